@@ -1,0 +1,105 @@
+#include "engine/display.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/format.h"
+#include "engine/texts.h"
+
+namespace numora {
+
+void ShowX(Engine& e, char* intPart, char* fracPart, char* expPart) {
+  char ip[kFormatPartSize];
+  char fp[kFormatPartSize];
+  char xp[kFormatPartSize];
+  char text[3 * kFormatPartSize + 8];
+  std::snprintf(text, sizeof text, "%s", FormatForDisplay(e.s, e.m.x, ip, fp, xp));
+
+  long exponent = xp[0] ? std::strtol(xp, nullptr, 10) : 0;
+  if (exponent > 999 || exponent < -999) {
+    const Real sign = e.m.x < 0 ? -1.0L : 1.0L;
+    e.m.x = sign * (exponent > 999 ? kDisplayMax : kDisplayMin);
+    std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(11012));
+    std::snprintf(ip, sizeof ip, "9");
+    std::snprintf(fp, sizeof fp, "999999999");
+    std::snprintf(xp, sizeof xp, "%s%s", exponent < 0 ? "-" : "", LoadText(11013));
+    exponent = exponent > 0 ? 999 : -999;
+  }
+  if (e.display) {
+    e.display->SetText(text);
+    if (xp[0])
+      e.display->ShowExponent(static_cast<int>(exponent), false);
+    else
+      e.display->HideExponent();
+  }
+  if (intPart) std::memcpy(intPart, ip, sizeof ip);
+  if (fracPart) std::memcpy(fracPart, fp, sizeof fp);
+  if (expPart) std::memcpy(expPart, xp, sizeof xp);
+}
+
+void ShowText(Engine& e, const char* text) {
+  if (!e.display) return;
+  e.display->HideExponent();
+  e.display->SetText(text);
+}
+
+void ShowExponent(Engine& e, int value, char sign) {
+  if (e.display) e.display->ShowExponent(value, sign == '-');
+}
+
+void HideExponent(Engine& e) {
+  if (e.display) e.display->HideExponent();
+}
+
+void SetAnnunciators(Engine& e, uint16_t bits) {
+  if (e.display) {
+    e.display->SetAnnunciators(bits);
+    e.pendingAnnunciators = 0;
+  } else {
+    e.pendingAnnunciators = bits;
+  }
+  e.s.beginMode = (bits & kAnnBegin) ? 1 : 0;
+  e.s.dateMode = (bits & kAnnDmy) ? 0 : 1;
+  e.s.cFlag = (bits & kAnnC) ? 1 : 0;
+}
+
+uint16_t ReadAnnunciators(Engine& e) { return e.display ? e.display->ReportAnnunciators() : 0; }
+
+void RepaintDisplay(Engine& e) {
+  if (e.display) e.display->RepaintNow();
+}
+
+void RequestClose(Engine& e) { e.shell->RequestClose(); }
+
+void ReadSeparators(Engine& e) {
+  char text[kDisplayTextMax + 1] = {};
+  if (e.display) std::snprintf(text, sizeof text, "%s", e.display->Text());
+
+  // The old separators are parked as '$' and '#' so that swapping ',' and '.' works; a new
+  // separator that is itself one of the parking characters ends the re-reading.
+  const char thousands = e.shell->IntlChar(IntlKey::Thousand, e.s.thousandsSep);
+  if (thousands != e.s.thousandsSep) {
+    if (thousands == '$') return;
+    for (char* p = text; *p; ++p)
+      if (*p == e.s.thousandsSep) *p = '$';
+    e.s.thousandsSep = thousands;
+  }
+  const char decimal = e.shell->IntlChar(IntlKey::Decimal, e.s.decimalSep);
+  if (decimal != e.s.decimalSep) {
+    if (decimal == '#') return;
+    for (char* p = text; *p; ++p)
+      if (*p == e.s.decimalSep) *p = '#';
+    e.s.decimalSep = decimal;
+  }
+  for (char* p = text; *p; ++p) {
+    if (*p == '$')
+      *p = e.s.thousandsSep;
+    else if (*p == '#')
+      *p = e.s.decimalSep;
+  }
+  if (e.display) e.display->SetText(text);
+  e.s.currencySym = e.shell->IntlChar(IntlKey::Currency, e.s.currencySym);
+}
+
+}  // namespace numora

@@ -1,0 +1,32 @@
+// The one calculator: its machine state, its engine state and the two interfaces through
+// which it reaches the program around it. Every part works on the same Engine by reference.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display_model.h"
+#include "engine/machine_state.h"
+#include "engine/shell.h"
+
+namespace numora {
+
+struct Engine {
+  MachineState m;
+  EngineState s;
+  DisplayModel* display = nullptr;  // null until the display window exists
+  Shell* shell = &NullShell();
+  uint16_t pendingAnnunciators = 0;  // bits waiting for a display window
+
+  // Connects the display; a display created now adopts the pending annunciator bits.
+  void AttachDisplay(DisplayModel* model);
+  void AttachShell(Shell* s) { shell = s ? s : &NullShell(); }
+
+  // Accessors the shell and the program runner use.
+  int16_t GetEntryState() const { return s.entryState; }
+  void SetEntryState(int16_t value) { s.entryState = value; }
+  int16_t GetRunState() const { return s.runState; }
+  void SetRunState(int16_t value) { s.runState = value; }
+  int16_t GetPrefix() const { return s.prefix; }
+};
+
+}  // namespace numora

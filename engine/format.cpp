@@ -1,0 +1,168 @@
+#include "engine/format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace numora {
+namespace {
+
+constexpr int kMaxDigits = 18;
+
+void CopyPart(char* out, const char* part) {
+  if (!out) return;
+  std::strncpy(out, part, kFormatPartSize - 1);
+  out[kFormatPartSize - 1] = '\0';
+}
+
+// Appends text to a part buffer, never writing past its end.
+void AppendPart(char* part, int& length, const char* text, int count) {
+  for (int i = 0; i < count && length < kFormatPartSize - 1; ++i) part[length++] = text[i];
+  part[length] = '\0';
+}
+
+void AppendZeros(char* part, int& length, int count) {
+  for (int i = 0; i < count && length < kFormatPartSize - 1; ++i) part[length++] = '0';
+  part[length] = '\0';
+}
+
+}  // namespace
+
+void Digits(Real v, int n, SignificantDigits& out) {
+  if (n < 1) n = 1;
+  if (n > kMaxDigits) n = kMaxDigits;
+  out.count = n;
+  out.negative = std::signbit(v);
+  Real magnitude = std::fabs(v);
+  if (magnitude == 0 || std::isnan(magnitude)) {
+    std::memset(out.digits, '0', static_cast<size_t>(n));
+    out.digits[n] = '\0';
+    out.pointPosition = 1;
+    return;
+  }
+  if (std::isinf(magnitude)) {
+    // Beyond every exponent the display can show; the display channel clamps it.
+    out.digits[0] = '1';
+    std::memset(out.digits + 1, '0', static_cast<size_t>(n - 1));
+    out.digits[n] = '\0';
+    out.pointPosition = 100000;
+    return;
+  }
+  // The C library's conversion is exact and rounds to nearest, ties to even. Only digits and
+  // the exponent are read, so the locale's decimal point does not matter.
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*Le", n - 1, magnitude);
+  int count = 0;
+  const char* p = text;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9' && count < n) out.digits[count++] = *p;
+  }
+  out.digits[count] = '\0';
+  int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+  out.pointPosition = exponent + 1;
+}
+
+char* GroupDigits(const char* in, char* out, char separator) {
+  size_t length = std::strlen(in);
+  if (length >= 20) return nullptr;
+  char source[20];
+  std::memcpy(source, in, length + 1);
+  if (length <= 3) {
+    std::memcpy(out, source, length + 1);
+    return out;
+  }
+  size_t j = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (i > 0 && (length - i) % 3 == 0) out[j++] = separator;
+    out[j++] = source[i];
+  }
+  out[j] = '\0';
+  return out;
+}
+
+const char* FormatNumber(Real v, int fixedLimit, int decimals, char group, char decimal,
+                         char* intPart, char* fracPart, char* expPart) {
+  static char text[3 * kFormatPartSize];
+  const int A = fixedLimit;
+  const int B = decimals;
+  if (B < 0 || A < 0 || B >= 30 || A >= 45) {
+    text[0] = '\0';
+    CopyPart(intPart, "");
+    CopyPart(fracPart, "");
+    CopyPart(expPart, "");
+    return text;
+  }
+
+  SignificantDigits d;
+  Digits(v, 15, d);
+  const int e0 = d.pointPosition;
+  int e = e0;
+  bool carry = false;
+
+  // The digit count follows from the size of the number and the decimals wanted.
+  if (e > 0 && e <= A) {
+    int f = B < 15 - e ? B : 15 - e;
+    Digits(v, e + f, d);
+    if (d.pointPosition > e) carry = true;
+    e = d.pointPosition;
+  } else if (e < 0 && -e < A) {
+    Digits(v, B + e, d);
+    e = d.pointPosition;
+  } else {
+    Digits(v, e != 0 ? B + 1 : B, d);
+    e = d.pointPosition;
+  }
+
+  char ip[kFormatPartSize] = {};
+  char fp[kFormatPartSize] = {};
+  char xp[kFormatPartSize] = {};
+  int ipLength = 0;
+  int fpLength = 0;
+  if (e == 0) {
+    AppendPart(ip, ipLength, "0", 1);
+    AppendPart(fp, fpLength, d.digits, d.count);
+  } else if (e <= -A || e > A) {
+    AppendPart(ip, ipLength, d.digits, 1);
+    AppendPart(fp, fpLength, d.digits + 1, d.count - 1);
+    if (e - 1 != 0) std::snprintf(xp, sizeof xp, "%d", e - 1);
+  } else if (e < 0) {
+    AppendPart(ip, ipLength, "0", 1);
+    AppendZeros(fp, fpLength, -e);
+    AppendPart(fp, fpLength, d.digits, d.count);
+  } else {
+    int taken = e < d.count ? e : d.count;
+    AppendPart(ip, ipLength, d.digits, taken);
+    AppendZeros(ip, ipLength, e - taken);
+    AppendPart(fp, fpLength, d.digits + taken, d.count - taken);
+    if (B > 0 && (carry || e0 == 0)) AppendZeros(fp, fpLength, 1);
+  }
+  if (fpLength < B) AppendZeros(fp, fpLength, B - fpLength);
+
+  if (group != 0) {
+    char grouped[kFormatPartSize];
+    if (GroupDigits(ip, grouped, group)) std::memcpy(ip, grouped, sizeof grouped);
+  }
+
+  std::snprintf(text, sizeof text, "%c%s%c%s", d.negative ? '-' : ' ', ip, decimal, fp);
+  CopyPart(intPart, ip);
+  CopyPart(fracPart, fp);
+  CopyPart(expPart, xp);
+  return text;
+}
+
+const char* FormatForDisplay(const EngineState& s, Real v, char* intPart, char* fracPart,
+                             char* expPart) {
+  if (!s.sciDisplay) {
+    return FormatNumber(v, FIXED_LIMIT, s.fixDigits, s.thousandsSep, s.decimalSep, intPart,
+                        fracPart, expPart);
+  }
+  char exponent[kFormatPartSize];
+  const char* text =
+      FormatNumber(v, 1, s.fixDigits, 0, s.decimalSep, intPart, fracPart, exponent);
+  if (exponent[0] == '\0') std::strcpy(exponent, "000");
+  CopyPart(expPart, exponent);
+  return text;
+}
+
+}  // namespace numora

@@ -1,0 +1,156 @@
+// The two records every part of the calculator works on: the machine's registers and the
+// engine's settings and key-handling state.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace numora {
+
+// An 80-bit extended real: the machine's number type.
+using Real = long double;
+
+inline constexpr int FIXED_LIMIT = 9;   // integer digits shown before scientific notation
+inline constexpr int TEXT_DIGITS = 15;  // significant digits of a real written as text
+inline constexpr int kRegisterCount = 20;
+inline constexpr int kGroupCount = 21;     // cash-flow groups 0..20
+inline constexpr int kProgramSize = 100;   // element 0 unused, steps 01..99
+inline constexpr int kLastStepNumber = 99;
+inline constexpr int kIntDigits = 12;
+inline constexpr int kFracDigits = 12;
+inline constexpr int kExpDigits = 4;
+
+// Annunciator bits as the display window shows them.
+enum Annunciator : uint16_t {
+  kAnnF = 0x01,
+  kAnnG = 0x02,
+  kAnnBegin = 0x04,
+  kAnnDmy = 0x08,
+  kAnnC = 0x10,
+  kAnnPrgm = 0x20,
+};
+// The bits the display reports back: the modes, never the prefixes.
+inline constexpr uint16_t kReportedAnnunciators = kAnnBegin | kAnnDmy | kAnnC | kAnnPrgm;
+
+enum EntryState : int16_t {
+  kIdle = 1,
+  kDigitEntry = 2,
+  kStartup = 3,
+  kErrorShown = 4,
+  kStoPending = 5,
+  kRclPending = 6,
+  kDateShown = 7,
+  kProgramMode = 10,
+  kGotoEntry = 11,
+};
+
+enum RunState : int16_t {
+  kRunInitial = 3,
+  kRunning = 8,
+  kStopped = 9,
+};
+
+enum KeySource : int16_t {
+  kSourceNone = 0,
+  kSourceMouse = 1,
+  kSourceKeyboard = 2,
+  kSourceReplay = 3,
+};
+
+// Prefix values of EngineState::prefix (the key codes of f and g).
+inline constexpr int16_t kPrefixNone = 0;
+inline constexpr int16_t kPrefixF = 42;
+inline constexpr int16_t kPrefixG = 43;
+
+// finKeyMode values: the next financial key stores X, or it computes.
+inline constexpr int16_t kFinStore = 5;
+inline constexpr int16_t kFinCompute = 1;
+
+// A short text of at most N characters kept in place, without allocation.
+template <int N>
+struct FixedText {
+  char chars[N + 1] = {};
+  int16_t length = 0;
+
+  bool Full() const { return length >= N; }
+  bool Empty() const { return length == 0; }
+  void Clear() {
+    length = 0;
+    chars[0] = '\0';
+  }
+  bool Append(char c) {
+    if (Full()) return false;
+    chars[length++] = c;
+    chars[length] = '\0';
+    return true;
+  }
+  void Assign(const char* text) {
+    Clear();
+    while (*text && Append(*text)) ++text;
+  }
+  void DropLast() {
+    if (length > 0) chars[--length] = '\0';
+  }
+  const char* c_str() const { return chars; }
+};
+
+struct MachineState {
+  Real reg[kRegisterCount] = {};  // R0..R9, then R.0..R.9
+  int16_t nj[kGroupCount] = {};   // Nj counts of the cash-flow groups
+  Real x = 0, y = 0, z = 0, t = 0;
+  Real finN = 0;    // n; also the index of the last cash-flow group keyed
+  Real finI = 0;    // i as a fraction per period
+  Real finPV = 0, finPMT = 0, finFV = 0;
+  Real lastX = 0;
+  int16_t pc = 0;                  // 0 = before the first step
+  uint32_t prog[kProgramSize] = {};  // steps 01..99 in elements 1..99
+};
+
+// Variables of the program-mode recorder: the keystroke sequence of the step being built.
+struct ProgramRecorder {
+  int16_t prefixAtKey = 0;
+  int16_t pendingKey = 0;  // STO or RCL awaiting its register
+  int16_t firstKey = 0;
+  int16_t secondKey = 0;
+  int16_t gotoPending = 0;
+  int16_t gotoDigits = 0;
+  int16_t gotoTens = 0;
+  int16_t gotoUnits = 0;
+  int16_t gotoPoint = 0;
+};
+
+struct EngineState {
+  int16_t fixDigits = 2;
+  int16_t cFlag = 0;
+  int16_t beginMode = 0;
+  int16_t dateMode = 1;  // 1 = M.DY, 0 = D.MY
+  char thousandsSep = ',';
+  char decimalSep = '.';
+  char currencySym = '$';
+  char mantissaSign = ' ';
+  char exponentSign = ' ';
+  int16_t prefix = kPrefixNone;
+  int16_t liftEnabled = 1;
+  int16_t entryState = kStartup;
+  int16_t runState = kRunInitial;
+  uint16_t annunciators = 0;
+  int16_t eexActive = 0;
+  int16_t pointKeyed = 0;
+  int16_t regOffset = 0;
+  int16_t stoOperator = 0;
+  int16_t finKeyMode = kFinStore;
+  int16_t finKeyModeNext = 0;
+  FixedText<kIntDigits> intText;
+  FixedText<kFracDigits> fracText;
+  FixedText<kExpDigits> expText;
+  Real xBeforeKey = 0;
+  Real scratch = 0;
+  Real xForRecovery = 0;
+  int16_t gotoDigitCount = 0;
+  int16_t gotoTens = 0;
+  int16_t sciDisplay = 0;
+  int16_t keySource = kSourceNone;
+  ProgramRecorder recorder;
+};
+
+}  // namespace numora

@@ -1,0 +1,64 @@
+#include "engine/texts.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace numora {
+namespace {
+
+struct TextEntry {
+  int number;
+  const char* text;
+};
+
+// Each part of the program keeps its texts in its own file of the string table.
+constexpr TextEntry kTable[] = {
+#include "resources/strings/engine.inc"
+#if __has_include("resources/strings/functions.inc")
+#include "resources/strings/functions.inc"
+#endif
+#if __has_include("resources/strings/programs.inc")
+#include "resources/strings/programs.inc"
+#endif
+#if __has_include("resources/strings/shell.inc")
+#include "resources/strings/shell.inc"
+#endif
+#if __has_include("resources/strings/windows.inc")
+#include "resources/strings/windows.inc"
+#endif
+};
+
+constexpr size_t kCount = std::size(kTable);
+
+// The table sorted by number once, for a binary search on every fetch.
+const std::array<TextEntry, kCount>& SortedTable() {
+  static const std::array<TextEntry, kCount> sorted = [] {
+    std::array<TextEntry, kCount> entries{};
+    std::copy(std::begin(kTable), std::end(kTable), entries.begin());
+    std::sort(entries.begin(), entries.end(),
+              [](const TextEntry& a, const TextEntry& b) { return a.number < b.number; });
+    return entries;
+  }();
+  return sorted;
+}
+
+}  // namespace
+
+const char* LoadText(int number) {
+  if (number == 0) return "";
+  const auto& table = SortedTable();
+  auto it = std::lower_bound(table.begin(), table.end(), number,
+                             [](const TextEntry& e, int n) { return e.number < n; });
+  if (it == table.end() || it->number != number) return "";
+  return it->text;
+}
+
+const char* CharText(char c) {
+  static char buffer[2];
+  buffer[0] = c;
+  buffer[1] = '\0';
+  return buffer;
+}
+
+}  // namespace numora
