@@ -18,8 +18,14 @@ constexpr TextEntry kTable[] = {
 #if __has_include("resources/strings/functions.inc")
 #include "resources/strings/functions.inc"
 #endif
+#if __has_include("resources/strings/calendar.inc")
+#include "resources/strings/calendar.inc"
+#endif
 #if __has_include("resources/strings/programs.inc")
 #include "resources/strings/programs.inc"
+#endif
+#if __has_include("resources/strings/state_file.inc")
+#include "resources/strings/state_file.inc"
 #endif
 #if __has_include("resources/strings/shell.inc")
 #include "resources/strings/shell.inc"
