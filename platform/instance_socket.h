@@ -1,0 +1,26 @@
+// The running calculator's per-user local socket: a second start of the calculator asks the
+// first to come to the front, and the converter asks whether the window id it was given is
+// the calculator's live main window. One command line goes in, one reply line comes out.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace numora::platform {
+
+// "SHOW": come to the front (restored when minimized); the reply is "OK".
+inline constexpr char kShowCommand[] = "SHOW";
+// "IS-MAIN-WINDOW <decimal id>": the reply is "YES" when that id is the main window, else "NO".
+inline constexpr char kIsMainWindowCommand[] = "IS-MAIN-WINDOW";
+inline constexpr char kReplyOk[] = "OK";
+inline constexpr char kReplyYes[] = "YES";
+inline constexpr char kReplyNo[] = "NO";
+
+// $XDG_RUNTIME_DIR/numora.sock, or a per-user name in the temporary folder without it.
+QString InstanceSocketPath();
+
+// Sends one command and returns the reply without its line end; empty when no calculator
+// answers within the time.
+QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds = 1000);
+
+}  // namespace numora::platform
