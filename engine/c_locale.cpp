@@ -28,7 +28,9 @@ class CLocaleScope {
 
 }  // namespace
 
-Real ReadRealC(const char* text, char** end) { return strtold_l(text, end, CLocale()); }
+Real ReadRealC(const char* text, char** end) {
+  return strtold_l(text, end, CLocale());
+}
 
 int FormatC(char* out, size_t size, const char* format, ...) {
   CLocaleScope scope;

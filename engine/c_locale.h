@@ -11,7 +11,6 @@ namespace numora {
 // strtold in the C locale.
 Real ReadRealC(const char* text, char** end = nullptr);
 // snprintf in the C locale.
-int FormatC(char* out, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int FormatC(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 }  // namespace numora

@@ -17,8 +17,12 @@ inline Real CheckedResult(Real r) {
   return r;
 }
 
-inline Real CheckedAdd(Real a, Real b) { return CheckedResult(a + b); }
-inline Real CheckedSubtract(Real a, Real b) { return CheckedResult(a - b); }
+inline Real CheckedAdd(Real a, Real b) {
+  return CheckedResult(a + b);
+}
+inline Real CheckedSubtract(Real a, Real b) {
+  return CheckedResult(a - b);
+}
 // A zero product is always positive zero.
 inline Real CheckedMultiply(Real a, Real b) {
   Real r = CheckedResult(a * b);

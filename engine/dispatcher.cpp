@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kShownFractionDigits = 14;
 
-bool HasPrefix(const Engine& e, int16_t prefix) { return e.s.prefix == prefix; }
+bool HasPrefix(const Engine& e, int16_t prefix) {
+  return e.s.prefix == prefix;
+}
 
 // A new number lifts the stack first when the lift is enabled.
 void LiftForNewNumber(Engine& e) {
@@ -376,8 +378,8 @@ Real NumberTextValue(const Engine& e) {
   char text[64];
   if (e.s.eexActive) {
     std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.s.mantissaSign == '-' ? "-" : "",
-                  e.s.intText.c_str(), e.s.fracText.c_str(),
-                  e.s.exponentSign == '-' ? "-" : "", e.s.expText.c_str());
+                  e.s.intText.c_str(), e.s.fracText.c_str(), e.s.exponentSign == '-' ? "-" : "",
+                  e.s.expText.c_str());
   } else {
     std::snprintf(text, sizeof text, "%s%s.%s", e.s.mantissaSign == '-' ? "-" : "",
                   e.s.intText.c_str(), e.s.fracText.c_str());
@@ -387,9 +389,8 @@ Real NumberTextValue(const Engine& e) {
 
 void ShowTypedNumber(Engine& e) {
   char grouped[kFormatPartSize];
-  const char* integer = GroupDigits(e.s.intText.c_str(), grouped, e.s.thousandsSep)
-                            ? grouped
-                            : e.s.intText.c_str();
+  const char* integer =
+      GroupDigits(e.s.intText.c_str(), grouped, e.s.thousandsSep) ? grouped : e.s.intText.c_str();
   char text[kDisplayTextMax + 1];
   std::snprintf(text, sizeof text, "%c%s%c%.*s", e.s.mantissaSign, integer, e.s.decimalSep,
                 e.s.pointKeyed ? kShownFractionDigits : 0, e.s.fracText.c_str());

@@ -64,13 +64,17 @@ void SetAnnunciators(Engine& e, uint16_t bits) {
   e.s.cFlag = (bits & kAnnC) ? 1 : 0;
 }
 
-uint16_t ReadAnnunciators(Engine& e) { return e.display ? e.display->ReportAnnunciators() : 0; }
+uint16_t ReadAnnunciators(Engine& e) {
+  return e.display ? e.display->ReportAnnunciators() : 0;
+}
 
 void RepaintDisplay(Engine& e) {
   if (e.display) e.display->RepaintNow();
 }
 
-void RequestClose(Engine& e) { e.shell->RequestClose(); }
+void RequestClose(Engine& e) {
+  e.shell->RequestClose();
+}
 
 void ReadSeparators(Engine& e) {
   char text[kDisplayTextMax + 1] = {};

@@ -12,8 +12,7 @@ inline constexpr Real kDisplayMin = 9.999999999E-999L;
 
 // Formats X for the display, clamps it to the display's exponent range and shows it. The
 // parts used are copied to the buffers given (kFormatPartSize characters each, may be null).
-void ShowX(Engine& e, char* intPart = nullptr, char* fracPart = nullptr,
-           char* expPart = nullptr);
+void ShowX(Engine& e, char* intPart = nullptr, char* fracPart = nullptr, char* expPart = nullptr);
 // Hides the exponent field, then shows the text.
 void ShowText(Engine& e, const char* text);
 void ShowExponent(Engine& e, int value, char sign);

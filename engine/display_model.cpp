@@ -38,7 +38,9 @@ int DisplayModel::SetAnnunciators(uint16_t bits) {
   return 0;
 }
 
-uint16_t DisplayModel::ReportAnnunciators() const { return annunciators_ & kReportedAnnunciators; }
+uint16_t DisplayModel::ReportAnnunciators() const {
+  return annunciators_ & kReportedAnnunciators;
+}
 
 void DisplayModel::ExponentText(char* out, int size) const {
   // A negative value carries its own sign; a magnitude comes with the '-' sign character.

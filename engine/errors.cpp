@@ -26,7 +26,9 @@ void ShowPrefixed(Engine& e, const char* text) {
 
 }  // namespace
 
-void RaiseMathError(int code) { throw MathError{code}; }
+void RaiseMathError(int code) {
+  throw MathError{code};
+}
 
 void ShowError(Engine& e, int number) {
   e.s.entryState = kErrorShown;
@@ -60,8 +62,8 @@ void ErrorBox(Engine& e, int number) {
 void ShowMathError(Engine& e, int code) {
   // The math library's types and the trapped floating-point exceptions show their own texts;
   // any other exception code shows the bare "MATH ERROR".
-  const bool own = (code >= 1 && code <= 7) || code == 127 || code == 129 ||
-                   (code >= 131 && code <= 133);
+  const bool own =
+      (code >= 1 && code <= 7) || code == 127 || code == 129 || (code >= 131 && code <= 133);
   if (own) {
     ShowError(e, code);
   } else {

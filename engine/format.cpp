@@ -158,8 +158,7 @@ const char* FormatForDisplay(const EngineState& s, Real v, char* intPart, char* 
                         fracPart, expPart);
   }
   char exponent[kFormatPartSize];
-  const char* text =
-      FormatNumber(v, 1, s.fixDigits, 0, s.decimalSep, intPart, fracPart, exponent);
+  const char* text = FormatNumber(v, 1, s.fixDigits, 0, s.decimalSep, intPart, fracPart, exponent);
   if (exponent[0] == '\0') std::strcpy(exponent, "000");
   CopyPart(expPart, exponent);
   return text;

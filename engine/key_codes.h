@@ -64,8 +64,14 @@ bool IsArithmeticKey(int code);
 bool IsFinancialKey(int code);
 
 // String-table numbers of a key's face and of its f and g legends.
-inline constexpr int KeyLabelText(int code) { return code; }
-inline constexpr int FLegendText(int code) { return 4200 + code; }
-inline constexpr int GLegendText(int code) { return 4300 + code; }
+inline constexpr int KeyLabelText(int code) {
+  return code;
+}
+inline constexpr int FLegendText(int code) {
+  return 4200 + code;
+}
+inline constexpr int GLegendText(int code) {
+  return 4300 + code;
+}
 
 }  // namespace numora

@@ -13,8 +13,8 @@ using Real = long double;
 inline constexpr int FIXED_LIMIT = 9;   // integer digits shown before scientific notation
 inline constexpr int TEXT_DIGITS = 15;  // significant digits of a real written as text
 inline constexpr int kRegisterCount = 20;
-inline constexpr int kGroupCount = 21;     // cash-flow groups 0..20
-inline constexpr int kProgramSize = 100;   // element 0 unused, steps 01..99
+inline constexpr int kGroupCount = 21;    // cash-flow groups 0..20
+inline constexpr int kProgramSize = 100;  // element 0 unused, steps 01..99
 inline constexpr int kLastStepNumber = 99;
 inline constexpr int kIntDigits = 12;
 inline constexpr int kFracDigits = 12;
@@ -98,11 +98,11 @@ struct MachineState {
   Real reg[kRegisterCount] = {};  // R0..R9, then R.0..R.9
   int16_t nj[kGroupCount] = {};   // Nj counts of the cash-flow groups
   Real x = 0, y = 0, z = 0, t = 0;
-  Real finN = 0;    // n; also the index of the last cash-flow group keyed
-  Real finI = 0;    // i as a fraction per period
+  Real finN = 0;  // n; also the index of the last cash-flow group keyed
+  Real finI = 0;  // i as a fraction per period
   Real finPV = 0, finPMT = 0, finFV = 0;
   Real lastX = 0;
-  int16_t pc = 0;                  // 0 = before the first step
+  int16_t pc = 0;                    // 0 = before the first step
   uint32_t prog[kProgramSize] = {};  // steps 01..99 in elements 1..99
 };
 

@@ -18,10 +18,14 @@ constexpr int kPrefixViewFraction = 12;
 // r = a op b for the keys divide, multiply, subtract and add.
 Real Operate(int code, Real a, Real b) {
   switch (code) {
-    case kKeyDivide: return CheckedDivide(a, b);
-    case kKeyMultiply: return CheckedMultiply(a, b);
-    case kKeySubtract: return CheckedSubtract(a, b);
-    default: return CheckedAdd(a, b);
+    case kKeyDivide:
+      return CheckedDivide(a, b);
+    case kKeyMultiply:
+      return CheckedMultiply(a, b);
+    case kKeySubtract:
+      return CheckedSubtract(a, b);
+    default:
+      return CheckedAdd(a, b);
   }
 }
 

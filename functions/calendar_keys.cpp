@@ -4,7 +4,11 @@
 namespace numora {
 
 // Not built yet: the key only consumes its prefix.
-void DateKey(Engine& e) { ClearPrefix(e); }
-void DeltaDaysKey(Engine& e) { ClearPrefix(e); }
+void DateKey(Engine& e) {
+  ClearPrefix(e);
+}
+void DeltaDaysKey(Engine& e) {
+  ClearPrefix(e);
+}
 
 }  // namespace numora

@@ -4,6 +4,8 @@
 namespace numora {
 
 // Not built yet: the key only consumes its prefix.
-void DepreciationKey(Engine& e, int /*code*/) { ClearPrefix(e); }
+void DepreciationKey(Engine& e, int /*code*/) {
+  ClearPrefix(e);
+}
 
 }  // namespace numora

@@ -4,6 +4,8 @@
 namespace numora {
 
 // Not built yet: the key only consumes its prefix.
-void FinancialKey(Engine& e, int /*code*/) { ClearPrefix(e); }
+void FinancialKey(Engine& e, int /*code*/) {
+  ClearPrefix(e);
+}
 
 }  // namespace numora

@@ -76,14 +76,22 @@ class PlainWindow final : public QWidget, public numora::Shell {
     const QChar c = text[0];
     if (c.isDigit()) return numora::DigitKey(c.digitValue());
     switch (c.toLatin1()) {
-      case '+': return numora::kKeyAdd;
-      case '-': return numora::kKeySubtract;
-      case '*': return numora::kKeyMultiply;
-      case '/': return numora::kKeyDivide;
-      case '.': return numora::kKeyPoint;
-      case 'f': return numora::kKeyF;
-      case 'g': return numora::kKeyG;
-      default: return 0;
+      case '+':
+        return numora::kKeyAdd;
+      case '-':
+        return numora::kKeySubtract;
+      case '*':
+        return numora::kKeyMultiply;
+      case '/':
+        return numora::kKeyDivide;
+      case '.':
+        return numora::kKeyPoint;
+      case 'f':
+        return numora::kKeyF;
+      case 'g':
+        return numora::kKeyG;
+      default:
+        return 0;
     }
   }
 
