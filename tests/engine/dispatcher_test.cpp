@@ -30,6 +30,9 @@ struct KeyCase {
   Real x;
 };
 
+// Test names show the case name, not the bytes of the case.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeySequenceTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeySequenceTest, ShowsTextAndLeavesX) {

@@ -17,6 +17,9 @@ struct FormatCase {
   const char* exponent;  // "" when none
 };
 
+// Test names show the case name, not the bytes of the case.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, GivesTextAndExponent) {
