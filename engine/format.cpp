@@ -27,6 +27,57 @@ void AppendZeros(char* part, int& length, int count) {
   part[length] = '\0';
 }
 
+// The formatter converts v once to 15 digits and rounds that text to the fewer digits it then
+// needs. Rounding the 15-digit text gives the rounding of the exact value, except when the
+// dropped digits read exactly 5000...: the exact value may lie on either side of that tie,
+// and only a conversion of the exact value can decide. More than 15 digits also need one.
+constexpr int kWideDigits = 15;
+
+struct WideDigits {
+  Real value;
+  SignificantDigits digits;
+};
+
+void RoundFromWide(const WideDigits& wide, int n, SignificantDigits& out) {
+  if (n < 1) n = 1;
+  if (n > kMaxDigits) n = kMaxDigits;
+  const SignificantDigits& w = wide.digits;
+  if (n > w.count || w.pointPosition == 100000 || !std::isfinite(wide.value) ||
+      wide.value == 0) {
+    Digits(wide.value, n, out);
+    return;
+  }
+  if (n == w.count) {
+    out = w;
+    return;
+  }
+  const char next = w.digits[n];
+  bool up = next > '5';
+  if (next == '5') {
+    bool rest = false;
+    for (int i = n + 1; i < w.count; ++i) rest = rest || w.digits[i] != '0';
+    if (!rest) {
+      Digits(wide.value, n, out);  // a possible tie: only the exact value can decide
+      return;
+    }
+    up = true;
+  }
+  std::memcpy(out.digits, w.digits, static_cast<size_t>(n));
+  out.digits[n] = '\0';
+  out.count = n;
+  out.negative = w.negative;
+  out.pointPosition = w.pointPosition;
+  if (!up) return;
+  int i = n - 1;
+  while (i >= 0 && out.digits[i] == '9') out.digits[i--] = '0';
+  if (i >= 0) {
+    ++out.digits[i];
+  } else {
+    out.digits[0] = '1';  // carried into a new leading digit
+    ++out.pointPosition;
+  }
+}
+
 }  // namespace
 
 void Digits(Real v, int n, SignificantDigits& out) {
@@ -51,7 +102,7 @@ void Digits(Real v, int n, SignificantDigits& out) {
   }
   // The C library's conversion is exact and rounds to nearest, ties to even. Only digits and
   // the exponent are read, so the locale's decimal point does not matter.
-  char text[48];
+  char text[64];
   std::snprintf(text, sizeof text, "%.*Le", n - 1, magnitude);
   int count = 0;
   const char* p = text;
@@ -94,8 +145,9 @@ const char* FormatNumber(Real v, int fixedLimit, int decimals, char group, char 
     return text;
   }
 
-  SignificantDigits d;
-  Digits(v, 15, d);
+  WideDigits wide{v, {}};
+  Digits(v, kWideDigits, wide.digits);
+  SignificantDigits d = wide.digits;
   const int e0 = d.pointPosition;
   int e = e0;
   bool carry = false;
@@ -103,14 +155,14 @@ const char* FormatNumber(Real v, int fixedLimit, int decimals, char group, char 
   // The digit count follows from the size of the number and the decimals wanted.
   if (e > 0 && e <= A) {
     int f = B < 15 - e ? B : 15 - e;
-    Digits(v, e + f, d);
+    RoundFromWide(wide, e + f, d);
     if (d.pointPosition > e) carry = true;
     e = d.pointPosition;
   } else if (e < 0 && -e < A) {
-    Digits(v, B + e, d);
+    RoundFromWide(wide, B + e, d);
     e = d.pointPosition;
   } else {
-    Digits(v, e != 0 ? B + 1 : B, d);
+    RoundFromWide(wide, e != 0 ? B + 1 : B, d);
     e = d.pointPosition;
   }
 

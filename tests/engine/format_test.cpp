@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SciLimitOne", 123.45L, 1, 2, " 1.23", "2"},
         FormatCase{"SciBelowOne", 0.5L, 1, 2, " 0.50", ""},
         FormatCase{"SciTiny", 0.05L, 1, 2, " 5.00", "-2"},
+        FormatCase{"ExactTieToEvenDown", 0.125L, 9, 2, " 0.12", ""},
+        FormatCase{"ExactTieToEvenUp", 0.375L, 9, 2, " 0.38", ""},
+        FormatCase{"JustBelowTieBeyondFifteenDigits", 1.004999999999999999L, 9, 2, " 1.00", ""},
+        FormatCase{"JustAboveTieBeyondFifteenDigits", 1.005000000000000001L, 9, 2, " 1.01", ""},
         FormatCase{"BadDecimals", 1.0L, 9, 30, "", ""},
         FormatCase{"BadLimit", 1.0L, 45, 2, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
