@@ -26,8 +26,8 @@ BENCHMARK(BM_DigitKey);
 void BM_MixedKeys(benchmark::State& state) {
   BenchCalculator c;
   const std::vector<int> keys = KeyCodes(
-      "360 n 0.5 i 100000 PV 0 FV PMT "                       // 20 keys with the solve
-      "12.5 ENTER 3 * 4 + STO 1 RCL 1 2 / x<>y - 7 STO + 2 "  // 20 keys
+      "360 n 0.5 i 100000 PV 0 FV PMT "                         // 20 keys with the solve
+      "12.5 ENTER 3 * 4 + STO 1 RCL 1 2 / x<>y - 7 STO + 2 "    // 20 keys
       "1.25 ENTER 8 * RCL 2 + 3 / CLx 42 ENTER 6 - RDN x<>y");  // 20 keys
   for (auto _ : state) {
     for (int code : keys) c.Press(code);
@@ -41,8 +41,8 @@ BENCHMARK(BM_MixedKeys);
 
 void BM_FormatForDisplay(benchmark::State& state) {
   EngineState s;
-  const Real values[] = {1234.5678L, -0.000123L, 9.999L, 1.5E9L, 123456789.5L, 1.0L / 3.0L,
-                         -2.5L, 0.0L};
+  const Real values[] = {1234.5678L,   -0.000123L,  9.999L, 1.5E9L,
+                         123456789.5L, 1.0L / 3.0L, -2.5L,  0.0L};
   size_t i = 0;
   char ip[kFormatPartSize], fp[kFormatPartSize], xp[kFormatPartSize];
   for (auto _ : state) {

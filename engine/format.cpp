@@ -42,8 +42,7 @@ void RoundFromWide(const WideDigits& wide, int n, SignificantDigits& out) {
   if (n < 1) n = 1;
   if (n > kMaxDigits) n = kMaxDigits;
   const SignificantDigits& w = wide.digits;
-  if (n > w.count || w.pointPosition == 100000 || !std::isfinite(wide.value) ||
-      wide.value == 0) {
+  if (n > w.count || w.pointPosition == 100000 || !std::isfinite(wide.value) || wide.value == 0) {
     Digits(wide.value, n, out);
     return;
   }

@@ -14,6 +14,9 @@ enum class BeepKind {
 
 enum class MessageIcon { None, Information, Stop };
 
+// The answers of the Abort / Retry / Ignore box.
+enum class BoxAnswer { Abort, Retry, Ignore };
+
 // The system's number settings the calculator follows.
 enum class IntlKey { Thousand, Decimal, Currency };
 
@@ -30,6 +33,10 @@ class Shell {
   virtual void Pause(unsigned /*milliseconds*/, bool /*handleEvents*/) {}
   virtual void FocusMainWindow() {}
   virtual void MessageBox(const char* /*text*/, const char* /*caption*/, MessageIcon) {}
+  // A system-modal box with the stop icon and the buttons Abort, Retry and Ignore.
+  virtual BoxAnswer AskAbortRetryIgnore(const char* /*text*/, const char* /*caption*/) {
+    return BoxAnswer::Abort;
+  }
   // The first character of a number setting of the system, or current when it has none.
   virtual char IntlChar(IntlKey, char current) { return current; }
 };

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
+#include "engine/out_of_memory.h"
 #include "engine/texts.h"
 #include "tests/test_support.h"
 
@@ -31,7 +32,9 @@ struct KeyCase {
 };
 
 // Test names show the case name, not the bytes of the case.
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KeySequenceTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -398,6 +401,25 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.Text(), " 1.234,50");
   EXPECT_EQ(c.engine.s.thousandsSep, '.');
   EXPECT_EQ(c.engine.s.decimalSep, ',');
+}
+
+TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
+  struct CountingShell : Shell {
+    int asked = 0;
+    BoxAnswer AskAbortRetryIgnore(const char* text, const char* caption) override {
+      EXPECT_STREQ(text, "Memory Exhasted!");
+      EXPECT_STREQ(caption, "NUMORA");
+      ++asked;
+      return BoxAnswer::Retry;
+    }
+  } shell;
+  InstallOutOfMemoryHandler(&shell);
+  std::new_handler handler = std::get_new_handler();
+  ASSERT_NE(handler, nullptr);
+  handler();  // what operator new does before it tries again
+  EXPECT_EQ(shell.asked, 1);
+  InstallOutOfMemoryHandler(nullptr);
+  EXPECT_EQ(std::get_new_handler(), nullptr);
 }
 
 TEST(Texts, MissingAndZero) {

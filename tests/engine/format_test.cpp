@@ -18,7 +18,9 @@ struct FormatCase {
 };
 
 // Test names show the case name, not the bytes of the case.
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 

@@ -1,0 +1,29 @@
+#include "engine/out_of_memory.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/texts.h"
+
+namespace numora {
+namespace {
+
+Shell* handlerShell = nullptr;
+
+// Called by operator new when an allocation fails. Returning makes it try again.
+void OutOfMemoryHandler() {
+  LoadText(0);  // the string table holds no copies to give back; kept for its meaning
+  const BoxAnswer answer =
+      handlerShell ? handlerShell->AskAbortRetryIgnore("Memory Exhasted!", kProgramClassName)
+                   : BoxAnswer::Abort;
+  if (answer == BoxAnswer::Abort) std::abort();
+}
+
+}  // namespace
+
+void InstallOutOfMemoryHandler(Shell* shell) {
+  handlerShell = shell;
+  std::set_new_handler(shell ? OutOfMemoryHandler : nullptr);
+}
+
+}  // namespace numora
