@@ -338,19 +338,19 @@ TEST_P(BadDateTest, ShowsDataErradaAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, BadDateTest,
-    testing::Values(
-        BadDateCase{"DateOn29February2001", "2.292001 ENTER 1", "g CHS"},
-        BadDateCase{"DateOnMonth13", "13.011999 ENTER 1", "g CHS"},
-        BadDateCase{"DateOnYear1581", "1.011581 ENTER 1", "g CHS"},
-        BadDateCase{"DateOnNegativeDate", "1.011999 CHS ENTER 1", "g CHS"},
-        BadDateCase{"DateWithHalfDays", "1.011999 ENTER 2.5", "g CHS"},
-        BadDateCase{"DateWithAMillionDays", "1.011999 ENTER 1000000", "g CHS"},
-        BadDateCase{"DateBeyondYear9999", "12.319999 ENTER 1", "g CHS"},
-        BadDateCase{"DateBeforeYearOne", "1.011582 ENTER 600000 CHS", "g CHS"},
-        BadDateCase{"DateWithAHugeBackwardCount", "1.011999 ENTER 1 EEX 12 CHS", "g CHS"},
-        BadDateCase{"DateMonthFirstReadInDayFirstMode", "g 4 12.251998 ENTER 7", "g CHS"},
-        BadDateCase{"DaysWithBadFirstDate", "2.302000 ENTER 3.012000", "g EEX"},
-        BadDateCase{"DaysWithBadSecondDate", "1.012000 ENTER 1.321999", "g EEX"}),
+    testing::Values(BadDateCase{"DateOn29February2001", "2.292001 ENTER 1", "g CHS"},
+                    BadDateCase{"DateOnMonth13", "13.011999 ENTER 1", "g CHS"},
+                    BadDateCase{"DateOnYear1581", "1.011581 ENTER 1", "g CHS"},
+                    BadDateCase{"DateOnNegativeDate", "1.011999 CHS ENTER 1", "g CHS"},
+                    BadDateCase{"DateWithHalfDays", "1.011999 ENTER 2.5", "g CHS"},
+                    BadDateCase{"DateWithAMillionDays", "1.011999 ENTER 1000000", "g CHS"},
+                    BadDateCase{"DateBeyondYear9999", "12.319999 ENTER 1", "g CHS"},
+                    BadDateCase{"DateBeforeYearOne", "1.011582 ENTER 600000 CHS", "g CHS"},
+                    BadDateCase{"DateWithAHugeBackwardCount", "1.011999 ENTER -1e12", "g CHS"},
+                    BadDateCase{"DateMonthFirstReadInDayFirstMode", "g 4 12.251998 ENTER 7",
+                                "g CHS"},
+                    BadDateCase{"DaysWithBadFirstDate", "2.302000 ENTER 3.012000", "g EEX"},
+                    BadDateCase{"DaysWithBadSecondDate", "1.012000 ENTER 1.321999", "g EEX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
