@@ -1,0 +1,66 @@
+// Gregorian dates and their day-number arithmetic, and the reading of a real as a date in
+// the two keying orders. Plain values only: the bond functions and the calendar keys share it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/machine_state.h"
+
+namespace numora {
+
+// A Gregorian date; valid for years 1..9999. The field order is part of the machine's
+// layout: year, day, month.
+struct CalendarDate {
+  int16_t year = 0;
+  int16_t day = 0;
+  int16_t month = 0;
+};
+
+// A date from its parts in the usual reading order.
+inline CalendarDate MakeDate(int year, int month, int day) {
+  return {static_cast<int16_t>(year), static_cast<int16_t>(day), static_cast<int16_t>(month)};
+}
+
+inline bool operator==(const CalendarDate& a, const CalendarDate& b) {
+  return a.year == b.year && a.day == b.day && a.month == b.month;
+}
+
+// The values of EngineState::dateMode.
+inline constexpr int16_t kDateModeDMY = 0;
+inline constexpr int16_t kDateModeMDY = 1;
+
+// Weekday names are strings kWeekdayText + 0 (Sunday) .. 6 (Saturday).
+inline constexpr int kWeekdayText = 12500;
+
+// The length of the date's month in its year.
+int DaysInMonth(CalendarDate date);
+bool IsValidDate(CalendarDate date);
+
+// The Julian Day Number: 1 January 2000 is 2451545.
+int32_t DayNumber(CalendarDate date);
+// The inverse of DayNumber, for day numbers of the years 1..9999 (and somewhat beyond).
+CalendarDate DateFromDayNumber(int32_t dayNumber);
+// The date days later (earlier when negative); the result is not checked.
+CalendarDate AddDays(CalendarDate date, int32_t days);
+// DayNumber(second) - DayNumber(first).
+int32_t DaysBetween(CalendarDate first, CalendarDate second);
+// The day count on the 30/360 basis: a 31st counts as the 30th, the second date's 31st only
+// when the first date is a 31st too; February has no rule of its own.
+int32_t Days360(CalendarDate first, CalendarDate second);
+
+// 0 for Sunday .. 6 for Saturday.
+int Weekday(CalendarDate date);
+const char* WeekdayName(CalendarDate date);
+
+// Reads a keyed number as a date: MM.DDYYYY in M.DY mode, DD.MMYYYY in D.MY mode, the number
+// rounded to 12 decimals and only the first six used. Keyed years run from 1582 to 9999.
+// Returns false (out untouched) when the number is not such a date.
+bool ParseDate(Real x, int16_t dateMode, CalendarDate& out);
+// The number that keys the date in the mode.
+Real DateToNumber(CalendarDate date, int16_t dateMode);
+
+// The display text of a date: "month/day/year weekday" in M.DY mode, "day/month/year
+// weekday" in D.MY mode, no leading zeros. out must hold size characters.
+void DateText(CalendarDate date, int16_t dateMode, char* out, int size);
+
+}  // namespace numora
