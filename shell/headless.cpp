@@ -26,19 +26,40 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"ENTER", kKeyEnter}, {"CHS", kKeyChs},          {"EEX", kKeyEex},
-    {"+", kKeyAdd},       {"-", kKeySubtract},       {"*", kKeyMultiply},
-    {"/", kKeyDivide},    {"n", kKeyN},              {"i", kKeyI},
-    {"PV", kKeyPV},       {"PMT", kKeyPMT},          {"FV", kKeyFV},
-    {"f", kKeyF},         {"g", kKeyG},              {"STO", kKeySto},
-    {"RCL", kKeyRcl},     {"CLx", kKeyClx},          {"x<>y", kKeyExchange},
-    {"RDN", kKeyRollDown}, {"R/S", kKeyRunStop},     {"SST", kKeySst},
-    {"y^x", kKeyPower},   {"1/x", kKeyReciprocal},   {"%T", kKeyPercentTotal},
-    {"D%", kKeyDeltaPercent}, {"%", kKeyPercent},    {"S+", kKeySigmaPlus},
-    {".", kKeyPoint},     {"Off", kKeyOff},
+    {"ENTER", kKeyEnter},
+    {"CHS", kKeyChs},
+    {"EEX", kKeyEex},
+    {"+", kKeyAdd},
+    {"-", kKeySubtract},
+    {"*", kKeyMultiply},
+    {"/", kKeyDivide},
+    {"n", kKeyN},
+    {"i", kKeyI},
+    {"PV", kKeyPV},
+    {"PMT", kKeyPMT},
+    {"FV", kKeyFV},
+    {"f", kKeyF},
+    {"g", kKeyG},
+    {"STO", kKeySto},
+    {"RCL", kKeyRcl},
+    {"CLx", kKeyClx},
+    {"x<>y", kKeyExchange},
+    {"RDN", kKeyRollDown},
+    {"R/S", kKeyRunStop},
+    {"SST", kKeySst},
+    {"y^x", kKeyPower},
+    {"1/x", kKeyReciprocal},
+    {"%T", kKeyPercentTotal},
+    {"D%", kKeyDeltaPercent},
+    {"%", kKeyPercent},
+    {"S+", kKeySigmaPlus},
+    {".", kKeyPoint},
+    {"Off", kKeyOff},
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads DIGITS starting at i; returns the index after them.
 size_t SkipDigits(std::string_view t, size_t i) {
@@ -180,10 +201,9 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     const char* name;
     const Real* value;
   };
-  const RealItem reals[] = {{"x", &m.x},       {"y", &m.y},          {"z", &m.z},
-                            {"t", &m.t},       {"lastx", &m.lastX},  {"n", &m.finN},
-                            {"i", &m.finI},    {"pv", &m.finPV},     {"pmt", &m.finPMT},
-                            {"fv", &m.finFV}};
+  const RealItem reals[] = {{"x", &m.x},         {"y", &m.y},     {"z", &m.z},    {"t", &m.t},
+                            {"lastx", &m.lastX}, {"n", &m.finN},  {"i", &m.finI}, {"pv", &m.finPV},
+                            {"pmt", &m.finPMT},  {"fv", &m.finFV}};
   for (const RealItem& item : reals) {
     if (name == item.name) {
       value = RealText(*item.value);
@@ -212,8 +232,8 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     return true;
   }
   // nj0..nj20
-  if (name.size() >= 3 && name.size() <= 4 && name.compare(0, 2, "nj") == 0 &&
-      IsDigit(name[2]) && (name.size() == 3 || IsDigit(name[3]))) {
+  if (name.size() >= 3 && name.size() <= 4 && name.compare(0, 2, "nj") == 0 && IsDigit(name[2]) &&
+      (name.size() == 3 || IsDigit(name[3]))) {
     const int group = std::stoi(name.substr(2));
     if (group > 20 || (name.size() == 4 && name[2] == '0')) return false;
     value = std::to_string(m.nj[group]);
@@ -236,8 +256,7 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys,
-                    std::string& error) {
+bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error) {
   size_t i = 0;
   while (i < tokens.size()) {
     while (i < tokens.size() && std::isspace(static_cast<unsigned char>(tokens[i]))) ++i;

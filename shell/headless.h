@@ -15,8 +15,7 @@ struct HeadlessKey {
 };
 
 // Turns the tokens into key codes. On an unknown token returns false and names it in error.
-bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys,
-                    std::string& error);
+bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error);
 
 // Runs `numora --keys ...` with the given arguments (without the program name). Writes the
 // printed items to out and messages to err; returns the exit status.
