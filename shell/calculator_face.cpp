@@ -15,7 +15,7 @@ CalculatorFace::CalculatorFace(Engine& engine, ScreenKind kind, QWidget* parent)
       objects_(kind),
       display_(objects_, this),
       pad_(objects_, this) {
-  setObjectName("NUMORA");
+  setObjectName("CalculatorFace");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }

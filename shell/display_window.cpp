@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kDisplayControl = 5003;
 
-struct AnnunciatorSpec {
+struct AnnunciatorPlace {
   uint16_t bit;
   int fromSeventh;
   int toSeventh;
 };
 
 // The sixth seventh stays empty: PRGM takes the last one.
-constexpr AnnunciatorSpec kAnnunciatorCells[] = {
+constexpr AnnunciatorPlace kAnnunciatorCells[] = {
     {kAnnF, 0, 1},   {kAnnG, 1, 2}, {kAnnBegin, 2, 3},
     {kAnnDmy, 3, 4}, {kAnnC, 4, 5}, {kAnnPrgm, 6, 7},
 };
@@ -53,7 +53,7 @@ QRect DisplayTextArea(const QRect& panel) {
 
 QRect AnnunciatorCell(uint16_t bit, const QRect& area) {
   const int r = area.right() + 1;  // the right edge as the text area's end coordinate
-  for (const AnnunciatorSpec& cell : kAnnunciatorCells) {
+  for (const AnnunciatorPlace& cell : kAnnunciatorCells) {
     if (cell.bit != bit) continue;
     // The first cell starts at the text area; g's ends at twice a seventh, rounded down first.
     const int from = cell.fromSeventh == 0 ? area.left() : cell.fromSeventh * r / 7;
@@ -132,7 +132,7 @@ void DisplayWindow::PaintAnnunciators(QPainter& painter, const QRect& area) {
   if (Annunciators() == 0) return;
   painter.setFont(objects_.Fonts().small);
   painter.setPen(Qt::black);
-  for (const AnnunciatorSpec& cell : kAnnunciatorCells) {
+  for (const AnnunciatorPlace& cell : kAnnunciatorCells) {
     if (!(Annunciators() & cell.bit)) continue;
     painter.drawText(AnnunciatorCell(cell.bit, area),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
