@@ -26,6 +26,7 @@ void CalculatorFace::resizeEvent(QResizeEvent* event) {
   display_.setGeometry(DisplayRect(layout));
   pad_.Place(layout);
   ShowX(engine_);
+  setFocus();  // keys typed after a resize go to the calculator
   update();
 }
 
