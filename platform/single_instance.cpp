@@ -1,0 +1,77 @@
+#include "platform/single_instance.h"
+
+#include <QLocalSocket>
+
+#include "platform/instance_socket.h"
+
+namespace numora::platform {
+namespace {
+
+// No command is longer than this; a client that sends more without a line end is dropped.
+constexpr int kMaxLine = 256;
+
+// A window id written in decimal, digits only.
+bool ParseWindowId(const QByteArray& text, quint64& id) {
+  if (text.isEmpty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  bool ok = false;
+  id = text.toULongLong(&ok);
+  return ok;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
+  // No socket options: with them the server binds elsewhere and renames the socket over an
+  // existing one, which would hide a calculator already running. The runtime folder is the
+  // user's own.
+  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+}
+
+SingleInstance::Claim SingleInstance::ClaimOrActivate() {
+  if (Listen()) return Claim::Serving;
+  if (server_.serverError() != QAbstractSocket::AddressInUseError) return Claim::Failed;
+  if (AskCalculator(kShowCommand) == kReplyOk) return Claim::OtherRunning;
+  // Nobody answers on the socket file: a calculator that ended without removing it.
+  QLocalServer::removeServer(InstanceSocketPath());
+  return Listen() ? Claim::Serving : Claim::Failed;
+}
+
+bool SingleInstance::Listen() {
+  return server_.listen(InstanceSocketPath());
+}
+
+void SingleInstance::Accept() {
+  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Serve(socket); });
+    if (socket->bytesAvailable() > 0) Serve(socket);
+  }
+}
+
+void SingleInstance::Serve(QLocalSocket* socket) {
+  if (!socket->canReadLine()) {
+    if (socket->bytesAvailable() > kMaxLine) socket->abort();
+    return;
+  }
+  const QByteArray line = socket->readLine(kMaxLine + 1).trimmed();
+  socket->write(Answer(line) + '\n');
+  socket->flush();
+  socket->disconnectFromServer();
+}
+
+QByteArray SingleInstance::Answer(const QByteArray& line) {
+  if (line == kShowCommand) {
+    if (show_) show_();
+    return kReplyOk;
+  }
+  const QByteArray prefix = QByteArray(kIsMainWindowCommand) + ' ';
+  quint64 id = 0;
+  if (line.startsWith(prefix) && ParseWindowId(line.mid(prefix.size()), id) && isMainWindow_ &&
+      isMainWindow_(id))
+    return kReplyYes;
+  return kReplyNo;
+}
+
+}  // namespace numora::platform

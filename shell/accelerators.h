@@ -1,0 +1,11 @@
+// The keyboard map: which PC key presses which calculator key or command.
+#pragma once
+
+class QKeyEvent;
+
+namespace numora {
+
+// The command of the first entry of the keyboard map that the key press matches, or 0.
+int MatchAccelerator(const QKeyEvent& event);
+
+}  // namespace numora

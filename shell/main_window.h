@@ -1,0 +1,83 @@
+// The calculator window: the engine's shell and the one command path. Every key of every
+// origin (a click on a key, the PC keyboard, a running program) and every menu item ends in
+// OnCommand, which sets the key source and hands the key to the dispatcher.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "engine/shell.h"
+
+namespace numora {
+
+struct Engine;
+class CalculatorFace;
+class KeyButton;
+
+// Where a command comes from.
+enum class CommandOrigin {
+  Button,       // a click on a key
+  Accelerator,  // the keyboard map
+  Menu,         // a menu item
+  Replay,       // a key of a running program
+};
+
+// Menu commands the window carries out.
+inline constexpr int kCmdExit = 1003;
+
+class MainWindow final : public QMainWindow, public Shell {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Engine& engine, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void OnCommand(int command, CommandOrigin origin);
+  // Comes to the front, restored when minimized (a second start asked for it).
+  void BringToFront();
+  // The locale whose separators the calculator follows; the system's by default.
+  void SetNumberLocale(const QLocale& locale);
+  // True for the commands of the menu that this window can carry out.
+  static bool IsAvailableMenuCommand(int command);
+
+  CalculatorFace& Face() { return *face_; }
+
+  // The engine's shell.
+  void Beep(BeepKind kind) override;
+  void RequestClose() override;
+  void ReplayKey(int code, bool sent) override;
+  void Pause(unsigned milliseconds, bool handleEvents) override;
+  void FocusMainWindow() override;
+  void MessageBox(const char* text, const char* caption, MessageIcon icon) override;
+  char IntlChar(IntlKey key, char current) override;
+
+ signals:
+  // After every key handed to the dispatcher, and after the backspace command.
+  void keyDispatched(int code, int source);
+  void beeped();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void PressKey(KeyButton& key, int source);
+  void PressKeyboardKey(int code, int source);
+  void TypedCharacter();
+  bool ProgramRunning() const;
+  void ScheduleProgram();
+  void RunProgramSteps();
+  void ApplicationStateChanged(Qt::ApplicationState state);
+
+  Engine& engine_;
+  CalculatorFace* face_;
+  QTimer programTimer_;
+  QLocale numberLocale_;
+  bool inProgram_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace numora

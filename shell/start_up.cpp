@@ -1,0 +1,53 @@
+#include "shell/start_up.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "engine/engine.h"
+#include "engine/texts.h"
+#include "platform/single_instance.h"
+#include "shell/main_window.h"
+
+namespace numora {
+
+QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
+  const bool complete = s.left != kAbsentField && s.top != kAbsentField &&
+                        s.width != kAbsentField && s.height != kAbsentField;
+  if (complete && s.width < screen.width() && s.height < screen.height() &&
+      s.left + s.width <= screen.width() && s.top + s.height <= screen.height())
+    return QRect(s.left, s.top, s.width, s.height);
+  return QRect(16, 16, screen.width() * 10 / 16, screen.height() * 10 / 16);
+}
+
+void ReportStartFailure() {
+  QApplication::beep();
+  const QString text =
+      QString::fromUtf8(LoadText(6005)).replace("%s", QString::fromUtf8(kProgramClassName));
+  QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok);
+  box.exec();
+}
+
+int RunCalculator(QApplication& app) {
+  platform::SingleInstance instance;
+  if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) {
+    ReportStartFailure();
+    return 1;
+  }
+
+  Engine engine;
+  MainWindow window(engine);
+  const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
+  window.move(rect.topLeft());
+  window.resize(rect.size());
+  instance.SetShowHandler([&window] { window.BringToFront(); });
+  instance.SetMainWindowTest([&window](quint64 id) {
+    return window.isVisible() && static_cast<quint64>(window.winId()) == id;
+  });
+  window.show();
+  return app.exec();
+}
+
+}  // namespace numora

@@ -1,0 +1,30 @@
+// The calculator's start: one copy per user, the window rectangle, the start-failure report.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+
+class QApplication;
+
+namespace numora {
+
+// A window rectangle as the settings keep it; a field never stored holds kAbsentField.
+inline constexpr int kAbsentField = -32768;
+struct StoredRect {
+  int left = kAbsentField;
+  int top = kAbsentField;
+  int width = kAbsentField;
+  int height = kAbsentField;
+};
+
+// The stored rectangle when it is complete and fits the screen; otherwise 16, 16 and ten
+// sixteenths of the screen.
+QRect ChooseWindowRect(const StoredRect& stored, const QSize& screen);
+
+// Beeps and says "Unable to run NUMORA!".
+void ReportStartFailure();
+
+// Runs the window until it closes; returns the exit status.
+int RunCalculator(QApplication& app);
+
+}  // namespace numora

@@ -1,0 +1,162 @@
+// Colours and fonts of the calculator face: the key font rule, the fitting of legends and
+// key texts, the symbol face and its worded fallback, and the lazy lifecycle.
+#include <gtest/gtest.h>
+
+#include <QApplicationStateChangeEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <optional>
+
+#include "engine/key_codes.h"
+#include "shell/drawing_objects.h"
+#include "shell/legend_label.h"
+#include "window_fixture.h"
+
+namespace numora {
+namespace {
+
+struct KeyFontCase {
+  const char* name;
+  int keyHeight;
+  int pixels;
+};
+
+class KeyFontRule : public ::testing::TestWithParam<KeyFontCase> {};
+
+TEST_P(KeyFontRule, AsksHalfTheHeightOfTallKeysAndMostOfSmallOnes) {
+  EXPECT_EQ(KeyFontPixelHeight(GetParam().keyHeight), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyHeights, KeyFontRule,
+    ::testing::Values(KeyFontCase{"Height15", 15, 13}, KeyFontCase{"Height16", 16, 8},
+                      KeyFontCase{"Height14", 14, 12}, KeyFontCase{"Height11", 11, 9},
+                      KeyFontCase{"Height10", 10, 10}, KeyFontCase{"Height24", 24, 12},
+                      KeyFontCase{"Height47", 47, 23}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PadColours, ShadesFollowTheScreen) {
+  const PadColours colour = ChoosePadColours({});
+  EXPECT_EQ(colour.background, QColor(127, 127, 127));
+  EXPECT_EQ(colour.gold.dark, QColor(64, 64, 0));
+  EXPECT_EQ(colour.gLegend, QColor(30, 0, 255));
+
+  // A 640 x 480 screen with 16 colours: the dark shades are black.
+  const PadColours small = ChoosePadColours({false, true});
+  EXPECT_EQ(small.gold.dark, QColor(0, 0, 0));
+  EXPECT_EQ(small.blue.dark, QColor(0, 0, 0));
+  EXPECT_EQ(small.gray.dark, QColor(0, 0, 0));
+  EXPECT_EQ(small.gold.light, QColor(255, 255, 0));
+
+  const PadColours mono = ChoosePadColours({true, false});
+  EXPECT_EQ(mono.background, QColor(0, 0, 0));
+  EXPECT_EQ(mono.fLegend, QColor(255, 255, 255));
+  EXPECT_EQ(mono.gLegend, QColor(255, 255, 255));
+}
+
+int Width(const QFont& font, QString text) {
+  return QFontMetrics(font).horizontalAdvance(text.remove('&'));
+}
+
+TEST(PadFonts, LegendsAndKeyTextsFitTheirWidths) {
+  for (const QSize size : {QSize(400, 300), QSize(288, 172), QSize(1200, 675)}) {
+    const PadLayout l = ComputeLayout(size.width(), size.height());
+    const PadFonts f = CreatePadFonts(l, {}, "S&UM +");
+    const QRect legend = FLegendRect(l, kKeyN);
+    if (f.legend.pixelSize() > 3) {
+      EXPECT_LE(Width(f.legend, "PREFIX"), legend.width()) << size.width();
+      EXPECT_LE(Width(f.legend, "AMORT"), legend.width()) << size.width();
+      EXPECT_LE(f.legend.pixelSize(), legend.height());
+    }
+    const int usable = l.keyWidth - 2 * (l.keyHeight / 7);
+    if (f.key.pixelSize() > 3) {
+      EXPECT_LE(Width(f.key, "S&UM +"), usable) << size.width();
+      EXPECT_LE(Width(f.key, "P&MT"), usable) << size.width();
+    }
+    EXPECT_LE(f.key.pixelSize(), KeyFontPixelHeight(l.keyHeight));
+    EXPECT_LE(QFontMetrics(f.digit).height(), l.keyHeight * 90 / 100);
+    EXPECT_LE(QFontMetrics(f.small).height(), QFontMetrics(f.legend).height() * 9 / 10);
+    EXPECT_FALSE(f.faceUsed.isEmpty());
+  }
+}
+
+TEST(PadFonts, TheRequestedFaceIsResolvedByTheSystem) {
+  const PadFonts f = CreatePadFonts(ComputeLayout(800, 600), {"Arial", "Symbol"}, "S+");
+  EXPECT_EQ(f.faceUsed, QFontInfo(QFont("Arial")).family());
+  EXPECT_FALSE(f.symbolFaceName.isEmpty());
+}
+
+TEST(SymbolSigns, AUnicodeFaceDrawsTheSignsAtTheirCodePoints) {
+  EXPECT_EQ(SignEncodingOf(QFont("DejaVu Sans")), SignEncoding::Unicode);
+  EXPECT_EQ(SignText(SignEncoding::Unicode, Sign::Sigma), QString::fromUtf8("Σ"));
+  EXPECT_EQ(SignText(SignEncoding::SymbolLetters, Sign::Sigma), "S");
+  EXPECT_EQ(SignText(SignEncoding::SymbolLetters, Sign::Root), QString(QChar(214)));
+  EXPECT_EQ(SignText(SignEncoding::None, Sign::Delta), "");
+}
+
+// A face installed here that has none of the signs, if any.
+std::optional<QString> FaceWithoutSigns() {
+  for (const QString& family : QFontDatabase::families()) {
+    QFont font(family);
+    font.setPixelSize(12);
+    if (SignEncodingOf(font) == SignEncoding::None) return family;
+  }
+  return std::nullopt;
+}
+
+using SymbolTexts = test::WindowTest;
+
+TEST_F(SymbolTexts, TheSymbolFaceGivesTheGreekSigns) {
+  face().Objects().SetFaces({"Arial", "DejaVu Sans"});
+  face().Objects().Ensure();
+  EXPECT_EQ(key(kKeySigmaPlus).FaceText(), QString::fromUtf8("Σ+"));
+  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), QString::fromUtf8("Σ"));
+  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), QString::fromUtf8("Σ−"));
+}
+
+TEST_F(SymbolTexts, AFaceWithoutTheSignsGivesTheWordedTexts) {
+  const std::optional<QString> plain = FaceWithoutSigns();
+  if (!plain) GTEST_SKIP() << "every installed face has the signs";
+  face().Objects().SetFaces({"Arial", *plain});
+  face().Objects().Ensure();
+  EXPECT_EQ(key(kKeySigmaPlus).FaceText(), "S&UM +");
+  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), "STAT");
+  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), "SUM -");
+  EXPECT_EQ(face().Pad().FindLabel(4321)->ShownText(), "SQRT x");
+}
+
+using DrawingLifecycle = test::WindowTest;
+
+TEST_F(DrawingLifecycle, MadeByTheFirstPaintAndDroppedOnDeactivation) {
+  face().grab();
+  EXPECT_TRUE(face().Objects().Created());
+  QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+  QCoreApplication::sendEvent(qApp, &inactive);
+  EXPECT_FALSE(face().Objects().Created());
+  key(kKeyN).grab();  // any painter makes them again
+  EXPECT_TRUE(face().Objects().Created());
+  EXPECT_GT(face().Objects().Fonts().key.pixelSize(), 0);
+}
+
+TEST_F(DrawingLifecycle, FontsFollowTheSize) {
+  face().Objects().Ensure();
+  const int small = face().Objects().Fonts().digit.pixelSize();
+  SetClientSize(QSize(900, 700));
+  EXPECT_GT(face().Objects().Fonts().digit.pixelSize(), small);
+}
+
+TEST(KeyFaceTexts, TinyKeyFontsShowUpperCaseTexts) {
+  for (const QSize size : {QSize(120, 80), QSize(800, 600)}) {
+    DrawingObjects objects({});
+    objects.SetLayout(ComputeLayout(size.width(), size.height()));
+    objects.Ensure();
+    KeyButton n(kKeyN, objects, nullptr);
+    const bool tiny = QFontMetrics(objects.Fonts().key).height() < 8;
+    EXPECT_EQ(n.FaceText(), tiny ? "&N" : "&n") << size.width();
+  }
+}
+
+}  // namespace
+}  // namespace numora

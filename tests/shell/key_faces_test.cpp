@@ -1,0 +1,115 @@
+// The faces of the keys: raised and pressed bevels and text shifts, the ENTER text choice,
+// the SST key's program preview, and the names screen readers give.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include "engine/key_codes.h"
+#include "engine/machine_state.h"
+#include "shell/legend_label.h"
+#include "shell/step_preview.h"
+#include "window_fixture.h"
+
+namespace numora {
+namespace {
+
+TEST(KeyFaceMetrics, PressedKeysThinTheBevelAndShiftTheText) {
+  EXPECT_EQ(FaceMetrics(false, 24).bevel, 3);
+  EXPECT_EQ(FaceMetrics(false, 24).shift, 0);
+  EXPECT_EQ(FaceMetrics(true, 24).bevel, 2);
+  EXPECT_EQ(FaceMetrics(true, 24).shift, 3);
+  EXPECT_EQ(FaceMetrics(true, 70).bevel, 7);
+  EXPECT_EQ(FaceMetrics(true, 70).shift, 10);
+}
+
+TEST(EnterKey, StackedLettersThenTheWordThenTheShortForm) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(12);
+  const QFontMetrics m(font);
+  const int line = m.height();
+  EXPECT_EQ(EnterKeyText(m, QSize(40, 6 * line)), "E\nN\nT\nE\nR");
+  EXPECT_EQ(EnterKeyText(m, QSize(m.horizontalAdvance("Enter") + 4, 3 * line)), "Enter");
+  EXPECT_EQ(EnterKeyText(m, QSize(m.horizontalAdvance("Enter") - 2, 3 * line)), "ENT");
+  EXPECT_EQ(EnterKeyText(m, QSize(80, line - 2)), "ENT");
+}
+
+using KeyFaces = test::WindowTest;
+
+TEST_F(KeyFaces, MousePressShowsThePressedFaceUntilRelease) {
+  QSignalSpy looks(&key(kKeyPV), &KeyButton::lookChanged);
+  QTest::mousePress(&key(kKeyPV), Qt::LeftButton);
+  EXPECT_TRUE(key(kKeyPV).isDown());
+  key(kKeyPV).grab();  // the pressed face paints
+  QTest::mouseRelease(&key(kKeyPV), Qt::LeftButton);
+  EXPECT_FALSE(key(kKeyPV).isDown());
+  ASSERT_EQ(looks.count(), 2);
+  EXPECT_TRUE(looks[0][0].toBool());
+  EXPECT_FALSE(looks[1][0].toBool());
+}
+
+TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
+  engine.m.prog[1] = 17;                           // 7
+  engine.m.prog[2] = (42 << 8) | 18;               // f 8
+  engine.m.prog[3] = (44 << 16) | (40 << 8) | 28;  // STO + 5
+  engine.m.pc = 0;
+  QTest::mousePress(&key(kKeySst), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), " 01 -            7");
+  QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
+  EXPECT_NE(DisplayText(), " 01 -            7");  // X again, then the step ran
+
+  engine.m.pc = 2;
+  engine.s.prefix = kPrefixG;  // g SST (BST) shows the step before
+  QTest::mousePress(&key(kKeySst), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), " 01 -            7");
+  QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
+
+  engine.m.pc = 0;
+  engine.s.prefix = kPrefixG;  // from 0 it shows the last step
+  QTest::mousePress(&key(kKeySst), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), " 03 - 44, 40    5");
+  QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
+}
+
+TEST(StepLines, ListedAsProgramModeShowsThem) {
+  Engine e;
+  e.m.prog[4] = (43 << 16) | (33 << 8) | 7;   // GTO 07
+  e.m.prog[5] = (44 << 16) | (40 << 8) | 28;  // STO + 5
+  e.m.prog[6] = (42 << 8) | 36;               // f ENTER
+  e.m.prog[7] = 40;                           // +
+  char line[64];
+  FormatStepLine(e, 4, line, sizeof line);
+  EXPECT_STREQ(line, " 04 - 43, 33   07");
+  FormatStepLine(e, 5, line, sizeof line);
+  EXPECT_STREQ(line, " 05 - 44, 40    5");
+  FormatStepLine(e, 6, line, sizeof line);
+  EXPECT_STREQ(line, " 06 -     42   36");
+  FormatStepLine(e, 7, line, sizeof line);
+  EXPECT_STREQ(line, " 07 -            40");
+  FormatStepLine(e, 8, line, sizeof line);
+  EXPECT_STREQ(line, " 00 -");
+  EXPECT_EQ(LastProgramStep(e), 7);
+  e.s.prefix = kPrefixF;
+  EXPECT_FALSE(PreviewStepNumber(e).has_value());
+}
+
+TEST_F(KeyFaces, EveryKeyAndLegendHasASpokenName) {
+  for (KeyButton* button : face().Pad().Keys())
+    EXPECT_FALSE(button->accessibleName().isEmpty()) << button->Code();
+  for (LegendLabel* label : face().Pad().Labels())
+    EXPECT_FALSE(label->accessibleName().isEmpty()) << label->Control();
+  EXPECT_EQ(face().Pad().FindLabel(4321)->accessibleName(), "Raiz quadrada");
+  EXPECT_EQ(key(kKeyEnter).accessibleName(), "Entrar");
+  EXPECT_EQ(face().Display().accessibleName(), "Visor");
+}
+
+TEST_F(KeyFaces, EveryFacePaintsAtSmallAndLargeSizes) {
+  for (const QSize size :
+       {window.minimumSize() - QSize(0, window.menuBar()->height()), QSize(1600, 1000)}) {
+    SetClientSize(size);
+    EXPECT_FALSE(window.grab().isNull());
+  }
+}
+
+}  // namespace
+}  // namespace numora

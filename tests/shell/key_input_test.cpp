@@ -1,0 +1,230 @@
+// Keys reach the dispatcher through one command path: from the keyboard map, from a click on
+// a key, and from a running program, each with its key source.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include "engine/key_codes.h"
+#include "engine/machine_state.h"
+#include "shell/accelerators.h"
+#include "window_fixture.h"
+
+namespace numora {
+namespace {
+
+struct KeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;
+  int command;  // 0: the keyboard map has no entry
+};
+
+class KeyboardMap : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyboardMap, MatchesThePcKey) {
+  const KeyCase& c = GetParam();
+  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+  EXPECT_EQ(MatchAccelerator(event), c.command);
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardMap,
+    ::testing::Values(
+        KeyCase{"Slash", Qt::Key_Slash, kNone, "/", 10},
+        KeyCase{"PadSlash", Qt::Key_Slash, kPad, "/", 10}, KeyCase{"N", Qt::Key_N, kNone, "n", 11},
+        KeyCase{"ShiftN", Qt::Key_N, kShift, "N", 11},
+        KeyCase{"CtrlN", Qt::Key_N, kCtrl, "\x0e", 0},
+        KeyCase{"AltN", Qt::Key_N, Qt::AltModifier, "n", 0},
+        KeyCase{"I", Qt::Key_I, kNone, "i", 12}, KeyCase{"P", Qt::Key_P, kShift, "P", 13},
+        KeyCase{"M", Qt::Key_M, kNone, "m", 14}, KeyCase{"V", Qt::Key_V, kNone, "v", 15},
+        KeyCase{"H", Qt::Key_H, kNone, "h", 16}, KeyCase{"Seven", Qt::Key_7, kNone, "7", 17},
+        KeyCase{"PadEight", Qt::Key_8, kPad, "8", 18},
+        KeyCase{"Star", Qt::Key_Asterisk, kShift, "*", 20},
+        KeyCase{"PadStar", Qt::Key_Asterisk, kPad, "*", 20},
+        KeyCase{"Y", Qt::Key_Y, kNone, "y", 21}, KeyCase{"X", Qt::Key_X, kShift, "X", 22},
+        KeyCase{"T", Qt::Key_T, kNone, "t", 23}, KeyCase{"D", Qt::Key_D, kNone, "d", 24},
+        KeyCase{"Percent", Qt::Key_Percent, kShift, "%", 25},
+        KeyCase{"E", Qt::Key_E, kNone, "e", 26}, KeyCase{"PadFour", Qt::Key_4, kPad, "4", 27},
+        KeyCase{"Minus", Qt::Key_Minus, kNone, "-", 30},
+        KeyCase{"CtrlR", Qt::Key_R, kCtrl, "\x12", 31},
+        KeyCase{"CtrlShiftR", Qt::Key_R, kCtrl | kShift, "\x12", 31},
+        KeyCase{"CtrlS", Qt::Key_S, kCtrl, "\x13", 32},
+        KeyCase{"Down", Qt::Key_Down, kNone, "", 33}, KeyCase{"ShiftW", Qt::Key_W, kShift, "W", 33},
+        KeyCase{"W", Qt::Key_W, kNone, "w", 0}, KeyCase{"Less", Qt::Key_Less, kShift, "<", 34},
+        KeyCase{"C", Qt::Key_C, kNone, "c", 35}, KeyCase{"Delete", Qt::Key_Delete, kNone, "", 35},
+        KeyCase{"Return", Qt::Key_Return, kNone, "\r", 36},
+        KeyCase{"PadEnter", Qt::Key_Enter, kPad, "\r", 36},
+        KeyCase{"One", Qt::Key_1, kNone, "1", 37}, KeyCase{"PadThree", Qt::Key_3, kPad, "3", 39},
+        KeyCase{"Plus", Qt::Key_Plus, kShift, "+", 40},
+        KeyCase{"PadPlus", Qt::Key_Plus, kPad, "+", 40}, KeyCase{"F", Qt::Key_F, kNone, "f", 42},
+        KeyCase{"G", Qt::Key_G, kShift, "G", 43}, KeyCase{"S", Qt::Key_S, kNone, "s", 44},
+        KeyCase{"R", Qt::Key_R, kNone, "r", 45}, KeyCase{"Zero", Qt::Key_0, kNone, "0", 47},
+        KeyCase{"PadZero", Qt::Key_0, kPad, "0", 47},
+        KeyCase{"Point", Qt::Key_Period, kNone, ".", 48}, KeyCase{"U", Qt::Key_U, kNone, "u", 49},
+        KeyCase{"CtrlPadPlus", Qt::Key_Plus, kCtrl | kPad, "+", 49},
+        KeyCase{"CtrlInsert", Qt::Key_Insert, kCtrl, "", 2001},
+        KeyCase{"CtrlC", Qt::Key_C, kCtrl, "\x03", 2001},
+        KeyCase{"ShiftInsert", Qt::Key_Insert, kShift, "", 2002},
+        KeyCase{"CtrlV", Qt::Key_V, kCtrl, "\x16", 2002},
+        KeyCase{"Backspace", Qt::Key_Backspace, kNone, "\b", 4035},
+        KeyCase{"Left", Qt::Key_Left, kNone, "", 4035},
+        KeyCase{"CtrlM", Qt::Key_M, kCtrl, "\r", 4099},
+        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", 4099}, KeyCase{"Q", Qt::Key_Q, kNone, "q", 0},
+        KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Records every key the window hands to the dispatcher.
+class Dispatched {
+ public:
+  explicit Dispatched(MainWindow& window) : spy_(&window, &MainWindow::keyDispatched) {}
+  // (code, source) of each key since the last call.
+  std::vector<std::pair<int, int>> Take() {
+    std::vector<std::pair<int, int>> keys;
+    for (const QList<QVariant>& call : spy_) keys.emplace_back(call[0].toInt(), call[1].toInt());
+    spy_.clear();
+    return keys;
+  }
+
+ private:
+  QSignalSpy spy_;
+};
+
+using Pair = std::pair<int, int>;
+using CommandPath = test::WindowTest;
+
+TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
+  Dispatched keys(window);
+  QTest::keyClick(&window, Qt::Key_N);
+  QTest::keyClick(&window, Qt::Key_N, Qt::ShiftModifier);
+  QTest::mouseClick(&key(kKeyN), Qt::LeftButton);
+  window.ReplayKey(kKeyN, true);
+  EXPECT_EQ(
+      keys.Take(),
+      (std::vector<Pair>{
+          {11, kSourceKeyboard}, {11, kSourceKeyboard}, {11, kSourceMouse}, {11, kSourceReplay}}));
+  EXPECT_EQ(engine.s.keySource, kSourceReplay);
+}
+
+TEST_F(CommandPath, TypedDigitsAndEnterWorkTheEngine) {
+  QTest::keyClicks(&window, "12");
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(DisplayText(), " 12.00");
+  QTest::keyClicks(&window, "345");
+  QTest::keyClick(&window, Qt::Key_Backspace);  // the backspace command
+  EXPECT_EQ(DisplayText(), " 34.");
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ShiftModifier, '+');
+  EXPECT_EQ(DisplayText(), " 46.00");
+}
+
+TEST_F(CommandPath, OneClickIsOneCommand) {
+  Dispatched keys(window);
+  QTest::mousePress(&key(kKey7), Qt::LeftButton);
+  EXPECT_TRUE(key(kKey7).isDown());
+  EXPECT_TRUE(keys.Take().empty());  // nothing happens before the release
+  QTest::mouseRelease(&key(kKey7), Qt::LeftButton);
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{17, kSourceMouse}}));
+  EXPECT_FALSE(key(kKey7).isDown());
+  EXPECT_EQ(key(kKey7).cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
+  QSignalSpy looks(&key(kKeyF), &KeyButton::lookChanged);
+  QTest::keyClick(&window, Qt::Key_F);
+  window.ReplayKey(kKeyF, true);
+  ASSERT_EQ(looks.count(), 4);
+  EXPECT_TRUE(looks[0][0].toBool());
+  EXPECT_FALSE(looks[1][0].toBool());
+  EXPECT_TRUE(looks[2][0].toBool());
+  EXPECT_FALSE(looks[3][0].toBool());
+  EXPECT_EQ(engine.s.prefix, kPrefixNone);  // f twice
+}
+
+TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
+  QSignalSpy beeps(&window, &MainWindow::beeped);
+  Dispatched keys(window);
+  window.OnCommand(46, CommandOrigin::Accelerator);    // the lower half of ENTER
+  window.OnCommand(2001, CommandOrigin::Accelerator);  // copy: not carried out here
+  window.OnCommand(41, CommandOrigin::Accelerator);    // Off has no PC key but is a key
+  EXPECT_EQ(beeps.count(), 2);
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{41, kSourceKeyboard}}));
+}
+
+TEST_F(CommandPath, CommandsAreIgnoredWhileMinimizedUnlessAProgramRuns) {
+  Dispatched keys(window);
+  window.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(window.isMinimized());
+  window.OnCommand(kKey5, CommandOrigin::Accelerator);
+  window.OnCommand(kCmdBackspace, CommandOrigin::Accelerator);
+  EXPECT_TRUE(keys.Take().empty());
+  engine.s.runState = kRunning;
+  window.ReplayKey(kKey5, true);
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey5, kSourceReplay}}));
+}
+
+TEST_F(CommandPath, TypedCharactersThatAreNoKeysStopClearOrBeep) {
+  QSignalSpy beeps(&window, &MainWindow::beeped);
+  QTest::keyClick(&window, Qt::Key_Q);
+  EXPECT_EQ(beeps.count(), 1);
+
+  engine.s.runState = kRunning;
+  QTest::keyClick(&window, Qt::Key_Q);
+  EXPECT_EQ(engine.s.runState, kStopped);
+
+  QTest::keyClick(&window, Qt::Key_1);
+  QTest::keyClick(&window, Qt::Key_Return);
+  QTest::keyClick(&window, Qt::Key_0);
+  QTest::keyClick(&window, Qt::Key_Slash, Qt::NoModifier, '/');
+  ASSERT_EQ(engine.s.entryState, kErrorShown);
+  const int beepsBefore = beeps.count();
+  QTest::keyClick(&window, Qt::Key_Q);
+  EXPECT_EQ(engine.s.entryState, kIdle);
+  EXPECT_EQ(beeps.count(), beepsBefore);
+}
+
+TEST_F(CommandPath, ProgramKeysPostedOutsideARunComeAfterTheCurrentKey) {
+  Dispatched keys(window);
+  window.ReplayKey(kKey2, false);
+  EXPECT_TRUE(keys.Take().empty());
+  QApplication::processEvents();
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey2, kSourceReplay}}));
+}
+
+TEST_F(CommandPath, AProgramRunsWhenTheWindowIsIdle) {
+  engine.s.runState = kRunning;
+  window.ReplayKey(kKey3, true);  // a program key: the run goes on, at the next idle moment
+  EXPECT_EQ(engine.s.runState, kRunning);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return engine.s.runState != kRunning; }, 2000));
+}
+
+TEST_F(CommandPath, APauseThatHandlesEventsRunsWaitingKeys) {
+  Dispatched keys(window);
+  window.ReplayKey(kKey4, false);
+  window.Pause(30, true);
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey4, kSourceReplay}}));
+  window.ReplayKey(kKey4, false);
+  window.Pause(10, false);
+  EXPECT_TRUE(keys.Take().empty());
+  QApplication::processEvents();
+}
+
+TEST_F(CommandPath, TheOffKeyClosesTheWindow) {
+  QTest::mouseClick(&key(kKeyOff), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window.isVisible(); }, 2000));
+}
+
+TEST_F(CommandPath, TheMinimizeCommandMinimizes) {
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return window.isMinimized(); }, 2000));
+  window.BringToFront();
+  EXPECT_FALSE(window.isMinimized());
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,24 @@
+// The window tests run on the offscreen platform inside one application object. A modal
+// dialog that opens unexpectedly fails the test instead of waiting for a click.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <clocale>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QTimer modalWatch;
+  QObject::connect(&modalWatch, &QTimer::timeout, &app, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "a modal dialog opened: " << modal->windowTitle().toStdString();
+      modal->close();
+    }
+  });
+  modalWatch.start(200);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,147 @@
+// Start-up: the window rectangle rule, the menu bar, the number settings of the system, and
+// one calculator per user over its local socket.
+#include <gtest/gtest.h>
+
+#include <QLocalServer>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "platform/instance_socket.h"
+#include "platform/single_instance.h"
+#include "shell/start_up.h"
+#include "window_fixture.h"
+
+namespace numora {
+namespace {
+
+struct RectCase {
+  const char* name;
+  StoredRect stored;
+  QRect expected;
+};
+
+class WindowRect : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(WindowRect, AStoredRectangleIsUsedOnlyWhenItFitsTheScreen) {
+  EXPECT_EQ(ChooseWindowRect(GetParam().stored, QSize(1024, 768)), GetParam().expected);
+}
+
+const QRect kDefaultRect(16, 16, 640, 480);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, WindowRect,
+    ::testing::Values(
+        RectCase{"NoneStored", {}, kDefaultRect},
+        RectCase{"OneFieldMissing", {10, 10, 300, kAbsentField}, kDefaultRect},
+        RectCase{"Fits", {100, 50, 500, 400}, QRect(100, 50, 500, 400)},
+        RectCase{"EndsAtTheScreenEdge", {524, 368, 500, 400}, QRect(524, 368, 500, 400)},
+        RectCase{"OnePixelBeyondTheRight", {525, 0, 500, 400}, kDefaultRect},
+        RectCase{"OnePixelBeyondTheBottom", {0, 369, 500, 400}, kDefaultRect},
+        RectCase{"AsWideAsTheScreen", {0, 0, 1024, 400}, kDefaultRect},
+        RectCase{"NegativeLeftPasses", {-20, 10, 500, 400}, QRect(-20, 10, 500, 400)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
+  EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
+}
+
+using MenuBar = test::WindowTest;
+
+TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
+  EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
+  const QList<QAction*> popups = window.menuBar()->actions();
+  ASSERT_EQ(popups.size(), 1);
+  EXPECT_EQ(popups[0]->text(), "&Arquivo");
+  const QList<QAction*> items = popups[0]->menu()->actions();
+  ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
+  EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
+  items[0]->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+using NumberSettings = test::WindowTest;
+
+TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {
+  engine.m.x = 1234.5L;
+  SetClientSize(QSize(500, 350));
+  EXPECT_EQ(DisplayText(), " 1,234.50");
+  window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  EXPECT_EQ(engine.s.thousandsSep, '.');
+  EXPECT_EQ(engine.s.decimalSep, ',');
+  EXPECT_EQ(engine.s.currencySym, 'R');
+  EXPECT_EQ(DisplayText(), " 1.234,50");
+}
+
+// Each case gets its own runtime folder, so that sockets of tests running at once never meet.
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(runtime.isValid());
+    saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  }
+  void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved); }
+
+  QTemporaryDir runtime;
+  QByteArray saved;
+};
+
+TEST_F(SingleInstanceTest, AnswersTheOneLineCommands) {
+  platform::SingleInstance instance;
+  int shows = 0;
+  instance.SetShowHandler([&shows] { ++shows; });
+  instance.SetMainWindowTest([](quint64 id) { return id == 4242; });
+  EXPECT_EQ(instance.Answer("SHOW"), "OK");
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(instance.Answer("IS-MAIN-WINDOW 4242"), "YES");
+  EXPECT_EQ(instance.Answer("IS-MAIN-WINDOW 4243"), "NO");
+  EXPECT_EQ(instance.Answer("IS-MAIN-WINDOW -4242"), "NO");
+  EXPECT_EQ(instance.Answer("IS-MAIN-WINDOW 4242x"), "NO");
+  EXPECT_EQ(instance.Answer("IS-MAIN-WINDOW"), "NO");
+  EXPECT_EQ(instance.Answer("HELLO"), "NO");
+}
+
+TEST_F(SingleInstanceTest, AStaleSocketFileIsTakenOver) {
+  {
+    QFile stale(platform::InstanceSocketPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  }
+  platform::SingleInstance instance;
+  EXPECT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+}
+
+TEST_F(SingleInstanceTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
+  platform::SingleInstance first;
+  int shows = 0;
+  first.SetShowHandler([&shows] { ++shows; });
+  ASSERT_EQ(first.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+
+  QProcess second;
+  second.start(NUMORA_EXECUTABLE, {});
+  ASSERT_TRUE(second.waitForStarted());
+  // The first calculator answers while the second one waits for it.
+  EXPECT_TRUE(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(SingleInstanceTest, TheConverterLearnsWhetherAnIdIsTheMainWindow) {
+  platform::SingleInstance instance;
+  instance.SetMainWindowTest([](quint64 id) { return id == 77; });
+  ASSERT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+  QByteArray yes, no;
+  std::thread converter([&] {
+    yes = platform::AskCalculator("IS-MAIN-WINDOW 77");
+    no = platform::AskCalculator("IS-MAIN-WINDOW 78");
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !no.isEmpty(); }, 5000));
+  converter.join();
+  EXPECT_EQ(yes, "YES");
+  EXPECT_EQ(no, "NO");
+}
+
+}  // namespace
+}  // namespace numora
