@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ struct RootCase {
   Real (*function)(Real);
   Real a, b;
   Real root;
+  friend void PrintTo(const RootCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FindRootConverges : public testing::TestWithParam<RootCase> {};
