@@ -1,5 +1,6 @@
 #include "shell/headless.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "engine/state_file.h"
 
 namespace numora {
 namespace {
@@ -26,19 +28,40 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"ENTER", kKeyEnter}, {"CHS", kKeyChs},          {"EEX", kKeyEex},
-    {"+", kKeyAdd},       {"-", kKeySubtract},       {"*", kKeyMultiply},
-    {"/", kKeyDivide},    {"n", kKeyN},              {"i", kKeyI},
-    {"PV", kKeyPV},       {"PMT", kKeyPMT},          {"FV", kKeyFV},
-    {"f", kKeyF},         {"g", kKeyG},              {"STO", kKeySto},
-    {"RCL", kKeyRcl},     {"CLx", kKeyClx},          {"x<>y", kKeyExchange},
-    {"RDN", kKeyRollDown}, {"R/S", kKeyRunStop},     {"SST", kKeySst},
-    {"y^x", kKeyPower},   {"1/x", kKeyReciprocal},   {"%T", kKeyPercentTotal},
-    {"D%", kKeyDeltaPercent}, {"%", kKeyPercent},    {"S+", kKeySigmaPlus},
-    {".", kKeyPoint},     {"Off", kKeyOff},
+    {"ENTER", kKeyEnter},
+    {"CHS", kKeyChs},
+    {"EEX", kKeyEex},
+    {"+", kKeyAdd},
+    {"-", kKeySubtract},
+    {"*", kKeyMultiply},
+    {"/", kKeyDivide},
+    {"n", kKeyN},
+    {"i", kKeyI},
+    {"PV", kKeyPV},
+    {"PMT", kKeyPMT},
+    {"FV", kKeyFV},
+    {"f", kKeyF},
+    {"g", kKeyG},
+    {"STO", kKeySto},
+    {"RCL", kKeyRcl},
+    {"CLx", kKeyClx},
+    {"x<>y", kKeyExchange},
+    {"RDN", kKeyRollDown},
+    {"R/S", kKeyRunStop},
+    {"SST", kKeySst},
+    {"y^x", kKeyPower},
+    {"1/x", kKeyReciprocal},
+    {"%T", kKeyPercentTotal},
+    {"D%", kKeyDeltaPercent},
+    {"%", kKeyPercent},
+    {"S+", kKeySigmaPlus},
+    {".", kKeyPoint},
+    {"Off", kKeyOff},
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads DIGITS starting at i; returns the index after them.
 size_t SkipDigits(std::string_view t, size_t i) {
@@ -114,7 +137,12 @@ bool NamedKeyCode(std::string_view t, int& code) {
 // The text display and the shell of the headless mode.
 class HeadlessShell final : public Shell, public DisplayModel {
  public:
-  explicit HeadlessShell(Engine& engine) : engine_(engine) {}
+  HeadlessShell(Engine& engine, std::ostream& messages) : engine_(engine), messages_(messages) {}
+
+  // The calculator's message boxes become lines on the message stream.
+  void MessageBox(const char* text, const char*, MessageIcon) override {
+    messages_ << text << "\n";
+  }
 
   void ReplayKey(int code, bool sent) override {
     if (sent)
@@ -150,6 +178,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
   }
 
   Engine& engine_;
+  std::ostream& messages_;
   std::deque<int> queued_;
 };
 
@@ -180,10 +209,9 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     const char* name;
     const Real* value;
   };
-  const RealItem reals[] = {{"x", &m.x},       {"y", &m.y},          {"z", &m.z},
-                            {"t", &m.t},       {"lastx", &m.lastX},  {"n", &m.finN},
-                            {"i", &m.finI},    {"pv", &m.finPV},     {"pmt", &m.finPMT},
-                            {"fv", &m.finFV}};
+  const RealItem reals[] = {{"x", &m.x},         {"y", &m.y},     {"z", &m.z},    {"t", &m.t},
+                            {"lastx", &m.lastX}, {"n", &m.finN},  {"i", &m.finI}, {"pv", &m.finPV},
+                            {"pmt", &m.finPMT},  {"fv", &m.finFV}};
   for (const RealItem& item : reals) {
     if (name == item.name) {
       value = RealText(*item.value);
@@ -212,8 +240,8 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     return true;
   }
   // nj0..nj20
-  if (name.size() >= 3 && name.size() <= 4 && name.compare(0, 2, "nj") == 0 &&
-      IsDigit(name[2]) && (name.size() == 3 || IsDigit(name[3]))) {
+  if (name.size() >= 3 && name.size() <= 4 && name.compare(0, 2, "nj") == 0 && IsDigit(name[2]) &&
+      (name.size() == 3 || IsDigit(name[3]))) {
     const int group = std::stoi(name.substr(2));
     if (group > 20 || (name.size() == 4 && name[2] == '0')) return false;
     value = std::to_string(m.nj[group]);
@@ -230,14 +258,29 @@ std::vector<std::string> SplitList(const std::string& list) {
   return items;
 }
 
+// Opens a state file as the calculator does, its messages included; a file that cannot even
+// be opened, which the calculator passes over in silence, is named here with the reason.
+bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
+  int error = 0;
+  errno = 0;
+  if (LoadStateFile(engine, name.c_str(), error)) return true;
+  const int systemError = errno;
+  if (error != 0) {
+    ShowStateFileError(engine, name.c_str(), error);
+  } else {
+    err << "numora: cannot read " << name << ": "
+        << (systemError != 0 ? std::strerror(systemError) : "not a regular file") << "\n";
+  }
+  return false;
+}
+
 constexpr const char* kUsage =
     "usage: numora --keys \"TOKENS\" [--load FILE] [--save FILE] [--print LIST]\n"
     "       numora --keys -        (tokens read from standard input)\n";
 
 }  // namespace
 
-bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys,
-                    std::string& error) {
+bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error) {
   size_t i = 0;
   while (i < tokens.size()) {
     while (i < tokens.size() && std::isspace(static_cast<unsigned char>(tokens[i]))) ++i;
@@ -268,6 +311,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
                 std::ostream& err) {
   std::string tokens;
   std::string printList = "display";
+  std::string loadFile;
+  std::string saveFile;
   bool haveKeys = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -284,10 +329,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
         if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
       } else if (arg == "--print") {
         printList = value;
+      } else if (arg == "--load") {
+        loadFile = value;
       } else {
-        err << "numora: " << arg << " is not available yet: state files cannot be read or "
-            << "written by this version\n";
-        return 2;
+        saveFile = value;
       }
     } else {
       err << "numora: unknown argument: " << arg << "\n" << kUsage;
@@ -307,7 +352,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   const std::vector<std::string> items = SplitList(printList);
   Engine engine;
-  HeadlessShell shell(engine);
+  HeadlessShell shell(engine, err);
   std::string value;
   for (const std::string& item : items) {
     if (!PrintItem(item, engine, shell, value)) {
@@ -318,14 +363,23 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
 
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
+  if (!loadFile.empty() && !LoadFile(engine, loadFile, err)) return 2;
   for (const HeadlessKey& key : keys) shell.PressKey(key.code);
   if (engine.s.entryState == kStartup) ShowX(engine);  // no key at all: show X as at start
 
+  int status = 0;
+  if (!saveFile.empty()) {
+    int reason = 0;
+    if (!SaveStateFile(engine, saveFile.c_str(), reason)) {
+      err << SaveFailureMessage(saveFile.c_str(), reason) << "\n";
+      status = 2;
+    }
+  }
   for (const std::string& item : items) {
     PrintItem(item, engine, shell, value);
     out << value << "\n";
   }
-  return 0;
+  return status;
 }
 
 }  // namespace numora
