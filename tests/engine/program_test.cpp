@@ -55,6 +55,10 @@ struct RecordCase {
   const char* line;
 };
 
+void PrintTo(const RecordCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class RecordingTest : public ::testing::TestWithParam<RecordCase> {};
 
 // Each step kind is stored with its keys and listed in its own format.
@@ -230,6 +234,10 @@ struct TestCase {
   Real r2;
   bool taken;
 };
+
+void PrintTo(const TestCase& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ProgramTestStepTest : public ::testing::TestWithParam<TestCase> {};
 

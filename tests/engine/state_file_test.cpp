@@ -187,6 +187,10 @@ struct RoundTripCase {
   Real loaded;
 };
 
+void PrintTo(const RoundTripCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class RoundTripTest : public StateFileTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
 // Reals come back rounded to 15 significant digits, in every place the file holds one.
@@ -307,6 +311,10 @@ const DamageCase kDamageCases[] = {
     {"DecimalsOutOfRange", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, kDecimalsLine, "12"); }},
 };
+
+void PrintTo(const DamageCase& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class DamagedFileTest : public StateFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
