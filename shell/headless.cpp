@@ -1,5 +1,6 @@
 #include "shell/headless.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "engine/state_file.h"
 
 namespace numora {
 namespace {
@@ -135,7 +137,12 @@ bool NamedKeyCode(std::string_view t, int& code) {
 // The text display and the shell of the headless mode.
 class HeadlessShell final : public Shell, public DisplayModel {
  public:
-  explicit HeadlessShell(Engine& engine) : engine_(engine) {}
+  HeadlessShell(Engine& engine, std::ostream& messages) : engine_(engine), messages_(messages) {}
+
+  // The calculator's message boxes become lines on the message stream.
+  void MessageBox(const char* text, const char*, MessageIcon) override {
+    messages_ << text << "\n";
+  }
 
   void ReplayKey(int code, bool sent) override {
     if (sent)
@@ -171,6 +178,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
   }
 
   Engine& engine_;
+  std::ostream& messages_;
   std::deque<int> queued_;
 };
 
@@ -250,6 +258,22 @@ std::vector<std::string> SplitList(const std::string& list) {
   return items;
 }
 
+// Opens a state file as the calculator does, its messages included; a file that cannot even
+// be opened, which the calculator passes over in silence, is named here with the reason.
+bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
+  int error = 0;
+  errno = 0;
+  if (LoadStateFile(engine, name.c_str(), error)) return true;
+  const int systemError = errno;
+  if (error != 0) {
+    ShowStateFileError(engine, name.c_str(), error);
+  } else {
+    err << "numora: cannot read " << name << ": "
+        << (systemError != 0 ? std::strerror(systemError) : "not a regular file") << "\n";
+  }
+  return false;
+}
+
 constexpr const char* kUsage =
     "usage: numora --keys \"TOKENS\" [--load FILE] [--save FILE] [--print LIST]\n"
     "       numora --keys -        (tokens read from standard input)\n";
@@ -287,6 +311,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
                 std::ostream& err) {
   std::string tokens;
   std::string printList = "display";
+  std::string loadFile;
+  std::string saveFile;
   bool haveKeys = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -303,10 +329,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
         if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
       } else if (arg == "--print") {
         printList = value;
+      } else if (arg == "--load") {
+        loadFile = value;
       } else {
-        err << "numora: " << arg << " is not available yet: state files cannot be read or "
-            << "written by this version\n";
-        return 2;
+        saveFile = value;
       }
     } else {
       err << "numora: unknown argument: " << arg << "\n" << kUsage;
@@ -326,7 +352,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   const std::vector<std::string> items = SplitList(printList);
   Engine engine;
-  HeadlessShell shell(engine);
+  HeadlessShell shell(engine, err);
   std::string value;
   for (const std::string& item : items) {
     if (!PrintItem(item, engine, shell, value)) {
@@ -337,14 +363,23 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
 
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
+  if (!loadFile.empty() && !LoadFile(engine, loadFile, err)) return 2;
   for (const HeadlessKey& key : keys) shell.PressKey(key.code);
   if (engine.s.entryState == kStartup) ShowX(engine);  // no key at all: show X as at start
 
+  int status = 0;
+  if (!saveFile.empty()) {
+    int reason = 0;
+    if (!SaveStateFile(engine, saveFile.c_str(), reason)) {
+      err << SaveFailureMessage(saveFile.c_str(), reason) << "\n";
+      status = 2;
+    }
+  }
   for (const std::string& item : items) {
     PrintItem(item, engine, shell, value);
     out << value << "\n";
   }
-  return 0;
+  return status;
 }
 
 }  // namespace numora

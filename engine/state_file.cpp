@@ -1,0 +1,458 @@
+#include "engine/state_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "engine/c_locale.h"
+#include "engine/display.h"
+#include "engine/program.h"
+#include "engine/texts.h"
+
+namespace numora {
+namespace {
+
+constexpr int kTitleText = 10089;  // "Arquivo de Dados para: "
+constexpr int kCannotWriteText = 10094;
+constexpr int kCannotWriteReasonText = 10095;
+constexpr int kReasonTextBase = 10000;
+
+// The system error numbers whose reason texts are in the string table (besides disk full).
+constexpr int kReasonsWithText[] = {kSaveReasonDiskFull,
+                                    ENOENT,
+                                    EIO,
+                                    ENXIO,
+                                    ENOMEM,
+                                    EACCES,
+                                    EBUSY,
+                                    EEXIST,
+                                    ENODEV,
+                                    ENOTDIR,
+                                    EISDIR,
+                                    EINVAL,
+                                    ENFILE,
+                                    EMFILE,
+                                    ETXTBSY,
+                                    EFBIG,
+                                    EROFS,
+                                    ENAMETOOLONG,
+                                    ELOOP};
+
+// Lines longer than this are not lines of a state file.
+constexpr size_t kLineMax = 99;
+// The mode bits a state file carries.
+constexpr uint16_t kFileModeBits = kAnnBegin | kAnnDmy | kAnnC;
+
+// ---- writing ----
+
+void AppendReal(std::string& text, Real v) {
+  char line[64];
+  FormatC(line, sizeof line, "%.*LG\n", TEXT_DIGITS, v);
+  text += line;
+}
+
+void AppendInt(std::string& text, long v) {
+  char line[32];
+  std::snprintf(line, sizeof line, "%li\n", v);
+  text += line;
+}
+
+// BEGIN, D.MY and C as the display reports them (the engine's own flags before a display
+// exists).
+uint16_t ModeBits(Engine& e) {
+  if (e.display) return ReadAnnunciators(e) & static_cast<uint16_t>(~kAnnPrgm);
+  uint16_t bits = 0;
+  if (e.s.beginMode) bits |= kAnnBegin;
+  if (!e.s.dateMode) bits |= kAnnDmy;
+  if (e.s.cFlag) bits |= kAnnC;
+  return bits;
+}
+
+std::string StateText(Engine& e, const char* programName) {
+  const MachineState& m = e.m;
+  std::string text;
+  text.reserve(4096);
+  text += LoadText(kTitleText);
+  text += programName;
+  text += " \n";
+  AppendInt(text, kRegisterCount);
+  for (Real r : m.reg) AppendReal(text, r);
+  AppendInt(text, kGroupCount);
+  for (int16_t n : m.nj) AppendInt(text, n);
+  AppendInt(text, kProgramSize);
+  for (uint32_t step : m.prog) AppendInt(text, static_cast<int32_t>(step));
+  for (Real r : {m.lastX, m.x, m.y, m.z, m.t, m.finN, m.finI, m.finPV, m.finPMT, m.finFV})
+    AppendReal(text, r);
+  AppendInt(text, e.s.fixDigits);
+  AppendInt(text, ModeBits(e));
+  return text;
+}
+
+// A full disk and a full quota both mean the same to the user. EPERM is folded into EACCES
+// so that reason 1 keeps its meaning.
+int SaveReason(int error) {
+  if (error == ENOSPC || error == EDQUOT) return kSaveReasonDiskFull;
+  if (error == EPERM) return EACCES;
+  return error;
+}
+
+// The file the name stands for: a symbolic link is followed, so that the link survives.
+std::string TargetPath(const char* fileName) {
+  struct stat st;
+  if (lstat(fileName, &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (realpath(fileName, resolved)) return resolved;
+  }
+  return fileName;
+}
+
+// A new file beside path, created exclusively; its name goes to tempPath.
+int CreateTemporary(const std::string& path, std::string& tempPath) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%lx", static_cast<long>(getpid()), ++counter,
+                  static_cast<unsigned long>(std::time(nullptr)));
+    tempPath = dir + "." + base.substr(0, 160) + suffix;
+    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// One write of the whole text: a short count means the disk filled up.
+bool WriteText(int fd, const std::string& text, int& reason) {
+  ssize_t n;
+  do {
+    n = write(fd, text.data(), text.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    reason = SaveReason(errno);
+    return false;
+  }
+  if (static_cast<size_t>(n) != text.size()) {
+    reason = kSaveReasonDiskFull;
+    return false;
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a directory that cannot be flushed is no failure.
+void FlushDirectory(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// ---- reading ----
+
+// One line of the file: at most kLineMax characters, without its line end.
+struct Line {
+  char text[kLineMax + 1];
+  size_t length;
+  bool ended;     // a line feed closed it
+  bool overlong;  // it had more than kLineMax characters
+};
+
+class LineReader {
+ public:
+  explicit LineReader(FILE* file) : file_(file) {}
+
+  void Read(Line& line) {
+    line.length = 0;
+    line.ended = false;
+    line.overlong = false;
+    int c;
+    while ((c = std::getc(file_)) != EOF) {
+      if (c == '\n') {
+        line.ended = true;
+        break;
+      }
+      if (line.length < kLineMax)
+        line.text[line.length++] = static_cast<char>(c);
+      else
+        line.overlong = true;
+    }
+    if (line.ended && !line.overlong && line.length > 0 && line.text[line.length - 1] == '\r')
+      --line.length;
+    line.text[line.length] = '\0';
+  }
+
+ private:
+  FILE* file_;
+};
+
+// Everything a state file holds, read into a copy before any of it reaches the machine.
+struct StateImage {
+  Real reg[kRegisterCount];
+  int16_t nj[kGroupCount];
+  uint32_t prog[kProgramSize];
+  Real lastX, x, y, z, t, finN, finI, finPV, finPMT, finFV;
+  int16_t fixDigits;
+  uint16_t modeBits;
+};
+
+// A value line: one complete line holding nothing but a number (spaces around it allowed).
+bool ValueText(const Line& line, const char*& text) {
+  if (!line.ended || line.overlong || std::memchr(line.text, '\0', line.length)) return false;
+  text = line.text;
+  return true;
+}
+
+bool OnlySpaceLeft(const char* p) {
+  while (*p == ' ' || *p == '\t') ++p;
+  return *p == '\0';
+}
+
+bool ParseLong(const Line& line, long low, long high, long& value) {
+  const char* text;
+  if (!ValueText(line, text)) return false;
+  char* end;
+  errno = 0;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || !OnlySpaceLeft(end) || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+bool ParseReal(const Line& line, Real& value) {
+  const char* text;
+  if (!ValueText(line, text)) return false;
+  char* end;
+  const Real v = ReadRealC(text, &end);
+  if (end == text || !OnlySpaceLeft(end) || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+class ImageReader {
+ public:
+  explicit ImageReader(FILE* file) : lines_(file) {}
+
+  bool ReadReal(Real& value) {
+    lines_.Read(line_);
+    return ParseReal(line_, value);
+  }
+  bool ReadInteger(long low, long high, long& value) {
+    lines_.Read(line_);
+    return ParseLong(line_, low, high, value);
+  }
+  // A count line followed by that many values.
+  template <typename ReadOne>
+  bool Section(long most, ReadOne readOne) {
+    long count;
+    if (!ReadInteger(0, most, count)) return false;
+    for (long k = 0; k < count; ++k)
+      if (!readOne(static_cast<int>(k))) return false;
+    return true;
+  }
+  bool TitleHas(const char* programName) {
+    lines_.Read(line_);
+    return std::strlen(programName) > 0 &&
+           memmem(line_.text, line_.length, programName, std::strlen(programName)) != nullptr;
+  }
+
+ private:
+  LineReader lines_;
+  Line line_;
+};
+
+// Reads the sections after the title line. Short sections keep the values already in image.
+bool ReadImage(ImageReader& in, StateImage& image) {
+  long v;
+  if (!in.Section(kRegisterCount, [&](int k) { return in.ReadReal(image.reg[k]); })) return false;
+  if (!in.Section(kGroupCount, [&](int k) {
+        if (!in.ReadInteger(INT16_MIN, INT16_MAX, v)) return false;
+        image.nj[k] = static_cast<int16_t>(v);
+        return true;
+      }))
+    return false;
+  if (!in.Section(kProgramSize, [&](int k) {
+        if (!in.ReadInteger(INT32_MIN, UINT32_MAX, v)) return false;
+        // Element 0 lies before the first step and always stays empty.
+        if (k > 0) image.prog[k] = static_cast<uint32_t>(v);
+        return true;
+      }))
+    return false;
+  for (Real* r : {&image.lastX, &image.x, &image.y, &image.z, &image.t, &image.finN, &image.finI,
+                  &image.finPV, &image.finPMT, &image.finFV})
+    if (!in.ReadReal(*r)) return false;
+  // The keys set 0..9 decimals; anything else would leave the display without a number.
+  if (!in.ReadInteger(0, 9, v)) return false;
+  image.fixDigits = static_cast<int16_t>(v);
+  if (!in.ReadInteger(INT_MIN, INT_MAX, v)) return false;
+  image.modeBits = static_cast<uint16_t>(v) & kFileModeBits;
+  return true;
+}
+
+StateImage CurrentImage(const Engine& e) {
+  StateImage image;
+  const MachineState& m = e.m;
+  std::memcpy(image.reg, m.reg, sizeof image.reg);
+  std::memcpy(image.nj, m.nj, sizeof image.nj);
+  std::memcpy(image.prog, m.prog, sizeof image.prog);
+  image.lastX = m.lastX;
+  image.x = m.x;
+  image.y = m.y;
+  image.z = m.z;
+  image.t = m.t;
+  image.finN = m.finN;
+  image.finI = m.finI;
+  image.finPV = m.finPV;
+  image.finPMT = m.finPMT;
+  image.finFV = m.finFV;
+  image.fixDigits = e.s.fixDigits;
+  image.modeBits = 0;
+  return image;
+}
+
+void ApplyImage(Engine& e, const StateImage& image) {
+  MachineState& m = e.m;
+  std::memcpy(m.reg, image.reg, sizeof m.reg);
+  std::memcpy(m.nj, image.nj, sizeof m.nj);
+  std::memcpy(m.prog, image.prog, sizeof m.prog);
+  m.lastX = image.lastX;
+  m.x = image.x;
+  m.y = image.y;
+  m.z = image.z;
+  m.t = image.t;
+  m.finN = image.finN;
+  m.finI = image.finI;
+  m.finPV = image.finPV;
+  m.finPMT = image.finPMT;
+  m.finFV = image.finFV;
+  e.s.fixDigits = image.fixDigits;
+  // The file sets the modes; a pending prefix and program mode are not the file's to change.
+  const uint16_t kept = e.s.annunciators & static_cast<uint16_t>(~kFileModeBits);
+  e.s.annunciators = kept | image.modeBits;
+  SetAnnunciators(e, e.s.annunciators);
+  if (e.s.entryState == kProgramMode)
+    ShowStep(e, e.m.pc);
+  else
+    ShowX(e);
+}
+
+// Opens a regular file for reading; a FIFO or a device is not a state file and must not
+// block the calculator.
+FILE* OpenForReading(const char* fileName) {
+  const int fd = open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  FILE* file = fdopen(fd, "r");
+  if (!file) close(fd);
+  return file;
+}
+
+std::string Format(const char* format, const char* a, const char* b = "") {
+  const int size = std::snprintf(nullptr, 0, format, a, b);
+  if (size <= 0) return std::string();
+  std::string text(static_cast<size_t>(size) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, a, b);
+  text.resize(static_cast<size_t>(size));
+  return text;
+}
+
+}  // namespace
+
+bool SaveStateFile(Engine& e, const char* fileName, int& reason, const char* programName) {
+  reason = 0;
+  const std::string text = StateText(e, programName);
+  const std::string target = TargetPath(fileName);
+  std::string temp;
+  const int fd = CreateTemporary(target, temp);
+  if (fd < 0) {
+    reason = SaveReason(errno);
+    return false;
+  }
+  // A new file gets the old one's permissions.
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(fd, st.st_mode & 07777);
+
+  bool ok = WriteText(fd, text, reason);
+  if (ok && fsync(fd) != 0) {
+    reason = SaveReason(errno);
+    ok = false;
+  }
+  if (close(fd) != 0 && ok) {
+    reason = SaveReason(errno);
+    ok = false;
+  }
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    reason = SaveReason(errno);
+    ok = false;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  FlushDirectory(target);
+  return true;
+}
+
+bool LoadStateFile(Engine& e, const char* fileName, int& error, const char* programName) {
+  error = 0;
+  FILE* file = OpenForReading(fileName);
+  if (!file) return false;
+  ImageReader in(file);
+  StateImage image = CurrentImage(e);
+  bool ok = true;
+  if (!in.TitleHas(programName)) {
+    error = kStateFileForeign;
+    ok = false;
+  } else if (!ReadImage(in, image)) {
+    error = kStateFileDamaged;
+    ok = false;
+  }
+  std::fclose(file);
+  if (ok) ApplyImage(e, image);
+  return ok;
+}
+
+void ShowStateFileError(Engine& e, const char* fileName, int error) {
+  if (error != kStateFileForeign && error != kStateFileDamaged) return;
+  const std::string message = error == kStateFileForeign
+                                  ? Format(LoadText(kStateFileForeign), fileName, kProgramClassName)
+                                  : Format(LoadText(kStateFileDamaged), fileName);
+  e.shell->Beep(BeepKind::Stop);
+  e.shell->MessageBox(message.c_str(), kProgramClassName, MessageIcon::Stop);
+}
+
+bool OpenStateFile(Engine& e, const char* fileName, const char* programName) {
+  int error = 0;
+  const bool ok = LoadStateFile(e, fileName, error, programName);
+  if (!ok) ShowStateFileError(e, fileName, error);
+  return ok;
+}
+
+const char* SaveReasonText(int reason) {
+  for (int r : kReasonsWithText)
+    if (r == reason) return LoadText(kReasonTextBase + reason);
+  return "";
+}
+
+std::string SaveFailureMessage(const char* fileName, int reason) {
+  const char* why = SaveReasonText(reason);
+  if (*why) return Format(LoadText(kCannotWriteReasonText), fileName, why);
+  return Format(LoadText(kCannotWriteText), fileName);
+}
+
+}  // namespace numora
