@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "engine/engine.h"
+#include "engine/state_file.h"
 #include "engine/texts.h"
 #include "platform/single_instance.h"
 #include "shell/main_window.h"
@@ -28,6 +29,14 @@ void ReportStartFailure() {
   box.exec();
 }
 
+void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
+  // The only argument the calculator takes: a state file to open, of at most 261 characters.
+  if (arguments.size() < 2) return;
+  const QByteArray name = arguments.at(1).toLocal8Bit();
+  if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return;
+  OpenStateFile(engine, name.constData());
+}
+
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
@@ -42,6 +51,7 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
+  OpenCommandLineStateFile(engine, app.arguments());
   instance.SetShowHandler([&window] { window.BringToFront(); });
   instance.SetMainWindowTest([&window](quint64 id) {
     return window.isVisible() && static_cast<quint64>(window.winId()) == id;

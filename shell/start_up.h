@@ -2,11 +2,16 @@
 #pragma once
 
 #include <QRect>
+#include <QStringList>
 #include <cstdint>
+
+#include "engine/engine.h"
 
 class QApplication;
 
 namespace numora {
+
+inline constexpr int kMaxCommandLineFileName = 261;
 
 // A window rectangle as the settings keep it; a field never stored holds kAbsentField.
 inline constexpr int kAbsentField = -32768;
@@ -23,6 +28,10 @@ QRect ChooseWindowRect(const StoredRect& stored, const QSize& screen);
 
 // Beeps and says "Unable to run NUMORA!".
 void ReportStartFailure();
+
+// Opens the state file named by the first argument, when there is one; a foreign or damaged
+// file shows its message.
+void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);
 
 // Runs the window until it closes; returns the exit status.
 int RunCalculator(QApplication& app);

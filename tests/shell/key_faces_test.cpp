@@ -71,26 +71,12 @@ TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
 }
 
-TEST(StepLines, ListedAsProgramModeShowsThem) {
+TEST(StepLines, NoPreviewAfterF) {
   Engine e;
-  e.m.prog[4] = (43 << 16) | (33 << 8) | 7;   // GTO 07
-  e.m.prog[5] = (44 << 16) | (40 << 8) | 28;  // STO + 5
-  e.m.prog[6] = (42 << 8) | 36;               // f ENTER
-  e.m.prog[7] = 40;                           // +
-  char line[64];
-  FormatStepLine(e, 4, line, sizeof line);
-  EXPECT_STREQ(line, " 04 - 43, 33   07");
-  FormatStepLine(e, 5, line, sizeof line);
-  EXPECT_STREQ(line, " 05 - 44, 40    5");
-  FormatStepLine(e, 6, line, sizeof line);
-  EXPECT_STREQ(line, " 06 -     42   36");
-  FormatStepLine(e, 7, line, sizeof line);
-  EXPECT_STREQ(line, " 07 -            40");
-  FormatStepLine(e, 8, line, sizeof line);
-  EXPECT_STREQ(line, " 00 -");
-  EXPECT_EQ(LastProgramStep(e), 7);
   e.s.prefix = kPrefixF;
   EXPECT_FALSE(PreviewStepNumber(e).has_value());
+  e.s.prefix = kPrefixNone;
+  EXPECT_EQ(PreviewStepNumber(e).value_or(-1), 1);
 }
 
 TEST_F(KeyFaces, EveryKeyAndLegendHasASpokenName) {

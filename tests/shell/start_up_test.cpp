@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "engine/state_file.h"
 #include "platform/instance_socket.h"
 #include "platform/single_instance.h"
 #include "shell/start_up.h"
@@ -141,6 +142,31 @@ TEST_F(SingleInstanceTest, TheConverterLearnsWhetherAnIdIsTheMainWindow) {
   converter.join();
   EXPECT_EQ(yes, "YES");
   EXPECT_EQ(no, "NO");
+}
+
+}  // namespace
+}  // namespace numora
+
+namespace numora {
+namespace {
+
+TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
+  QTemporaryDir dir;
+  const QByteArray path = (dir.path() + "/saved.fin").toLocal8Bit();
+  Engine saved;
+  saved.m.reg[3] = 42;
+  saved.m.x = 7;
+  int reason = 0;
+  ASSERT_TRUE(SaveStateFile(saved, path.constData(), reason)) << reason;
+
+  Engine engine;
+  OpenCommandLineStateFile(engine, {"numora"});
+  EXPECT_EQ(engine.m.reg[3], 0);
+  OpenCommandLineStateFile(engine, {"numora", QString(300, 'x')});  // too long: not a name
+  EXPECT_EQ(engine.m.reg[3], 0);
+  OpenCommandLineStateFile(engine, {"numora", QString::fromLocal8Bit(path)});
+  EXPECT_EQ(engine.m.reg[3], 42);
+  EXPECT_EQ(engine.m.x, 7);
 }
 
 }  // namespace
