@@ -1,0 +1,48 @@
+// The state-file reader on arbitrary file contents: it must never crash, and a file it refuses
+// must leave the machine exactly as it was.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/state_file.h"
+
+namespace {
+
+std::string ScratchPath() {
+  static std::string path = [] {
+    char name[] = "/tmp/numora-state-fuzz-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    return std::string(name);
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = ScratchPath();
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+
+  numora::Engine engine;
+  engine.m.reg[7] = 7;
+  engine.m.prog[3] = 40;
+  const numora::MachineState before = engine.m;
+  int error = 0;
+  if (!numora::LoadStateFile(engine, path.c_str(), error)) {
+    if (std::memcmp(&before.reg, &engine.m.reg, sizeof before.reg) != 0 ||
+        std::memcmp(&before.prog, &engine.m.prog, sizeof before.prog) != 0 ||
+        std::memcmp(&before.nj, &engine.m.nj, sizeof before.nj) != 0)
+      std::abort();  // a refused file changed the machine
+  }
+  return 0;
+}
