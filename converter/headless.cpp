@@ -214,6 +214,24 @@ void NoteDuplicates(const UnitTable& table, std::ostream& out, int& problems) {
   }
 }
 
+// Names that steer a conversion path: "weight" anywhere makes the weight path (meant only for
+// density entries that begin with it), and a temperature needs one of the scale words.
+void NoteSteeringNames(const UnitTable& table, std::ostream& out, int& problems) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    const UnitRecord& unit = table[i];
+    const size_t marker = unit.name.find(kWeightMarker);
+    if (marker != std::string::npos && (marker != 0 || unit.category != 'D')) {
+      out << "\"" << unit.name << "\" contains \"" << kWeightMarker
+          << "\" but is no density weight unit (a name starting with it)\n";
+      ++problems;
+    }
+    if (unit.category == 'T' && TemperatureScaleOf(unit.name) == TemperatureScale::kNone) {
+      out << "\"" << unit.name << "\" names no temperature scale\n";
+      ++problems;
+    }
+  }
+}
+
 int CheckFile(const Request& request, std::ostream& out, std::ostream& err) {
   UnitTable table;
   LoadReport report;
@@ -226,6 +244,7 @@ int CheckFile(const Request& request, std::ostream& out, std::ostream& err) {
     ++problems;
   }
   NoteDuplicates(table, out, problems);
+  NoteSteeringNames(table, out, problems);
   std::set<char> categories;
   for (size_t i = 0; i < table.size(); ++i) categories.insert(table[i].category);
   out << table.size() << " units in " << categories.size() << " categories, " << problems

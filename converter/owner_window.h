@@ -1,11 +1,11 @@
 // The calculator's window as the owner of the converter's dialog.
 #pragma once
 
+#include <QWindow>
 #include <QtGlobal>
 #include <memory>
 
 class QWidget;
-class QWindow;
 
 namespace mezura {
 

@@ -51,7 +51,20 @@ bool Matches(const UnitRecord& unit, const std::string& wanted, Comparable form)
 std::vector<std::string> UnitSymbolsOf(std::string_view name) {
   name = Trimmed(name);
   if (name.empty() || name.back() != ')') return {};
-  const size_t open = name.rfind('(');
+  // The parenthesis that opens the final group, past any pairs nested in it: "hp(E)".
+  size_t open = std::string_view::npos;
+  int depth = 0;
+  for (size_t i = name.size() - 1; i-- > 0;) {
+    if (name[i] == ')') {
+      ++depth;
+    } else if (name[i] == '(') {
+      if (depth == 0) {
+        open = i;
+        break;
+      }
+      --depth;
+    }
+  }
   if (open == std::string_view::npos) return {};
   std::string_view inside = name.substr(open + 1, name.size() - open - 2);
   std::vector<std::string> symbols;

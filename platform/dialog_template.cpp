@@ -84,6 +84,10 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     widget->setObjectName(QString::fromUtf8(control.objectName));
     widget->setProperty(kControlIdProperty, control.id);
     widget->setGeometry(units.ToPixels(control.x, control.y, control.width, control.height));
+    // A check box whose text the template's size cuts off still says it all as a tip.
+    if (control.kind == ControlKind::kCheckBox && widget->sizeHint().width() > widget->width()) {
+      widget->setToolTip(QString::fromUtf8(control.text).remove('&'));
+    }
     if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);
       previous = widget;

@@ -27,6 +27,7 @@ SimpleComboBox::SimpleComboBox(bool sorted, QWidget* parent)
     : QWidget(parent), sorted_(sorted), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   setFocusProxy(edit_);
   edit_->installEventFilter(this);
