@@ -70,8 +70,13 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
 }
 
 MezuraDialog::~MezuraDialog() {
+  // The controls outlive this part of the dialog and lose the focus as they go: they must
+  // not call back into it.
+  source_->disconnect(this);
+  target_->disconnect(this);
+  value_->disconnect(this);
+  value_->removeEventFilter(this);
   std::set_new_handler(previousNewHandler_);
-  delete help_;
 }
 
 void MezuraDialog::ConnectControls() {
@@ -209,7 +214,9 @@ void MezuraDialog::ShowHelp() {
     return;
   }
   if (help_ == nullptr) {
-    help_ = new QTextBrowser;
+    // A window of the dialog's own, so that the modal dialog leaves it usable.
+    help_ = new QTextBrowser(this);
+    help_->setWindowFlag(Qt::Window);
     help_->setObjectName("mezuraHelp");
     help_->setWindowTitle("Mezura - Help");
     help_->setOpenExternalLinks(true);

@@ -36,6 +36,12 @@ SimpleComboBox::SimpleComboBox(bool sorted, QWidget* parent)
   connect(list_, &QListWidget::itemClicked, this, &SimpleComboBox::OnItemClicked);
 }
 
+SimpleComboBox::~SimpleComboBox() {
+  // The edit field loses the focus while the base class destroys it: no filter may run then.
+  edit_->removeEventFilter(this);
+  list_->viewport()->removeEventFilter(this);
+}
+
 int SimpleComboBox::AddItem(const QString& text, quintptr data) {
   int row = list_->count();
   if (sorted_) {

@@ -16,6 +16,7 @@ class SimpleComboBox : public QWidget {
 
  public:
   explicit SimpleComboBox(bool sorted, QWidget* parent = nullptr);
+  ~SimpleComboBox() override;
 
   QLineEdit* edit() const { return edit_; }
   QListWidget* list() const { return list_; }

@@ -114,9 +114,9 @@ class ConverterDialogTest : public testing::Test {
     settingsPath_ = folder_.filePath("numora/MEZURA.INI");
   }
 
-  void Open() {
-    dialog_ = std::make_unique<MezuraDialog>(MezuraDialog::Options{
-        FixturePath("dialog_units.dat"), settingsPath_, FixturePath("no_help.md"), false});
+  void Open(const QString& help = FixturePath("no_help.md")) {
+    dialog_ = std::make_unique<MezuraDialog>(
+        MezuraDialog::Options{FixturePath("dialog_units.dat"), settingsPath_, help, false});
     ShowActive(*dialog_);
     source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
     target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "converter/system_separators.h"
 #include "dialog_test_support.h"
@@ -251,6 +253,29 @@ TEST_F(MainDialog, ThePrefixTableOpensAndCloses) {
               result = static_cast<QDialog*>(prefix)->result();
             });
   EXPECT_EQ(result, dialog::kPrefixClose);
+}
+
+TEST_F(MainDialog, HelpOpensAtTheTopAndGoesWithTheDialog) {
+  Open(QString::fromUtf8(MEZURA_HELP_DOCUMENT));
+  Click(dialog::kHelpButton);
+  auto* help = dialog_->findChild<QTextBrowser*>("mezuraHelp");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->toPlainText().startsWith("Mezura"));
+  EXPECT_EQ(help->textCursor().position(), 0);
+  Click(dialog::kCloseButton);
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(MainDialog, AMissingHelpDocumentIsReported) {
+  Open();
+  QString message;
+  WithModal([&] { Click(dialog::kHelpButton); },
+            [&](QWidget* box) {
+              message = static_cast<QMessageBox*>(box)->text();
+              box->close();
+            });
+  EXPECT_TRUE(message.contains("no_help.md"));
 }
 
 }  // namespace
