@@ -1,0 +1,106 @@
+#include "converter/filter_dialog.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "converter/categories.h"
+#include "converter/converter_settings.h"
+#include "platform/controls3d.h"
+#include "resources/mezura_dialogs.h"
+
+namespace mezura {
+
+using numora::platform::Control;
+
+FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, bool controls3d,
+                           QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      reload_(std::move(reload)),
+      working_(settings.categories.substr(0, kMaxFilterCharacters)) {
+  numora::platform::BuildDialog(*this, dialog::kFilterDialog);
+  if (parent != nullptr) {
+    const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
+    move(parent->mapToGlobal(
+        QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
+  }
+  if (controls3d) numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
+  Box(dialog::kArchaicBox)->setChecked(settings_.archaic);
+  FillCategoryBoxes();
+  Box(dialog::kAllUnitsBox)->setChecked(false);
+
+  for (int id = dialog::kFirstCategoryBox; id <= dialog::kLastCategoryBox; ++id) {
+    QCheckBox* box = Box(id);
+    connect(box, &QCheckBox::clicked, this, [this, box] { OnCategoryClicked(box); });
+  }
+  connect(Box(dialog::kAllUnitsBox), &QCheckBox::clicked, this, &FilterDialog::OnAllUnitsClicked);
+  connect(Box(dialog::kArchaicBox), &QCheckBox::clicked, this, &FilterDialog::OnArchaicClicked);
+  connect(Control<QPushButton>(*this, dialog::kFilterOk), &QPushButton::clicked, this,
+          &FilterDialog::OnOk);
+  connect(Control<QPushButton>(*this, dialog::kFilterCancel), &QPushButton::clicked, this,
+          &FilterDialog::reject);
+}
+
+QCheckBox* FilterDialog::Box(int id) const {
+  return Control<QCheckBox>(*this, id);
+}
+
+// The nineteen names sorted by their bytes ("Área" after every ASCII name), one a box;
+// the twentieth box has no category and stays hidden.
+void FilterDialog::FillCategoryBoxes() {
+  std::vector<std::string> names;
+  for (const Category& category : kNamedCategories) names.emplace_back(category.name);
+  std::sort(names.begin(), names.end());
+  for (int i = 0; i < kNamedCategoryCount; ++i) {
+    QCheckBox* box = Box(dialog::kFirstCategoryBox + i);
+    box->setText(QString::fromStdString(names[i]));
+    const char letter = CategoryLetterOf(names[i]);
+    box->setChecked(settings_.categories.find(letter) != std::string::npos);
+  }
+  Box(dialog::kLastCategoryBox)->hide();
+}
+
+void FilterDialog::OnCategoryClicked(QCheckBox* box) {
+  const char letter = CategoryLetterOf(box->text().toStdString());
+  if (letter == 0) return;
+  const bool present = working_.find(letter) != std::string::npos;
+  if (box->isChecked() && !present) {
+    // A filter read from a damaged settings file may be full of other characters: keep
+    // only the category letters before adding one more.
+    if (working_.size() >= static_cast<size_t>(kMaxFilterCharacters)) {
+      std::erase_if(working_, [](char c) { return !IsCategoryLetter(c); });
+    }
+    if (working_.size() < static_cast<size_t>(kMaxFilterCharacters)) working_ += letter;
+  } else if (!box->isChecked() && present) {
+    std::erase(working_, letter);
+  }
+}
+
+void FilterDialog::OnAllUnitsClicked() {
+  const bool all = Box(dialog::kAllUnitsBox)->isChecked();
+  for (int id = dialog::kFirstCategoryBox; id <= dialog::kLastCategoryBox; ++id) {
+    Box(id)->setEnabled(!all);
+  }
+  if (all) working_ = kCategoryLetters;
+}
+
+void FilterDialog::OnArchaicClicked() {
+  settings_.archaic = Box(dialog::kArchaicBox)->isChecked();
+}
+
+void FilterDialog::OnOk() {
+  settings_.categories = working_;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (reload_) reload_();
+  QGuiApplication::restoreOverrideCursor();
+  done(kOk);
+}
+
+void FilterDialog::reject() {
+  done(kCancel);
+}
+
+}  // namespace mezura

@@ -1,0 +1,51 @@
+// The converter program: the headless mode when asked for; otherwise the dialog, but only
+// when the calculator started it with its main window's id.
+#include <QApplication>
+#include <QWindow>
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+#include "converter/converter_settings.h"
+#include "converter/headless.h"
+#include "converter/mezura_dialog.h"
+#include "converter/owner_window.h"
+#include "converter/start_check.h"
+#include "platform/config_paths.h"
+#include "platform/controls3d.h"
+
+namespace {
+
+constexpr int kEndedExitCode = 1;  // the dialog ran and was closed
+
+int RunDialog(QApplication& app, quint64 owner) {
+  const auto instance = reinterpret_cast<numora::platform::ProgramInstance>(&app);
+  const bool controls3d = numora::platform::Load3dControls(instance);
+  {
+    mezura::MezuraDialog dialog({numora::platform::FindDataFile("mezura.dat"),
+                                 mezura::ConverterSettingsPath(),
+                                 numora::platform::FindDataFile("mezura.md"), controls3d});
+    const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
+    dialog.exec();
+  }
+  numora::platform::Unload3dControls(instance);
+  return kEndedExitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (mezura::WantsHeadless(argc, argv)) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string data = numora::platform::FindDataFile("mezura.dat").toStdString();
+    return mezura::RunHeadless(args, data, std::cout, std::cerr);
+  }
+  // Started by hand, or by a calculator that has gone since: nothing to do.
+  const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
+  if (!mezura::CalculatorOwnsWindow(owner)) return 0;
+
+  QApplication app(argc, argv);
+  // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  return RunDialog(app, owner);
+}

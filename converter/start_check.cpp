@@ -1,0 +1,29 @@
+#include "converter/start_check.h"
+
+#include <QByteArray>
+
+#include "platform/instance_socket.h"
+
+namespace mezura {
+
+quint64 WindowHandleArgument(const char* argument) {
+  if (argument == nullptr) return 0;
+  while (*argument == ' ' || *argument == '\t') ++argument;
+  quint64 handle = 0;
+  for (; *argument >= '0' && *argument <= '9'; ++argument) {
+    const quint64 digit = static_cast<quint64>(*argument - '0');
+    if (handle > (~quint64{0} - digit) / 10) return 0;
+    handle = handle * 10 + digit;
+  }
+  return handle;
+}
+
+bool CalculatorOwnsWindow(quint64 handle, int timeoutMilliseconds) {
+  if (handle == 0) return false;
+  const QByteArray command =
+      QByteArray(numora::platform::kIsMainWindowCommand) + ' ' + QByteArray::number(handle);
+  return numora::platform::AskCalculator(command, timeoutMilliseconds) ==
+         numora::platform::kReplyYes;
+}
+
+}  // namespace mezura

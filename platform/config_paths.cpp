@@ -1,0 +1,39 @@
+#include "platform/config_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef NUMORA_DATA_DIR
+#error "NUMORA_DATA_DIR names the installed data directory"
+#endif
+
+namespace numora::platform {
+
+QString ConfigDirectory() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return QDir(base).filePath("numora") + '/';
+}
+
+QString ConfigFilePath(const QString& fileName) {
+  return ConfigDirectory() + fileName;
+}
+
+QString ExecutableDirectory() {
+  const QFileInfo executable(QFileInfo("/proc/self/exe").symLinkTarget());
+  return executable.absolutePath() + '/';
+}
+
+QString InstalledDataDirectory() {
+  return QString::fromUtf8(NUMORA_DATA_DIR) + '/';
+}
+
+QString FindDataFile(const QString& fileName) {
+  const QString besideProgram = ExecutableDirectory() + fileName;
+  if (QFileInfo::exists(besideProgram)) return besideProgram;
+  const QString installed = InstalledDataDirectory() + fileName;
+  if (QFileInfo::exists(installed)) return installed;
+  return besideProgram;
+}
+
+}  // namespace numora::platform

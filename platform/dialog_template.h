@@ -1,0 +1,83 @@
+// Dialogs built from template tables: each control's kind, id, place and size in dialog
+// units, and text. Dialog units follow the dialog's font: x · average character width / 4,
+// y · character height / 8, so a dialog keeps its proportions with any font.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+#include <span>
+
+class QDialog;
+
+namespace numora::platform {
+
+enum class ControlKind {
+  kGroupBox,
+  kSimpleComboBox,  // edit field over an always-open list
+  kLeftText,        // static text, left-aligned, wrapped
+  kEdit,            // one-line edit field with a border
+  kPushButton,
+  kDefaultPushButton,
+  kCheckBox,  // automatic check box
+  kGrayRule,  // a gray filled rectangle (used as a rule)
+};
+
+// Style bits of a control.
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kStyleSorted = 1 << 0,        // combo box: entries kept sorted
+  kStyleRightAligned = 1 << 1,  // edit field: text to the right
+  kStyleTabStop = 1 << 2,
+};
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  int x, y, width, height;  // dialog units
+  const char* text;         // initial text (UTF-8), may be empty
+  const char* objectName;
+  unsigned style = kStyleNone;
+};
+
+struct DialogTemplate {
+  const char* templateName;  // the name the program asks for
+  const char* objectName;    // the dialog procedure's name
+  const char* caption;
+  int x, y, width, height;  // dialog units
+  const char* fontFamily;
+  int pointSize;
+  bool systemMenu;  // false: no close box in the caption
+  std::span<const ControlTemplate> controls;
+};
+
+// The property under which every built control keeps its id.
+inline constexpr char kControlIdProperty[] = "controlId";
+
+// The dialog units of a font: the average width of the 52 Latin letters and the height.
+struct DialogUnits {
+  int averageCharWidth;
+  int charHeight;
+  int X(int units) const { return (units * averageCharWidth + 2) / 4; }
+  int Y(int units) const { return (units * charHeight + 4) / 8; }
+  QRect ToPixels(int x, int y, int width, int height) const {
+    return QRect(X(x), Y(y), X(width), Y(height));
+  }
+};
+DialogUnits DialogUnitsOf(const QFont& font);
+
+// The font a template asks for (the system's substitute when that face is missing).
+QFont TemplateFont(const DialogTemplate& dialogTemplate);
+
+// Gives the dialog the template's font, caption, object name and size and creates its
+// controls in table order (which is also the tab order).
+void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// The control with this id, or null.
+QWidget* ControlById(const QWidget& dialog, int id);
+template <typename T>
+T* Control(const QWidget& dialog, int id) {
+  return qobject_cast<T*>(ControlById(dialog, id));
+}
+
+}  // namespace numora::platform

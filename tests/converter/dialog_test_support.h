@@ -1,0 +1,139 @@
+// Helpers of the dialog tests: a converter dialog on the fixture units with its settings in a
+// temporary folder, and QTest input on the simple combo boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "converter/mezura_dialog.h"
+#include "platform/dialog_template.h"
+#include "platform/simple_combo_box.h"
+#include "resources/mezura_dialogs.h"
+
+namespace mezura::test {
+
+using numora::platform::Control;
+using numora::platform::SimpleComboBox;
+
+inline QString FixturePath(const char* name) {
+  return QString::fromUtf8(MEZURA_FIXTURES) + '/' + name;
+}
+
+// Shows the widget and makes its window the active one, so that focus changes happen.
+inline void ShowActive(QWidget& widget) {
+  widget.show();
+  QApplication::setActiveWindow(&widget);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+}
+
+inline void Focus(QWidget* widget) {
+  widget->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+inline QStringList Entries(const SimpleComboBox& box) {
+  QStringList entries;
+  for (int i = 0; i < box.Count(); ++i) entries << box.ItemText(i);
+  return entries;
+}
+
+// Clicks the entry with this text in the box's list.
+inline void ClickEntry(SimpleComboBox& box, const QString& text) {
+  const int row = box.FindExact(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  QListWidget* list = box.list();
+  list->scrollToItem(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(row)).center());
+}
+
+// Clicks a check box on its indicator (a click beyond its text is no click).
+inline void ClickCheckBox(QWidget* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Types into the box's edit field as a user does, replacing what is there.
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+  Focus(edit);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  for (const QChar c : text) {
+    // QTest types ASCII only; other characters arrive as key events carrying their text.
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &press);
+      QApplication::sendEvent(edit, &release);
+    }
+  }
+}
+
+// Runs action on the modal dialog that the trigger opens; fails, and closes it, when it does
+// not close itself within a few seconds, so a test never hangs on a modal dialog.
+inline void WithModal(const std::function<void()>& trigger,
+                      const std::function<void(QWidget*)>& action) {
+  bool acted = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || acted) return;
+    acted = true;
+    action(modal);
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "a modal dialog stayed open";
+      modal->close();
+    }
+  });
+  poll.start();
+  watchdog.start(5000);
+  trigger();
+  EXPECT_TRUE(acted) << "no modal dialog opened";
+}
+
+// A converter dialog on the fixture units, its settings file in a folder of its own.
+class ConverterDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    settingsPath_ = folder_.filePath("numora/MEZURA.INI");
+  }
+
+  void Open(const QString& help = FixturePath("no_help.md")) {
+    dialog_ = std::make_unique<MezuraDialog>(
+        MezuraDialog::Options{FixturePath("dialog_units.dat"), settingsPath_, help, false});
+    ShowActive(*dialog_);
+    source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
+    target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);
+    value_ = Control<QLineEdit>(*dialog_, dialog::kValueField);
+  }
+
+  QString Text(int id) const;
+  QString TargetCaption() const;
+  bool CopyEnabled() const;
+  void Click(int id);
+
+  QTemporaryDir folder_;
+  QString settingsPath_;
+  std::unique_ptr<MezuraDialog> dialog_;
+  SimpleComboBox* source_ = nullptr;
+  SimpleComboBox* target_ = nullptr;
+  QLineEdit* value_ = nullptr;
+};
+
+}  // namespace mezura::test

@@ -1,0 +1,200 @@
+// The headless mode: listing, converting and checking, in process and as the program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+
+#include "converter/headless.h"
+
+namespace mezura {
+namespace {
+
+const std::string kShippedData = MEZURA_SHIPPED_DATA;
+const std::string kFixtures = MEZURA_FIXTURES;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Headless(const std::vector<std::string>& args, const std::string& data = kShippedData) {
+  std::ostringstream out, err;
+  const int status = RunHeadless(args, data, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(HeadlessConvert, PrintsTheExplanationAndTheResultLines) {
+  const Outcome run = Headless({"--convert", "1", "mi", "km"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).\n"
+            "1 Milha (mi) is 1.60934 Quilômetro (km).\n"
+            "1 Quilômetro (km) is 0.621371 Milha (mi).\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(HeadlessConvert, TemperaturesAndWeights) {
+  EXPECT_EQ(Headless({"--convert", "-40", "°C", "F"}).out,
+            "9/5 × °C + 32 = °F\n-40 °C = -40 °F\n-40 °F = -40 °C\n");
+  EXPECT_EQ(Headless({"--convert", "1", "kg/L", "H2O"}).out,
+            "weight de água (H₂O) is 1.000 Quilograma/Litro (kg/L).\n"
+            "1 Litro (kg/L)  de água (H₂O) is 1.000 Quilograma.\n"
+            "1 Quilograma  de água (H₂O) is 1.000 Litro (kg/L).\n");
+}
+
+struct LookupCase {
+  const char* rowName;
+  const char* from;
+  const char* to;
+  const char* fromName;  // the source unit the explanation must name
+};
+
+class HeadlessLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(HeadlessLookup, FindsTheUnitUsersMean) {
+  const Outcome run = Headless({"--convert", "1", GetParam().from, GetParam().to});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find(std::string("Multiplique ") + GetParam().fromName + " por"), 0u)
+      << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, HeadlessLookup,
+    testing::Values(LookupCase{"WholeNameAnyCase", "QUILÔMETRO (KM)", "m", "Quilômetro (km)"},
+                    LookupCase{"SuperscriptAsPlainDigit", "m2", "ha", "Metro quadrado (m²)"},
+                    LookupCase{"SuperscriptAsWritten", "m³", "L", "Metro cúbico (m³)"},
+                    LookupCase{"MicroAsU", "um", "m", "Micrômetro (µm)"},
+                    LookupCase{"ExactCaseWins", "Mm", "km", "Megametro (Mm)"},
+                    LookupCase{"CalorieIsThermochemical", "cal", "J", "Caloria (cal)"},
+                    LookupCase{"KilocalorieIsThermochemical", "kcal", "J", "Quilocaloria (kcal)"},
+                    LookupCase{"BtuIsInternationalTable", "btu", "J",
+                               "Unidade térmica britânica (BTU, Btu)"},
+                    LookupCase{"HpIsMechanical", "hp", "W", "Horsepower (hp)"},
+                    LookupCase{"CvIsMetric", "cv", "W", "Cavalo-vapor (cv)"},
+                    LookupCase{"GalIsUs", "gal", "L", "Galão (gal)"},
+                    LookupCase{"AcreIsInternational", "acre", "m2", "Acre (acre, ac)"},
+                    LookupCase{"TonIsTheTonne", "ton", "kg", "Tonelada (t, ton)"},
+                    LookupCase{"CategoryPicksAmongSameSymbols", "pt", "L", "Pinta dos EUA (pt)"},
+                    LookupCase{"ArchaicByName", "Légua de sesmaria", "km", "Légua de sesmaria"}),
+    [](const testing::TestParamInfo<LookupCase>& info) { return info.param.rowName; });
+
+struct FailureCase {
+  const char* rowName;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class HeadlessFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(HeadlessFailure, SaysWhyAndExitsWithTwo) {
+  const Outcome run = Headless(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, HeadlessFailure,
+    testing::Values(
+        FailureCase{
+            "UnknownUnit", {"--convert", "1", "furlongs", "m"}, "unknown unit \"furlongs\""},
+        FailureCase{"AmbiguousUnit", {"--convert", "1", "mw", "W"}, "\"mw\" is ambiguous"},
+        FailureCase{
+            "DifferentCategories", {"--convert", "1", "m", "kg"}, "are not units of one category"},
+        FailureCase{"UnreadableValue", {"--convert", "1 2", "m", "ft"}, "cannot read the value"},
+        FailureCase{
+            "ValueAtTheLimit", {"--convert", "9.99E99", "m", "ft"}, "cannot read the value"},
+        FailureCase{"MissingArguments", {"--convert", "1", "m"}, "--convert needs VALUE FROM TO"},
+        FailureCase{"UnknownArgument", {"--list", "--fast"}, "unknown argument \"--fast\""},
+        FailureCase{"TwoModes", {"--list", "--check"}, "give one of"},
+        FailureCase{"NotACategoryLetter", {"--list", "Y"}, "not a category letter"},
+        FailureCase{"MissingDataFile",
+                    {"--list", "--data", "/nonexistent/mezura.dat"},
+                    "cannot read the data file"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.rowName; });
+
+TEST(HeadlessConvert, UnitsWithoutANamedCategoryDoNotConvert) {
+  const Outcome run = Headless({"--convert", "1", "Coisa sem categoria", "Coisa sem categoria",
+                                "--data", kFixtures + "/line_rules.dat"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("has no named category"), std::string::npos);
+}
+
+TEST(HeadlessList, OneUnitALineWithTheFullFactor) {
+  const Outcome run = Headless({"--list", "z", "--data", kFixtures + "/line_rules.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Z\tSegundo (s)\t1\t6\nZ\tMinuto (min)\t60\t0\n");
+  const Outcome all = Headless({"--list", "--data", kFixtures + "/line_rules.dat"});
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 10);
+  EXPECT_NE(all.out.find("L\tMilha (mi)\t1609.344\t6\n"), std::string::npos);
+}
+
+TEST(HeadlessCheck, NamesTheRejectedLines) {
+  const std::string data = kFixtures + "/line_rules.dat";
+  const Outcome run = Headless({"--check", "--data", data});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find(data + ":9: no unit name"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(data + ":10: unknown category letter: Y\tLetra desconhecida\t1\t6"),
+            std::string::npos);
+  EXPECT_NE(run.out.find(data + ":16: factor is not a finite positive number"), std::string::npos);
+  EXPECT_NE(run.out.find("10 units in 4 categories, 4 problems"), std::string::npos);
+}
+
+TEST(HeadlessCheck, NamesUnitsThatCannotWorkAsMeant) {
+  const Outcome run = Headless({"--check", "--data", kFixtures + "/check_names.dat"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "duplicate name: \"metro (M)\"\n"
+            "symbol \"m\" names both \"Metro (m)\" and \"Pé (ft, m)\"\n"
+            "\"Pennyweight (dwt)\" contains \"weight\" but is no density weight unit (a name "
+            "starting with it)\n"
+            "\"Réaumur\" names no temperature scale\n"
+            "6 units in 4 categories, 4 problems\n");
+}
+
+// The program itself: the headless modes need no display, and without the calculator's
+// window id it ends at once.
+Outcome Program(const std::string& args, const std::string& environment = "") {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                              environment + " " + std::string(MEZURA_EXECUTABLE) + " " + args +
+                              " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
+
+TEST(MezuraProgram, ConvertsWithoutADisplay) {
+  if (std::string(MEZURA_EXECUTABLE).empty()) GTEST_SKIP() << "built without the program";
+  const Outcome run = Program("--convert 1 mi km");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).\n"
+            "1 Milha (mi) is 1.60934 Quilômetro (km).\n"
+            "1 Quilômetro (km) is 0.621371 Milha (mi).\n");
+  EXPECT_EQ(Program("--convert 1 m kg").status, 2);
+}
+
+TEST(MezuraProgram, EndsAtOnceWithoutTheCalculatorsWindow) {
+  if (std::string(MEZURA_EXECUTABLE).empty()) GTEST_SKIP() << "built without the program";
+  // A runtime folder of its own, where no calculator listens.
+  char folder[] = "/tmp/mezura_runtime_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  for (const char* args : {"", "12345", "abc", "-5"}) {
+    const Outcome run = Program(args, std::string("XDG_RUNTIME_DIR=") + folder);
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+  rmdir(folder);
+}
+
+}  // namespace
+}  // namespace mezura

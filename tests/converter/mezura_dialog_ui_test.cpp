@@ -1,0 +1,282 @@
+// The converter's main dialog, driven offscreen as a user drives it.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "converter/system_separators.h"
+#include "dialog_test_support.h"
+
+namespace mezura::test {
+
+QString ConverterDialogTest::Text(int id) const {
+  return Control<QLabel>(*dialog_, id)->text();
+}
+
+QString ConverterDialogTest::TargetCaption() const {
+  return Control<QGroupBox>(*dialog_, dialog::kTargetGroup)->title();
+}
+
+bool ConverterDialogTest::CopyEnabled() const {
+  return Control<QPushButton>(*dialog_, dialog::kCopyButton)->isEnabled();
+}
+
+void ConverterDialogTest::Click(int id) {
+  QTest::mouseClick(Control<QPushButton>(*dialog_, id), Qt::LeftButton);
+}
+
+namespace {
+
+QString ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void WriteFile(const QString& path, const QString& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toUtf8());
+}
+
+using MainDialog = ConverterDialogTest;
+
+TEST_F(MainDialog, OpensWithTheUnitsSortedAndTheValueAtOne) {
+  Open();
+  EXPECT_EQ(dialog_->objectName(), "MEZURADLG");
+  EXPECT_EQ(dialog_->windowTitle(), "Mezura");
+  EXPECT_EQ(Entries(*source_), (QStringList{"Braça", "Coisa sem categoria", "Graus Celsius (°C)",
+                                            "Graus Fahrenheit (°F)", "Metro (m)", "Milha (mi)",
+                                            "Minuto (min)", "Quilômetro (km)", "Segundo (s)"}));
+  EXPECT_EQ(value_->text(), "1.00");
+  EXPECT_EQ(target_->Count(), 0);
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, LeavingTheSourceFillsTheTargetWithItsCategory) {
+  Open();
+  ClickEntry(*source_, "Milha (mi)");
+  EXPECT_EQ(source_->EditText(), "Milha (mi)");
+  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Comprimento]");
+  Focus(value_);
+  EXPECT_EQ(Entries(*target_),
+            (QStringList{"Braça", "Metro (m)", "Milha (mi)", "Quilômetro (km)"}));
+  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Comprimento]");
+}
+
+TEST_F(MainDialog, ATypedWholeNameInAnyCaseChoosesTheSource) {
+  Open();
+  TypeInto(source_->edit(), "MILHA (mi)");
+  EXPECT_EQ(TargetCaption(), "Unidade Destino");
+  Focus(value_);
+  EXPECT_EQ(source_->CurrentIndex(), source_->FindExact("Milha (mi)"));
+  EXPECT_EQ(target_->Count(), 4);
+}
+
+TEST_F(MainDialog, ATypedBeginningFillsTheTargetButConvertsNothing) {
+  Open();
+  TypeInto(source_->edit(), "min");
+  Focus(target_->edit());
+  EXPECT_EQ(source_->CurrentIndex(), -1);
+  EXPECT_EQ(Entries(*target_), (QStringList{"Minuto (min)", "Segundo (s)"}));
+  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Tempo]");
+  ClickEntry(*target_, "Segundo (s)");
+  EXPECT_EQ(Text(dialog::kExplanation), "");
+  EXPECT_EQ(dialog_->ResultText(), "");
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, ATypedTargetNameConvertsAndTheResultCopies) {
+  Open();
+  ClickEntry(*source_, "Milha (mi)");
+  TypeInto(target_->edit(), "quilômetro");  // a beginning chooses nothing
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), -1);
+  TypeInto(target_->edit(), "quilômetro (KM)");
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), target_->FindExact("Quilômetro (km)"));
+  EXPECT_EQ(Text(dialog::kExplanation),
+            "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).");
+  EXPECT_EQ(Text(dialog::kResult),
+            "1.00 Milha (mi) is 1.60934 Quilômetro (km).\n"
+            "1.00 Quilômetro (km) is 0.621371 Milha (mi).");
+  ASSERT_TRUE(CopyEnabled());
+  QApplication::clipboard()->clear();
+  Click(dialog::kCopyButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), "1.60934");
+}
+
+TEST_F(MainDialog, EveryChangeOfTheValueConverts) {
+  Open();
+  ClickEntry(*source_, "Metro (m)");
+  Focus(target_->edit());
+  ClickEntry(*target_, "Quilômetro (km)");
+  TypeInto(value_, "2500");
+  EXPECT_EQ(Text(dialog::kResult),
+            "2500 Metro (m) is 2.50000 Quilômetro (km).\n"
+            "2500 Quilômetro (km) is 2.50000E+06 Metro (m).");
+  TypeInto(value_, "1 2");
+  EXPECT_EQ(Text(dialog::kResult), "Unable to convert...");
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, TemperaturesConvertByScale) {
+  Open();
+  ClickEntry(*source_, "Graus Celsius (°C)");
+  Focus(target_->edit());
+  ClickEntry(*target_, "Graus Fahrenheit (°F)");
+  TypeInto(value_, "100");
+  EXPECT_EQ(Text(dialog::kExplanation), "9/5 × °C + 32 = °F");
+  EXPECT_EQ(Text(dialog::kResult), "100 °C = 212 °F\n100 °F = 37.7778 °C");
+  EXPECT_EQ(dialog_->ResultText(), "212");
+}
+
+TEST_F(MainDialog, ReturningToTheSourceClearsTheTargetSide) {
+  Open();
+  ClickEntry(*source_, "Metro (m)");
+  Focus(target_->edit());
+  ClickEntry(*target_, "Quilômetro (km)");
+  ASSERT_TRUE(CopyEnabled());
+  Focus(source_->edit());
+  EXPECT_EQ(target_->Count(), 0);
+  EXPECT_EQ(TargetCaption(), "Unidade Destino");
+  EXPECT_EQ(Text(dialog::kExplanation), "");
+  EXPECT_EQ(Text(dialog::kResult), "");
+  EXPECT_EQ(dialog_->ResultText(), "");
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, AUnitWithoutCategoryNameHasNoTargets) {
+  Open();
+  ClickEntry(*source_, "Coisa sem categoria");
+  EXPECT_EQ(TargetCaption(), "Unidade Destino");
+  Focus(value_);
+  EXPECT_EQ(target_->Count(), 0);
+  EXPECT_EQ(TargetCaption(), "Unidade Destino");
+}
+
+TEST_F(MainDialog, ALocaleChangeResetsTheValueWithTheNewSeparator) {
+  Open();
+  ClickEntry(*source_, "Metro (m)");
+  Focus(target_->edit());
+  ClickEntry(*target_, "Quilômetro (km)");
+  OverrideSystemSeparators(Separators{".", ","});
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(dialog_.get(), &change);
+  OverrideSystemSeparators(std::nullopt);
+  EXPECT_EQ(value_->text(), "1,00");
+  TypeInto(value_, "1.234,5");
+  EXPECT_EQ(Text(dialog::kResult),
+            "1.234,5 Metro (m) is 1,23450 Quilômetro (km).\n"
+            "1.234,5 Quilômetro (km) is 1,23450E+06 Metro (m).");
+}
+
+TEST_F(MainDialog, ClosingWritesTheSettings) {
+  Open();
+  Click(dialog::kCloseButton);
+  EXPECT_EQ(dialog_->result(), dialog::kCloseButton);
+  EXPECT_EQ(ReadFile(settingsPath_), "[Filter]\nLastFilter=LVAMTEOPFSDNCKRXUZQW\nArchaic=1\n");
+}
+
+TEST_F(MainDialog, EscapeClosesAndWritesTheSettingsToo) {
+  WriteFile(settingsPath_, "; kept\n[Filter]\nArchaic=0\nOther=x\n");
+  Open();
+  QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+  EXPECT_EQ(dialog_->result(), dialog::kEscape);
+  EXPECT_EQ(ReadFile(settingsPath_),
+            "; kept\n[Filter]\nArchaic=0\nOther=x\nLastFilter=LVAMTEOPFSDNCKRXUZQW\n");
+}
+
+TEST_F(MainDialog, TheSettingsDecideWhichUnitsOpen) {
+  WriteFile(settingsPath_, "[Filter]\nLastFilter=ZL\nArchaic=0\n");
+  Open();
+  EXPECT_EQ(Entries(*source_), (QStringList{"Metro (m)", "Milha (mi)", "Minuto (min)",
+                                            "Quilômetro (km)", "Segundo (s)"}));
+  dialog_.reset();
+  WriteFile(settingsPath_, "[Filter]\nLastFilter=\n");
+  Open();
+  EXPECT_EQ(source_->Count(), 0);
+}
+
+TEST_F(MainDialog, TheFiltersOkReloadsTheLists) {
+  Open();
+  ClickEntry(*source_, "Metro (m)");
+  Focus(target_->edit());
+  ASSERT_EQ(target_->Count(), 4);
+  WithModal([&] { Click(dialog::kFilterButton); },
+            [](QWidget* filter) {
+              for (QCheckBox* box : filter->findChildren<QCheckBox*>()) {
+                if (box->text() == "Comprimento") ClickCheckBox(box);
+              }
+              QTest::mouseClick(Control<QPushButton>(*filter, dialog::kFilterOk), Qt::LeftButton);
+            });
+  EXPECT_EQ(dialog_->Settings().categories.find('L'), std::string::npos);
+  EXPECT_EQ(Entries(*source_),
+            (QStringList{"Coisa sem categoria", "Graus Celsius (°C)", "Graus Fahrenheit (°F)",
+                         "Minuto (min)", "Segundo (s)"}));
+  EXPECT_EQ(target_->Count(), 0);  // no entry points at a freed unit
+  Click(dialog::kCloseButton);
+  EXPECT_TRUE(ReadFile(settingsPath_).contains("LastFilter=VAMTEOPFSDNCKRXUZQW\n"));
+}
+
+TEST_F(MainDialog, ArchaicOffAndCancelKeepsTheListsUntilTheNextReload) {
+  Open();
+  auto clickArchaicThen = [](int button) {
+    return [button](QWidget* filter) {
+      ClickCheckBox(Control<QCheckBox>(*filter, dialog::kArchaicBox));
+      QTest::mouseClick(Control<QPushButton>(*filter, button), Qt::LeftButton);
+    };
+  };
+  WithModal([&] { Click(dialog::kFilterButton); }, clickArchaicThen(dialog::kFilterCancel));
+  EXPECT_FALSE(dialog_->Settings().archaic);
+  EXPECT_GE(source_->FindExact("Braça"), 0);
+  WithModal([&] { Click(dialog::kFilterButton); },
+            [](QWidget* filter) {
+              QTest::mouseClick(Control<QPushButton>(*filter, dialog::kFilterOk), Qt::LeftButton);
+            });
+  EXPECT_EQ(source_->FindExact("Braça"), -1);
+}
+
+TEST_F(MainDialog, ThePrefixTableOpensAndCloses) {
+  Open();
+  int result = -1;
+  WithModal([&] { Click(dialog::kPrefixButton); },
+            [&](QWidget* prefix) {
+              EXPECT_EQ(prefix->objectName(), "PREFIX");
+              QTest::mouseClick(Control<QPushButton>(*prefix, dialog::kPrefixClose),
+                                Qt::LeftButton);
+              result = static_cast<QDialog*>(prefix)->result();
+            });
+  EXPECT_EQ(result, dialog::kPrefixClose);
+}
+
+TEST_F(MainDialog, HelpOpensAtTheTopAndGoesWithTheDialog) {
+  Open(QString::fromUtf8(MEZURA_HELP_DOCUMENT));
+  Click(dialog::kHelpButton);
+  auto* help = dialog_->findChild<QTextBrowser*>("mezuraHelp");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->toPlainText().startsWith("Mezura"));
+  EXPECT_EQ(help->textCursor().position(), 0);
+  Click(dialog::kCloseButton);
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(MainDialog, AMissingHelpDocumentIsReported) {
+  Open();
+  QString message;
+  WithModal([&] { Click(dialog::kHelpButton); },
+            [&](QWidget* box) {
+              message = static_cast<QMessageBox*>(box)->text();
+              box->close();
+            });
+  EXPECT_TRUE(message.contains("no_help.md"));
+}
+
+}  // namespace
+}  // namespace mezura::test

@@ -1,0 +1,167 @@
+// The platform pieces the converter brings: profile files, dialog templates, the 3-D
+// controls loader, the configuration and data paths.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "converter/converter_settings.h"
+#include "dialog_test_support.h"
+#include "platform/config_paths.h"
+#include "platform/controls3d.h"
+#include "platform/profile.h"
+
+namespace mezura::test {
+namespace {
+
+using numora::platform::ProfileFile;
+
+QString ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+class Profile : public testing::Test {
+ protected:
+  QString Path() const { return folder_.filePath("settings/TEST.INI"); }
+  QTemporaryDir folder_;
+};
+
+TEST_F(Profile, ReadsKeysWithoutRegardToCaseAndFallsBackToDefaults) {
+  QDir().mkpath(folder_.filePath("settings"));
+  WriteFile(Path(),
+            "; comment\r\n[Options]\r\nSize = 12 \r\nName=\"quoted\"\r\nBad=x1\r\n"
+            "Neg=-4pt\r\n[Other]\r\nSize=99\r\n");
+  const ProfileFile profile(Path());
+  EXPECT_EQ(profile.ReadString("options", "NAME", "d"), "quoted");
+  EXPECT_EQ(profile.ReadInt("Options", "size", 7), 12);
+  EXPECT_EQ(profile.ReadInt("Options", "Bad", 7), 0);
+  EXPECT_EQ(profile.ReadInt("Options", "Neg", 7), -4);
+  EXPECT_EQ(profile.ReadInt("Options", "Missing", 7), 7);
+  EXPECT_EQ(profile.ReadString("Missing", "Size", "d"), "d");
+  EXPECT_EQ(profile.ReadInt("Other", "Size", 0), 99);
+  EXPECT_TRUE(profile.HasKey("OTHER", "size"));
+}
+
+TEST_F(Profile, WritesInPlaceAndKeepsEverythingElse) {
+  QDir().mkpath(folder_.filePath("settings"));
+  WriteFile(Path(), "; comment\n[A]\nx=1\n\n[B]\ny=2\n");
+  ProfileFile profile(Path());
+  profile.WriteString("a", "X", "10");
+  profile.WriteString("A", "z", "3");
+  profile.WriteString("C", "w", "4");
+  profile.DeleteKey("B", "y");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(ReadFile(Path()), "; comment\n[A]\nX=10\nz=3\n\n[B]\n\n[C]\nw=4\n");
+  ProfileFile again(Path());
+  again.DeleteSection("b");
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(ReadFile(Path()), "; comment\n[A]\nX=10\nz=3\n\n[C]\nw=4\n");
+}
+
+TEST_F(Profile, SavingCreatesTheFolderAndFailsWithoutHarm) {
+  ProfileFile profile(Path());
+  profile.WriteString("S", "k", "v");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
+  ProfileFile blocked(Path() + "/inside-a-file.ini");  // its folder is a file
+  blocked.WriteString("S", "k", "v");
+  EXPECT_FALSE(blocked.Save());
+  EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
+}
+
+TEST_F(Profile, ConverterSettingsKeepTheirDefaultsAndLimits) {
+  UnitFilter settings{"", false};
+  ReadConverterSettings(Path(), settings);  // no file: all letters, the switch as it was
+  EXPECT_EQ(settings.categories, kCategoryLetters);
+  EXPECT_FALSE(settings.archaic);
+  QDir().mkpath(folder_.filePath("settings"));
+  WriteFile(Path(), "[Filter]\nLastFilter=LVAMTEOPFSDNCKRXUZQWLVAMTEOP\nArchaic=1\n");
+  ReadConverterSettings(Path(), settings);
+  EXPECT_EQ(settings.categories, "LVAMTEOPFSDNCKRXUZQWLVAM");
+  EXPECT_TRUE(settings.archaic);
+  ASSERT_TRUE(WriteConverterSettings(Path(), UnitFilter{"LZ", false}));
+  EXPECT_EQ(ReadFile(Path()), "[Filter]\nLastFilter=LZ\nArchaic=0\n");
+}
+
+TEST(ConfigPaths, SettingsLiveInTheNumoraConfigFolder) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  EXPECT_EQ(ConverterSettingsPath(), folder.path() + "/numora/MEZURA.INI");
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST(ConfigPaths, DataFilesAreLookedUpBesideTheProgramFirst) {
+  EXPECT_EQ(numora::platform::ExecutableDirectory(), QCoreApplication::applicationDirPath() + '/');
+  const QString name = "mezura_lookup_probe.dat";
+  const QString beside = numora::platform::ExecutableDirectory() + name;
+  EXPECT_EQ(numora::platform::FindDataFile(name), beside);  // in neither place
+  WriteFile(beside, "x");
+  EXPECT_EQ(numora::platform::FindDataFile(name), beside);
+  QFile::remove(beside);
+}
+
+TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(dialog.font());
+  EXPECT_EQ(dialog.objectName(), "MEZURADLG");
+  EXPECT_EQ(dialog.size(), QSize(units.X(281), units.Y(175)));
+  QLineEdit* value = Control<QLineEdit>(dialog, dialog::kValueField);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->objectName(), "valueField");
+  EXPECT_EQ(value->geometry(), QRect(units.X(17), units.Y(135), units.X(46), units.Y(12)));
+  EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  for (const auto& control : dialog::kMezuraControls) {
+    QWidget* widget = numora::platform::ControlById(dialog, control.id);
+    ASSERT_NE(widget, nullptr) << control.id;
+    EXPECT_EQ(widget->objectName(), control.objectName);
+  }
+  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
+}
+
+TEST(DialogTemplate, DialogUnitsFollowTheFont) {
+  const numora::platform::DialogUnits units{6, 13};
+  EXPECT_EQ(units.ToPixels(4, 8, 40, 14), QRect(6, 13, 60, 23));
+  QFont large("DejaVu Sans", 16);
+  QFont small("DejaVu Sans", 8);
+  EXPECT_GT(numora::platform::DialogUnitsOf(large).averageCharWidth,
+            numora::platform::DialogUnitsOf(small).averageCharWidth);
+}
+
+TEST(Controls3d, AnAbsentLibraryLeavesEveryWrapperAtZero) {
+  using namespace numora::platform;
+  EXPECT_FALSE(Load3dControls(1));
+  EXPECT_EQ(Controls3dUseCount(), 0);
+  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 0);
+  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0u);
+  EXPECT_EQ(Version3d(), 0);
+  EXPECT_EQ(Unload3dControls(1), 0);
+}
+
+TEST(Controls3d, CountsItsUsersAndReleasesTheLibraryWithTheLast) {
+  using namespace numora::platform;
+  EXPECT_FALSE(Load3dControls(0, MEZURA_CTL3D_FIXTURE));  // registration refused
+  EXPECT_EQ(Controls3dUseCount(), 0);
+  ASSERT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
+  EXPECT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
+  EXPECT_EQ(Controls3dUseCount(), 2);
+  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 1);
+  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0xB0Bu);
+  EXPECT_EQ(Version3d(), 0x0231);
+  EXPECT_EQ(Unload3dControls(7), 2);
+  EXPECT_EQ(Unload3dControls(7), 42);  // the unregister result
+  EXPECT_EQ(Controls3dUseCount(), 0);
+  EXPECT_EQ(Version3d(), 0);
+}
+
+}  // namespace
+}  // namespace mezura::test
