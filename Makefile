@@ -44,14 +44,15 @@ test-sanitize: deps
 	@BUILD=build-asan JOBS=$(JOBS) tools/run-tests
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF \
+	  -DNUMORA_BUILD_GUI=OFF
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_BUILD_FUZZ=ON \
-	  -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_GUI=OFF
-	cmake --build build-fuzz -j $(JOBS)
+	  -DNUMORA_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzz build-fuzz
 
 format:
