@@ -117,6 +117,16 @@ TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
   c.Keys("1 . 5 ENTER EEX");
   EXPECT_EQ(c.Text(), " 1.");  // no stale fraction from the previous number
   EXPECT_EQ(Exponent(c), " 000");
+
+  Calculator stopped;  // a user key that stops a program ends the number it was keying
+  stopped.Keys("1 EEX 5");
+  stopped.engine.s.runState = kRunning;
+  stopped.Keys("ENTER CHS");
+  EXPECT_EQ(stopped.X(), -1E5L);
+
+  Calculator recalled;  // EEX while RCL waits for its register starts no number
+  recalled.Keys("5 STO 1 RCL EEX 1 CHS");
+  EXPECT_EQ(recalled.X(), -5);
 }
 
 TEST(Backspace, RemovesDigitsPointAndExponent) {
