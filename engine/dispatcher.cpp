@@ -30,10 +30,11 @@ void LiftForNewNumber(Engine& e) {
   }
 }
 
-// The point and the exponent belong to the number being keyed: once that number is
-// finished, by whatever key or error, neither may affect the next one.
-void FinishNumberFlags(Engine& e, int16_t stateBefore) {
-  if (stateBefore == kDigitEntry && e.s.entryState != kDigitEntry) {
+// The point and the exponent belong to the number being keyed: outside digit entry neither
+// may act, whatever finished the number (a key, an error, a stopped program) or when no
+// number was started at all (EEX while RCL waits for its register).
+void DropFlagsOutsideEntry(Engine& e) {
+  if (e.s.entryState != kDigitEntry) {
     e.s.eexActive = 0;
     e.s.pointKeyed = 0;
   }
@@ -361,10 +362,10 @@ bool GotoDigit(Engine& e, int code) {
 
 // Everything of a key after the global rules, inside the key's recovery point.
 void HandleKey(Engine& e, int code) {
+  DropFlagsOutsideEntry(e);
   if (e.s.entryState == kGotoEntry && GotoDigit(e, code)) return;
-  const int16_t stateBefore = e.s.entryState;
   const bool ends = RouteKey(e, code);
-  FinishNumberFlags(e, stateBefore);
+  DropFlagsOutsideEntry(e);
   // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
   if (e.s.entryState != kStoPending) e.s.stoOperator = 0;
   if (ends) return;
@@ -447,7 +448,6 @@ void DispatchKey(Engine& e, int code) {
 
   e.s.xBeforeKey = e.m.x;
   e.s.xForRecovery = e.m.x;
-  const int16_t stateBefore = e.s.entryState;
   try {
     HandleKey(e, code);
   } catch (const MathError& error) {
@@ -456,7 +456,7 @@ void DispatchKey(Engine& e, int code) {
     e.s.entryState = kErrorShown;
     e.s.runState = kStopped;
     e.m.pc = 0;
-    FinishNumberFlags(e, stateBefore);
+    DropFlagsOutsideEntry(e);
   }
 }
 
@@ -492,7 +492,6 @@ void BackspaceKey(Engine& e) {
       e.s.intText.DropLast();
     } else {
       ClearXKey(e);
-      FinishNumberFlags(e, kDigitEntry);
       return;
     }
   } else if (e.s.fracText.length > 1) {

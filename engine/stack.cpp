@@ -1,5 +1,6 @@
 #include "engine/stack.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -15,8 +16,33 @@ namespace {
 constexpr unsigned kPrefixViewMilliseconds = 1000;
 constexpr int kPrefixViewFraction = 12;
 
+// r = a op b where a or b is infinite (a number keyed beyond the range of reals, not yet
+// clamped by the display). Such a result is no overflow and an infinite divided by zero no
+// division by zero; only an undefined result (infinite less infinite, infinite times zero,
+// infinite by infinite) is an invalid operation.
+Real OperateOnInfinite(int code, Real a, Real b) {
+  Real r;
+  switch (code) {
+    case kKeyDivide:
+      r = a / b;
+      break;
+    case kKeyMultiply:
+      r = a * b;
+      break;
+    case kKeySubtract:
+      r = a - b;
+      break;
+    default:
+      r = a + b;
+      break;
+  }
+  if (std::isnan(r)) RaiseMathError(kFpeInvalid);
+  return r;
+}
+
 // r = a op b for the keys divide, multiply, subtract and add.
 Real Operate(int code, Real a, Real b) {
+  if (std::isinf(a) || std::isinf(b)) return OperateOnInfinite(code, a, b);
   switch (code) {
     case kKeyDivide:
       return CheckedDivide(a, b);

@@ -1,6 +1,7 @@
 // Key sequences through the dispatcher: number entry, prefixes, the stack, registers, errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/checked_math.h"
@@ -67,29 +68,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ScientificOfOne", "1 f .", " 1.00", " 000", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A number keyed beyond the range of reals stays infinite until X is shown (and clamped):
+// arithmetic on it is no overflow, only an undefined result is an invalid operation.
 INSTANTIATE_TEST_SUITE_P(
     Stack, KeySequenceTest,
-    ::testing::Values(KeyCase{"Multiply", "3 ENTER 4 *", " 12.00", "", 12},
-                      KeyCase{"EnterTwiceSquares", "5 ENTER ENTER *", " 25.00", "", 25},
-                      KeyCase{"ProductIsPositiveZero", "0 CHS ENTER 5 *", " 0.00", "", 0},
-                      KeyCase{"Subtract", "10 ENTER 4 -", " 6.00", "", 6},
-                      KeyCase{"Divide", "1 ENTER 4 /", " 0.25", "", 0.25L},
-                      KeyCase{"NumberAfterOperationLifts", "2 ENTER 3 + 4 +", " 9.00", "", 9},
-                      KeyCase{"RollDown", "1 ENTER 2 ENTER 3 ENTER 4 RDN", " 3.00", "", 3},
-                      KeyCase{"Exchange", "1 ENTER 2 x<>y", " 1.00", "", 1},
-                      KeyCase{"ClxThenNumberReplaces", "7 ENTER 8 CLx 9 +", " 16.00", "", 16},
-                      KeyCase{"LastX", "3 ENTER 4 * g ENTER", " 4.00", "", 4},
-                      KeyCase{"DivisionByZero", "1 ENTER 0 /", "ERROR: Divisão por Zero", "", 0},
-                      KeyCase{"ZeroByZeroIsInvalid", "0 ENTER 0 /", "ERROR: Operação Inválida", "",
-                              0},
-                      KeyCase{"OverflowClampsOnDisplay", "1 EEX 999 ENTER 10 *", " 9.999999999",
-                              " 999", 9.999999999E+999L},
-                      KeyCase{"UnderflowClampsOnDisplay", "1 EEX 999 CHS ENTER 10 /",
-                              " 9.999999999", "-999", 9.999999999E-999L},
-                      KeyCase{"ExponentOverflowOnEntryClamps", "1 EEX 9999 ENTER", " 9.999999999",
-                              " 999", 9.999999999E+999L},
-                      KeyCase{"HugeProductClamps", "1 EEX 999 ENTER *", " 9.999999999", " 999",
-                              9.999999999E+999L}),
+    ::testing::Values(
+        KeyCase{"Multiply", "3 ENTER 4 *", " 12.00", "", 12},
+        KeyCase{"EnterTwiceSquares", "5 ENTER ENTER *", " 25.00", "", 25},
+        KeyCase{"ProductIsPositiveZero", "0 CHS ENTER 5 *", " 0.00", "", 0},
+        KeyCase{"Subtract", "10 ENTER 4 -", " 6.00", "", 6},
+        KeyCase{"Divide", "1 ENTER 4 /", " 0.25", "", 0.25L},
+        KeyCase{"NumberAfterOperationLifts", "2 ENTER 3 + 4 +", " 9.00", "", 9},
+        KeyCase{"RollDown", "1 ENTER 2 ENTER 3 ENTER 4 RDN", " 3.00", "", 3},
+        KeyCase{"Exchange", "1 ENTER 2 x<>y", " 1.00", "", 1},
+        KeyCase{"ClxThenNumberReplaces", "7 ENTER 8 CLx 9 +", " 16.00", "", 16},
+        KeyCase{"LastX", "3 ENTER 4 * g ENTER", " 4.00", "", 4},
+        KeyCase{"DivisionByZero", "1 ENTER 0 /", "ERROR: Divisão por Zero", "", 0},
+        KeyCase{"ZeroByZeroIsInvalid", "0 ENTER 0 /", "ERROR: Operação Inválida", "", 0},
+        KeyCase{"OverflowClampsOnDisplay", "1 EEX 999 ENTER 10 *", " 9.999999999", " 999",
+                9.999999999E+999L},
+        KeyCase{"UnderflowClampsOnDisplay", "1 EEX 999 CHS ENTER 10 /", " 9.999999999", "-999",
+                9.999999999E-999L},
+        KeyCase{"ExponentOverflowOnEntryClamps", "1 EEX 9999 ENTER", " 9.999999999", " 999",
+                9.999999999E+999L},
+        KeyCase{"HugeProductClamps", "1 EEX 999 ENTER *", " 9.999999999", " 999",
+                9.999999999E+999L},
+        KeyCase{"InfiniteOperandIsNoOverflow", "1 EEX 9999 ENTER 1 +", " 9.999999999", " 999",
+                9.999999999E+999L},
+        KeyCase{"InfiniteRegisterIsNoOverflow", "1 EEX 9999 STO 1 2 STO + 1", " 2.00", "", 2},
+        KeyCase{"InfiniteLessInfiniteIsInvalid", "1 EEX 9999 ENTER 1 EEX 9999 -",
+                "ERROR: Operação Inválida", "", HUGE_VALL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DigitEntry, FixDigitsFinishesTheNumberAndTheNextNumberLifts) {
@@ -117,6 +125,16 @@ TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
   c.Keys("1 . 5 ENTER EEX");
   EXPECT_EQ(c.Text(), " 1.");  // no stale fraction from the previous number
   EXPECT_EQ(Exponent(c), " 000");
+
+  Calculator stopped;  // a user key that stops a program ends the number it was keying
+  stopped.Keys("1 EEX 5");
+  stopped.engine.s.runState = kRunning;
+  stopped.Keys("ENTER CHS");
+  EXPECT_EQ(stopped.X(), -1E5L);
+
+  Calculator recalled;  // EEX while RCL waits for its register starts no number
+  recalled.Keys("5 STO 1 RCL EEX 1 CHS");
+  EXPECT_EQ(recalled.X(), -5);
 }
 
 TEST(Backspace, RemovesDigitsPointAndExponent) {
