@@ -4,6 +4,7 @@
 
 #include "engine/checked_math.h"
 #include "engine/errors.h"
+#include "functions/elementary.h"
 #include "functions/root_finder.h"
 
 namespace numora {
@@ -15,15 +16,6 @@ constexpr int kCouponMonths = 6;
 constexpr Real kYieldStart = 0.00009;
 constexpr Real kYieldStartWidth = 0.008;
 constexpr Real kPremiumLowerLimit = -99.999L;
-
-// The power function with its failures as the math library reports them.
-Real CheckedPower(Real base, Real exponent) {
-  if (base == 0 && exponent < 0) RaiseMathError(kMathSingularity);
-  const Real r = std::pow(base, exponent);
-  if (std::isnan(r)) RaiseMathError(kMathDomain);
-  if (std::isinf(r)) RaiseMathError(kMathOverflow);
-  return r;
-}
 
 Real Days(CalendarDate from, CalendarDate to) {
   return DaysBetween(from, to);
@@ -61,9 +53,9 @@ BondValue MultiPeriodPrice(Real c, Real y, int n, CalendarDate s, CalendarDate m
   const Real f = CheckedDivide(Days(s, next), e);
   const Real v = CheckedAdd(y / 2, 1);
   const Real coupon = kRedemption * c / 2;
-  Real price = CheckedDivide(kRedemption, CheckedPower(v, (n - 1) + f));
+  Real price = CheckedDivide(kRedemption, Power(v, (n - 1) + f));
   for (int k = 1; k <= n; ++k)
-    price = CheckedAdd(price, CheckedDivide(coupon, CheckedPower(v, (k - 1) + f)));
+    price = CheckedAdd(price, CheckedDivide(coupon, Power(v, (k - 1) + f)));
   price = CheckedSubtract(price, CheckedDivide(CheckedMultiply(coupon, a), e));
   const Real accrued = CheckedDivide(CheckedMultiply(kRedemption * c / 2, a), e);
   return {price, accrued};

@@ -4,6 +4,7 @@
 
 #include "engine/checked_math.h"
 #include "engine/errors.h"
+#include "functions/elementary.h"
 #include "functions/root_finder.h"
 
 namespace numora {
@@ -62,13 +63,7 @@ Real NoNegativeZero(Real r) {
 }  // namespace
 
 Real GrowthFactor(Real rate, Real exponent) {
-  const Real base = 1 + rate;
-  if (std::isnan(base) || std::isnan(exponent)) RaiseMathError(kMathDomain);
-  if (base < 0 && exponent != std::trunc(exponent)) RaiseMathError(kMathDomain);
-  if (base == 0 && exponent < 0) RaiseMathError(kMathSingularity);
-  const Real r = std::pow(base, exponent);
-  if (std::isinf(r)) RaiseMathError(kMathOverflow);
-  return r;
+  return Power(1 + rate, exponent);
 }
 
 Real SolveN(Real i, Real pv, Real pmt, Real fv, int begin) {

@@ -13,9 +13,9 @@
 
 namespace numora {
 
-// (1 + rate)^exponent: the growth factor of the time-value formulas. A power without a real
-// value (a negative base and a fractional exponent), a pole (a zero base and a negative
-// exponent) or an overflow is a math error.
+// (1 + rate)^exponent: the growth factor of the time-value formulas, through the same power
+// function as y^x. So at a rate of -100 % a zero base raised to -k (or to 0) is a domain
+// error, like a negative base with a fractional exponent; an overflow is a math error too.
 Real GrowthFactor(Real rate, Real exponent);
 
 // The number of periods, rounded up to whole periods unless it exceeds a whole number by at

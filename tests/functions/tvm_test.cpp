@@ -273,5 +273,37 @@ TEST(FinancialKeys, AMathErrorWhileSolvingLeavesTheRegisterAndX) {
   EXPECT_EQ(c.X(), 5);
 }
 
+// At a rate of -100 % the growth factor 1 + i is 0, and 0 raised to -k (0^0 for less than
+// one whole period) is a domain error of the power function, as it is for y^x.
+struct MinusHundredCase {
+  std::string name;
+  const char* keys;
+  Real MachineState::*target;
+  Real kept;  // what "3 PV 4 PMT 5 FV" left in it
+  friend void PrintTo(const MinusHundredCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RateOfMinusHundredPercent : public testing::TestWithParam<MinusHundredCase> {};
+
+TEST_P(RateOfMinusHundredPercent, IsADomainErrorAndLeavesTheRegister) {
+  Calculator c;
+  c.Keys("3 PV 4 PMT 5 FV");
+  c.Keys(GetParam().keys);
+  EXPECT_EQ(c.Text(), std::string("ERROR: Domain"));
+  EXPECT_EQ(c.engine.m.*GetParam().target, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RateOfMinusHundredPercent,
+    testing::Values(
+        MinusHundredCase{"PresentValue", "10 n -100 i 0 PMT 100 FV PV", &MachineState::finPV, 3},
+        MinusHundredCase{"Payment", "10 n -100 i 50 PV 0 FV PMT", &MachineState::finPMT, 4},
+        MinusHundredCase{"FutureValue", "10 n -100 i 50 PV 0 PMT FV", &MachineState::finFV, 5},
+        MinusHundredCase{"PresentValueOfHalfAPeriod", "0.5 n -100 i 0 PMT 100 FV PV",
+                         &MachineState::finPV, 3},
+        MinusHundredCase{"FutureValueOfNoPeriod", "0 n -100 i 50 PV 0 PMT FV", &MachineState::finFV,
+                         5}),
+    [](const testing::TestParamInfo<MinusHundredCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace numora
