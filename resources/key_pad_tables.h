@@ -204,14 +204,22 @@ inline constexpr Accelerator kAccelerators[] = {
     {49, Match::Key, Qt::Key_U},
     {49, Match::Key, Qt::Key_U, kShift},
     {49, Match::PadKey, Qt::Key_Plus, kCtrl},
+    // The control characters 3 (copy), 22 (paste), 13 and 9 (minimize), written as every key
+    // combination that types them; Enter, which also types 13, is taken by ENTER above.
     {2001, Match::AnyKey, Qt::Key_Insert, kCtrl},
     {2001, Match::Key, Qt::Key_C, kCtrl},
+    {2001, Match::Key, Qt::Key_C, kCtrl | kShift},
     {2002, Match::AnyKey, Qt::Key_Insert, kShift},
     {2002, Match::Key, Qt::Key_V, kCtrl},
+    {2002, Match::Key, Qt::Key_V, kCtrl | kShift},
     {4035, Match::AnyKey, Qt::Key_Backspace},
     {4035, Match::AnyKey, Qt::Key_Left},
     {4099, Match::Key, Qt::Key_M, kCtrl},
+    {4099, Match::Key, Qt::Key_M, kCtrl | kShift},
     {4099, Match::AnyKey, Qt::Key_Tab},
+    {4099, Match::AnyKey, Qt::Key_Backtab, kShift},
+    {4099, Match::Key, Qt::Key_I, kCtrl},
+    {4099, Match::Key, Qt::Key_I, kCtrl | kShift},
 };
 
 }  // namespace numora::resources

@@ -53,6 +53,9 @@ KeyButton::KeyButton(int code, DrawingObjects& objects, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setText(Text(KeyLabelText(code)));
+  // The underlined letter names the key's PC key in the keyboard map; Alt with that letter
+  // belongs to the menu bar, so the button keeps no shortcut of its own.
+  setShortcut(QKeySequence());
   connect(this, &QAbstractButton::pressed, this, [this] { emit lookChanged(true); });
   connect(this, &QAbstractButton::released, this, [this] { emit lookChanged(false); });
 }

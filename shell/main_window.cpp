@@ -95,6 +95,10 @@ void MainWindow::BuildMenu() {
     while (!items.empty() && items.back()->command == 0) items.pop_back();
     if (items.empty()) continue;
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
+    // Opening a menu stops a running program before anything else.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      if (ProgramRunning()) StopProgram(engine_);
+    });
     for (const resources::MenuEntry* entry : items) {
       if (entry->command == 0) {
         menu->addSeparator();

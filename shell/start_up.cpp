@@ -29,10 +29,21 @@ void ReportStartFailure() {
   box.exec();
 }
 
+namespace {
+
+// The only argument the calculator takes: the name of a state file to open.
+QByteArray CommandLineFileName(const QStringList& arguments) {
+  return arguments.size() < 2 ? QByteArray() : arguments.at(1).toLocal8Bit();
+}
+
+}  // namespace
+
+bool CommandLineFits(const QStringList& arguments) {
+  return CommandLineFileName(arguments).size() <= kMaxCommandLineFileName;
+}
+
 void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
-  // The only argument the calculator takes: a state file to open, of at most 261 characters.
-  if (arguments.size() < 2) return;
-  const QByteArray name = arguments.at(1).toLocal8Bit();
+  const QByteArray name = CommandLineFileName(arguments);
   if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return;
   OpenStateFile(engine, name.constData());
 }
@@ -40,6 +51,7 @@ void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
+  if (!CommandLineFits(app.arguments())) return 0;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) {
     ReportStartFailure();

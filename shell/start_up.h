@@ -29,6 +29,10 @@ QRect ChooseWindowRect(const StoredRect& stored, const QSize& screen);
 // Beeps and says "Unable to run NUMORA!".
 void ReportStartFailure();
 
+// False when the first argument names a file longer than kMaxCommandLineFileName: the start
+// then ends at once, with status 0 and no message.
+bool CommandLineFits(const QStringList& arguments);
+
 // Opens the state file named by the first argument, when there is one; a foreign or damaged
 // file shows its message.
 void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 
 #include "engine/key_codes.h"
@@ -76,8 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Backspace", Qt::Key_Backspace, kNone, "\b", 4035},
         KeyCase{"Left", Qt::Key_Left, kNone, "", 4035},
         KeyCase{"CtrlM", Qt::Key_M, kCtrl, "\r", 4099},
-        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", 4099}, KeyCase{"Q", Qt::Key_Q, kNone, "q", 0},
-        KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
+        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", 4099},
+        // Every key combination that types the control characters 3, 22, 13 and 9.
+        KeyCase{"CtrlShiftC", Qt::Key_C, kCtrl | kShift, "\x03", 2001},
+        KeyCase{"CtrlShiftV", Qt::Key_V, kCtrl | kShift, "\x16", 2002},
+        KeyCase{"CtrlShiftM", Qt::Key_M, kCtrl | kShift, "\r", 4099},
+        KeyCase{"ShiftTab", Qt::Key_Backtab, kShift, "\t", 4099},
+        KeyCase{"CtrlI", Qt::Key_I, kCtrl, "\t", 4099},
+        KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", 4099},
+        KeyCase{"CtrlReturn", Qt::Key_Return, kCtrl, "\n", 0},
+        KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Records every key the window hands to the dispatcher.
@@ -110,6 +120,22 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
       (std::vector<Pair>{
           {11, kSourceKeyboard}, {11, kSourceKeyboard}, {11, kSourceMouse}, {11, kSourceReplay}}));
   EXPECT_EQ(engine.s.keySource, kSourceReplay);
+}
+
+TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
+  Dispatched keys(window);
+  for (const Qt::Key letter : {Qt::Key_N, Qt::Key_P, Qt::Key_E, Qt::Key_S})
+    QTest::keyClick(&window, letter, Qt::AltModifier);
+  QTest::qWait(300);  // a button's own shortcut would click it after a short animation
+  EXPECT_TRUE(keys.Take().empty());
+}
+
+TEST_F(CommandPath, OpeningAMenuStopsARunningProgram) {
+  engine.s.runState = kRunning;
+  QMenu* file = window.menuBar()->actions().at(0)->menu();
+  file->popup(window.mapToGlobal(QPoint(0, 0)));
+  EXPECT_EQ(engine.s.runState, kStopped);
+  file->hide();
 }
 
 TEST_F(CommandPath, TypedDigitsAndEnterWorkTheEngine) {

@@ -129,6 +129,21 @@ TEST_F(SingleInstanceTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_EQ(shows, 1);
 }
 
+TEST_F(SingleInstanceTest, AFileNameOver261CharactersEndsTheStart) {
+  QProcess calculator;
+  calculator.start(NUMORA_EXECUTABLE, {QString(262, 'x')});
+  ASSERT_TRUE(calculator.waitForStarted());
+  const bool ended =
+      QTest::qWaitFor([&calculator] { return calculator.state() == QProcess::NotRunning; }, 10000);
+  if (!ended) {
+    calculator.kill();
+    calculator.waitForFinished();
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(calculator.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(calculator.exitCode(), 0);
+}
+
 TEST_F(SingleInstanceTest, TheConverterLearnsWhetherAnIdIsTheMainWindow) {
   platform::SingleInstance instance;
   instance.SetMainWindowTest([](quint64 id) { return id == 77; });
@@ -167,6 +182,25 @@ TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
   OpenCommandLineStateFile(engine, {"numora", QString::fromLocal8Bit(path)});
   EXPECT_EQ(engine.m.reg[3], 42);
   EXPECT_EQ(engine.m.x, 7);
+}
+
+TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  ASSERT_LT(folder.size(), 261 - 8);
+  const QString name = folder + QString(261 - folder.size() - 4, 'n') + ".fin";
+  ASSERT_EQ(name.toLocal8Bit().size(), 261);
+  Engine saved;
+  saved.m.reg[5] = 261;
+  int reason = 0;
+  ASSERT_TRUE(SaveStateFile(saved, name.toLocal8Bit().constData(), reason)) << reason;
+
+  EXPECT_TRUE(CommandLineFits({"numora"}));
+  EXPECT_TRUE(CommandLineFits({"numora", name}));
+  EXPECT_FALSE(CommandLineFits({"numora", name + "x"}));
+  Engine engine;
+  OpenCommandLineStateFile(engine, {"numora", name});
+  EXPECT_EQ(engine.m.reg[5], 261);
 }
 
 }  // namespace
