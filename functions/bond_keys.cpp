@@ -33,7 +33,7 @@ void BondKey(Engine& e, int code) {
   ClearPrefix(e);
   CalendarDate settlement;
   CalendarDate maturity;
-  if (!ParseDate(e.m.y, e.s.dateMode, settlement) || !ParseDate(e.m.x, e.s.dateMode, maturity)) {
+  if (!ParseDatePair(e.m.y, e.m.x, e.s.dateMode, settlement, maturity)) {
     ShowError(e, kErrBadDate);
     return;
   }

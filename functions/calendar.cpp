@@ -148,4 +148,8 @@ void DateText(CalendarDate date, int16_t dateMode, char* out, int size) {
                 static_cast<int>(date.year), WeekdayName(date));
 }
 
+bool ParseDatePair(Real y, Real x, int16_t dateMode, CalendarDate& first, CalendarDate& second) {
+  return ParseDate(y, dateMode, first) && ParseDate(x, dateMode, second);
+}
+
 }  // namespace numora

@@ -56,6 +56,9 @@ const char* WeekdayName(CalendarDate date);
 // rounded to 12 decimals and only the first six used. Keyed years run from 1582 to 9999.
 // Returns false (out untouched) when the number is not such a date.
 bool ParseDate(Real x, int16_t dateMode, CalendarDate& out);
+// The two dates of a two-date key: the first from Y, the second from X; false when either
+// is not a valid date.
+bool ParseDatePair(Real y, Real x, int16_t dateMode, CalendarDate& first, CalendarDate& second);
 // The number that keys the date in the mode.
 Real DateToNumber(CalendarDate date, int16_t dateMode);
 

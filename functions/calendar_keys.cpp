@@ -69,7 +69,7 @@ void DeltaDaysKey(Engine& e) {
   ClearPrefix(e);
   CalendarDate first;
   CalendarDate second;
-  if (!ParseDate(e.m.y, e.s.dateMode, first) || !ParseDate(e.m.x, e.s.dateMode, second)) {
+  if (!ParseDatePair(e.m.y, e.m.x, e.s.dateMode, first, second)) {
     ShowError(e, kErrBadDate);
     return;
   }
