@@ -230,12 +230,14 @@ bool ParseLong(const Line& line, long low, long high, long& value) {
   return true;
 }
 
+// An infinite value is one the machine can hold (a number keyed with an exponent beyond the
+// range of reals) and the writer writes as "INF"; a NaN is not.
 bool ParseReal(const Line& line, Real& value) {
   const char* text;
   if (!ValueText(line, text)) return false;
   char* end;
   const Real v = ReadRealC(text, &end);
-  if (end == text || !OnlySpaceLeft(end) || !std::isfinite(v)) return false;
+  if (end == text || !OnlySpaceLeft(end) || std::isnan(v)) return false;
   value = v;
   return true;
 }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -252,6 +253,25 @@ TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   EXPECT_TRUE(target.display.ExponentVisible());
 }
 
+// A number keyed with an exponent beyond the range of reals is infinite, and registers and
+// the stack keep it: the file must give it back, or the whole file would be refused.
+TEST_F(StateFileTest, InfiniteValuesComeBack) {
+  Calculator source;
+  source.Keys("1 EEX 9999 STO 1 1 EEX 9999 ENTER 1 CHS EEX 9999 STO . 2");
+  const std::vector<std::string> lines = SplitLines(SavedText(source));
+  EXPECT_EQ(lines[3], "INF");
+  EXPECT_EQ(lines[14], "-INF");
+
+  Calculator target;
+  int error = -1;
+  ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
+  EXPECT_EQ(error, 0);
+  const Real infinity = std::numeric_limits<Real>::infinity();
+  EXPECT_EQ(target.engine.m.reg[1], infinity);
+  EXPECT_EQ(target.engine.m.reg[12], -infinity);
+  EXPECT_EQ(target.engine.m.y, infinity);
+}
+
 struct DamageCase {
   const char* name;
   int error;
@@ -304,8 +324,8 @@ const DamageCase kDamageCases[] = {
      }},
     {"WordInsteadOfANumber", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, 5, "abc"); }},
-    {"InfiniteReal", kStateFileDamaged,
-     [](std::vector<std::string> l) { return Replace(l, 5, "INF"); }},
+    {"NotANumber", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, 5, "NAN"); }},
     {"OverlongLine", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, 5, std::string(200, '1')); }},
     {"DecimalsOutOfRange", kStateFileDamaged,
