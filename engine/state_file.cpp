@@ -379,6 +379,12 @@ bool SaveStateFile(Engine& e, const char* fileName, int& reason, const char* pro
   reason = 0;
   const std::string text = StateText(e, programName);
   const std::string target = TargetPath(fileName);
+  // A file the user may not write to stays as it is, although the folder would let a new
+  // file take its name.
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    reason = SaveReason(errno);
+    return false;
+  }
   std::string temp;
   const int fd = CreateTemporary(target, temp);
   if (fd < 0) {
