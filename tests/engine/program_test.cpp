@@ -9,6 +9,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/key_codes.h"
 #include "tests/test_support.h"
@@ -316,6 +317,30 @@ TEST(RunTest, ReplayedKeysActAsPressedOnes) {
   EXPECT_EQ(c.engine.s.beginMode, 1);
   EXPECT_EQ(c.X(), -1.5L);
   EXPECT_EQ(c.Text(), "-1.5000");
+}
+
+// However a run ends, the number its last steps keyed is finished: a CHS pressed afterwards
+// changes the sign of that number, not the exponent of a number that is over.
+TEST(RunTest, EveryEndFinishesTheNumberBeingKeyed) {
+  for (const char* ending : {"", " R/S", " g RDN 0 0"}) {
+    Calculator c;
+    Record(c, std::string("1 EEX 5") + ending);
+    c.Keys("R/S CHS");
+    EXPECT_EQ(c.X(), -100000) << '"' << ending << '"';
+    EXPECT_EQ(c.Text(), "-100,000.00") << '"' << ending << '"';
+  }
+}
+
+// What the last key put on the display stays there when the run ends: a date is not
+// replaced by X.
+TEST(RunTest, TheDateAProgramShowsStaysShownWhenItEnds) {
+  for (const char* ending : {"", " R/S", " g RDN 0 0"}) {
+    Calculator c;
+    Record(c, std::string("12.251998 ENTER 7 g CHS") + ending);
+    c.Keys("R/S");
+    EXPECT_EQ(c.engine.s.runState, kStopped) << '"' << ending << '"';
+    EXPECT_EQ(c.Text(), "1/1/1999 Sexta-Feira") << '"' << ending << '"';
+  }
 }
 
 // A shell whose pauses record what the display showed, and can press a user key meanwhile.
