@@ -403,7 +403,7 @@ StepOutcome ExecuteStep(Engine& e) {
     EndRun(e);
     return StepOutcome::Yield;
   }
-  ++e.m.pc;
+  const int next = ++e.m.pc;
   const StepKeys k = DecodeStep(step);
 
   if (k.count == 1) {
@@ -434,6 +434,9 @@ StepOutcome ExecuteStep(Engine& e) {
     StopOnError(e);
     return StepOutcome::Yield;
   }
+  // Keys that move pc themselves (SST, BST, g R↓ with two digits: steps only a file can hold)
+  // jumped like a GTO, and yield like one: a loop of them must not keep the user's keys out.
+  if (e.m.pc != next) return StepOutcome::Yield;
   return StepOutcome::Continue;
 }
 

@@ -343,6 +343,46 @@ TEST(RunTest, TheDateAProgramShowsStaysShownWhenItEnds) {
   }
 }
 
+// Steps that recording never makes but a state file can hold move pc through the keys they
+// replay: SST, BST, and GTO keyed as g R↓ and two digits. Such a step hands control back like
+// a GTO does, so that a loop of them cannot keep the user's keys from ever being handled.
+struct MovingStepCase {
+  const char* name;
+  std::vector<uint32_t> steps;
+  int movingStep;
+  int pcAfter;
+};
+
+void PrintTo(const MovingStepCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class MovingStepTest : public ::testing::TestWithParam<MovingStepCase> {};
+
+TEST_P(MovingStepTest, YieldsLikeAGoto) {
+  const MovingStepCase& row = GetParam();
+  Calculator c;
+  for (size_t k = 0; k < row.steps.size(); ++k) c.engine.m.prog[k + 1] = row.steps[k];
+  c.engine.s.runState = kRunning;
+  for (int k = 1; k < row.movingStep; ++k) ASSERT_EQ(ExecuteStep(c.engine), StepOutcome::Continue);
+  EXPECT_EQ(ExecuteStep(c.engine), StepOutcome::Yield);
+  EXPECT_EQ(c.engine.m.pc, row.pcAfter);
+  EXPECT_EQ(c.engine.s.runState, kRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepsFromAFile, MovingStepTest,
+    ::testing::Values(MovingStepCase{"BackStep", {MakeStep(0, kPrefixG, kKeySst)}, 1, 1},
+                      MovingStepCase{"SingleStepIntoAGoto",
+                                     {MakeStep(0, 0, kKeySst), MakeStep(kPrefixG, kKeyRollDown, 1)},
+                                     1,
+                                     1},
+                      MovingStepCase{"GotoKeyedAsKeys",
+                                     {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1},
+                                     3,
+                                     1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A shell whose pauses record what the display showed, and can press a user key meanwhile.
 class PausingShell : public test::RecordingShell {
  public:
