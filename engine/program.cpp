@@ -113,20 +113,27 @@ bool TakeRegisterModifier(Engine& e, int code) {
 }
 
 // Number entry ends at a step that changes the flow, as it does when the same keys are
-// pressed: the next digit starts a new number.
-void FinishNumberEntry(Engine& e) {
-  if (e.s.entryState != kDigitEntry) return;
+// pressed: the next digit starts a new number. Returns true when a number was being keyed.
+bool FinishNumberEntry(Engine& e) {
+  if (e.s.entryState != kDigitEntry) return false;
   e.s.entryState = kIdle;
   e.s.eexActive = 0;
   e.s.pointKeyed = 0;
+  return true;
+}
+
+// A run stops here: a number being keyed is finished and shown as the value it is; any other
+// display, a date for one, stays as the last key left it.
+void FinishAtStop(Engine& e) {
+  if (FinishNumberEntry(e)) ShowX(e);
 }
 
 // The run ends: at the end of the program, at GTO 00.
 void EndRun(Engine& e) {
+  FinishAtStop(e);
   e.s.runState = kStopped;
   e.s.liftEnabled = 1;
   e.s.entryState = kIdle;
-  ShowX(e);
 }
 
 // A key of the step failed with an error the handler reported itself: the run stops and
@@ -396,14 +403,13 @@ StepOutcome ExecuteStep(Engine& e) {
     EndRun(e);
     return StepOutcome::Yield;
   }
-  ++e.m.pc;
+  const int next = ++e.m.pc;
   const StepKeys k = DecodeStep(step);
 
   if (k.count == 1) {
     if (k.main == kKeyRunStop) {
-      FinishNumberEntry(e);
+      FinishAtStop(e);
       e.s.runState = kStopped;
-      ShowX(e);
       return StepOutcome::Yield;
     }
     ReplayKey(e, k.main);
@@ -412,9 +418,11 @@ StepOutcome ExecuteStep(Engine& e) {
     ReplayKey(e, k.second);
     ReplayKey(e, k.main);
   } else if (IsGotoStep(k)) {
-    FinishNumberEntry(e);
     e.m.pc = static_cast<int16_t>(k.main);
-    if (k.main == 0) EndRun(e);
+    if (k.main == 0)
+      EndRun(e);
+    else
+      FinishNumberEntry(e);
     return StepOutcome::Yield;
   } else {
     ReplayKey(e, k.first);
@@ -426,6 +434,9 @@ StepOutcome ExecuteStep(Engine& e) {
     StopOnError(e);
     return StepOutcome::Yield;
   }
+  // Keys that move pc themselves (SST, BST, g R↓ with two digits: steps only a file can hold)
+  // jumped like a GTO, and yield like one: a loop of them must not keep the user's keys out.
+  if (e.m.pc != next) return StepOutcome::Yield;
   return StepOutcome::Continue;
 }
 

@@ -230,12 +230,14 @@ bool ParseLong(const Line& line, long low, long high, long& value) {
   return true;
 }
 
+// An infinite value is one the machine can hold (a number keyed with an exponent beyond the
+// range of reals) and the writer writes as "INF"; a NaN is not.
 bool ParseReal(const Line& line, Real& value) {
   const char* text;
   if (!ValueText(line, text)) return false;
   char* end;
   const Real v = ReadRealC(text, &end);
-  if (end == text || !OnlySpaceLeft(end) || !std::isfinite(v)) return false;
+  if (end == text || !OnlySpaceLeft(end) || std::isnan(v)) return false;
   value = v;
   return true;
 }
@@ -377,6 +379,12 @@ bool SaveStateFile(Engine& e, const char* fileName, int& reason, const char* pro
   reason = 0;
   const std::string text = StateText(e, programName);
   const std::string target = TargetPath(fileName);
+  // A file the user may not write to stays as it is, although the folder would let a new
+  // file take its name.
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    reason = SaveReason(errno);
+    return false;
+  }
   std::string temp;
   const int fd = CreateTemporary(target, temp);
   if (fd < 0) {

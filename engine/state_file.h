@@ -22,7 +22,8 @@ inline constexpr int kStateFileForeign = 10010;
 
 // Writes the state to fileName. The old file is replaced only by a complete new one: the
 // text goes to a temporary file in the same directory, is flushed to the disk and renamed
-// over the old file. On failure the old file is untouched and reason says why.
+// over the old file. An existing file the user may not write to is not replaced. On failure
+// the old file is untouched and reason says why.
 bool SaveStateFile(Engine& e, const char* fileName, int& reason,
                    const char* programName = kStateFileProgramName);
 

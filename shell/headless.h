@@ -9,7 +9,7 @@
 
 namespace numora {
 
-// One step of a token stream: a key code, or the backspace command.
+// One key of a token stream, by its key code.
 struct HeadlessKey {
   int code;
 };

@@ -9,6 +9,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/key_codes.h"
 #include "tests/test_support.h"
@@ -317,6 +318,142 @@ TEST(RunTest, ReplayedKeysActAsPressedOnes) {
   EXPECT_EQ(c.X(), -1.5L);
   EXPECT_EQ(c.Text(), "-1.5000");
 }
+
+// However a run ends, the number its last steps keyed is finished: a CHS pressed afterwards
+// changes the sign of that number, not the exponent of a number that is over.
+TEST(RunTest, EveryEndFinishesTheNumberBeingKeyed) {
+  for (const char* ending : {"", " R/S", " g RDN 0 0"}) {
+    Calculator c;
+    Record(c, std::string("1 EEX 5") + ending);
+    c.Keys("R/S CHS");
+    EXPECT_EQ(c.X(), -100000) << '"' << ending << '"';
+    EXPECT_EQ(c.Text(), "-100,000.00") << '"' << ending << '"';
+  }
+}
+
+// What the last key put on the display stays there when the run ends: a date is not
+// replaced by X.
+TEST(RunTest, TheDateAProgramShowsStaysShownWhenItEnds) {
+  for (const char* ending : {"", " R/S", " g RDN 0 0"}) {
+    Calculator c;
+    Record(c, std::string("12.251998 ENTER 7 g CHS") + ending);
+    c.Keys("R/S");
+    EXPECT_EQ(c.engine.s.runState, kStopped) << '"' << ending << '"';
+    EXPECT_EQ(c.Text(), "1/1/1999 Sexta-Feira") << '"' << ending << '"';
+  }
+}
+
+// The function keys run inside a program exactly as from the keyboard.
+TEST(FunctionKeysInARunTest, SolvesForThePayment) {
+  Calculator c;
+  Record(c, "360 n 0.5 i 100000 PV 0 FV PMT");
+  c.Keys("R/S");
+  // -PV i / (1 - (1 + i)^-n), worked out with 40 decimal digits
+  EXPECT_NEAR(c.X(), -599.5505251527523945914612L, 1E-12L);
+  EXPECT_EQ(c.engine.m.finPMT, c.X());
+  EXPECT_EQ(c.Text(), "-599.55");
+  EXPECT_EQ(c.engine.m.pc, 0);
+}
+
+TEST(FunctionKeysInARunTest, SumsStatisticsAndTakesTheMeans) {
+  Calculator c;
+  Record(c, "2 ENTER 1 S+ 4 ENTER 3 S+ g 0");
+  c.Keys("R/S");
+  const MachineState& m = c.engine.m;
+  // the points (x, y) = (1, 2) and (3, 4)
+  const Real sums[] = {2, 4, 10, 6, 20, 14};  // n, Σx, Σx², Σy, Σy², Σxy
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(m.reg[k + 1], sums[k]) << "R" << k + 1;
+  EXPECT_EQ(m.x, 2);  // x̄
+  EXPECT_EQ(m.y, 3);  // ȳ
+  EXPECT_EQ(c.Text(), " 2.00");
+}
+
+TEST(FunctionKeysInARunTest, CountsTheDaysBetweenTwoDates) {
+  Calculator c;
+  Record(c, "12.251998 ENTER 1.011999 g EEX");
+  c.Keys("R/S");
+  EXPECT_EQ(c.X(), 7);         // actual days from December 25th, 1998 to January 1st, 1999
+  EXPECT_EQ(c.engine.m.y, 6);  // 360 - 11 * 30 - 24 on the 30/360 basis
+  EXPECT_EQ(c.Text(), " 7.00");
+}
+
+struct HandlerErrorCase {
+  const char* name;
+  const char* keys;
+  const char* text;
+};
+
+void PrintTo(const HandlerErrorCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class HandlerErrorInRunTest : public ::testing::TestWithParam<HandlerErrorCase> {};
+
+// A function key that reports its own error stops the run at that step, with pc 0: the
+// steps after it do not run, and the next key only clears the error.
+TEST_P(HandlerErrorInRunTest, StopsTheRunAtTheFailingStep) {
+  const HandlerErrorCase& row = GetParam();
+  Calculator c;
+  Record(c, std::string(row.keys) + " 5 STO 3 g RDN 0 1");
+  c.Keys("R/S");
+  EXPECT_EQ(c.Text(), row.text);
+  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.s.runState, kStopped);
+  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.m.reg[3], 0);
+  c.Keys("9");
+  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.m.reg[3], 0);
+  EXPECT_NE(c.X(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HandlerErrorInRunTest,
+    ::testing::Values(HandlerErrorCase{"BadDate", "45 ENTER 7 g CHS", "ERROR: Data errada"},
+                      HandlerErrorCase{"RateThatCannotBeSolved", "10 n 100 PV 5 PMT 200 FV i",
+                                       "ERROR: Impossível Calcular i"},
+                      HandlerErrorCase{"FactorialOfAFraction", "2 . 5 g 3", "ERROR: N"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Steps that recording never makes but a state file can hold move pc through the keys they
+// replay: SST, BST, and GTO keyed as g R↓ and two digits. Such a step hands control back like
+// a GTO does, so that a loop of them cannot keep the user's keys from ever being handled.
+struct MovingStepCase {
+  const char* name;
+  std::vector<uint32_t> steps;
+  int movingStep;
+  int pcAfter;
+};
+
+void PrintTo(const MovingStepCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class MovingStepTest : public ::testing::TestWithParam<MovingStepCase> {};
+
+TEST_P(MovingStepTest, YieldsLikeAGoto) {
+  const MovingStepCase& row = GetParam();
+  Calculator c;
+  for (size_t k = 0; k < row.steps.size(); ++k) c.engine.m.prog[k + 1] = row.steps[k];
+  c.engine.s.runState = kRunning;
+  for (int k = 1; k < row.movingStep; ++k) ASSERT_EQ(ExecuteStep(c.engine), StepOutcome::Continue);
+  EXPECT_EQ(ExecuteStep(c.engine), StepOutcome::Yield);
+  EXPECT_EQ(c.engine.m.pc, row.pcAfter);
+  EXPECT_EQ(c.engine.s.runState, kRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepsFromAFile, MovingStepTest,
+    ::testing::Values(MovingStepCase{"BackStep", {MakeStep(0, kPrefixG, kKeySst)}, 1, 1},
+                      MovingStepCase{"SingleStepIntoAGoto",
+                                     {MakeStep(0, 0, kKeySst), MakeStep(kPrefixG, kKeyRollDown, 1)},
+                                     1,
+                                     1},
+                      MovingStepCase{"GotoKeyedAsKeys",
+                                     {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1},
+                                     3,
+                                     1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A shell whose pauses record what the display showed, and can press a user key meanwhile.
 class PausingShell : public test::RecordingShell {

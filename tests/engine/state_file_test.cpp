@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -252,6 +253,25 @@ TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   EXPECT_TRUE(target.display.ExponentVisible());
 }
 
+// A number keyed with an exponent beyond the range of reals is infinite, and registers and
+// the stack keep it: the file must give it back, or the whole file would be refused.
+TEST_F(StateFileTest, InfiniteValuesComeBack) {
+  Calculator source;
+  source.Keys("1 EEX 9999 STO 1 1 EEX 9999 ENTER 1 CHS EEX 9999 STO . 2");
+  const std::vector<std::string> lines = SplitLines(SavedText(source));
+  EXPECT_EQ(lines[3], "INF");
+  EXPECT_EQ(lines[14], "-INF");
+
+  Calculator target;
+  int error = -1;
+  ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
+  EXPECT_EQ(error, 0);
+  const Real infinity = std::numeric_limits<Real>::infinity();
+  EXPECT_EQ(target.engine.m.reg[1], infinity);
+  EXPECT_EQ(target.engine.m.reg[12], -infinity);
+  EXPECT_EQ(target.engine.m.y, infinity);
+}
+
 struct DamageCase {
   const char* name;
   int error;
@@ -304,8 +324,8 @@ const DamageCase kDamageCases[] = {
      }},
     {"WordInsteadOfANumber", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, 5, "abc"); }},
-    {"InfiniteReal", kStateFileDamaged,
-     [](std::vector<std::string> l) { return Replace(l, 5, "INF"); }},
+    {"NotANumber", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, 5, "NAN"); }},
     {"OverlongLine", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, 5, std::string(200, '1')); }},
     {"DecimalsOutOfRange", kStateFileDamaged,
@@ -519,8 +539,28 @@ TEST_F(StateFileTest, AFullDiskKeepsTheOldFile) {
             "Não pode gravar: " + path + "\nRazão: Disco Cheio");
 }
 
-// A directory the user may not write to. Root writes anywhere, so as root the save runs in a
-// child process that has given up root.
+// Saves a fresh machine to path as a user without root's right to write anywhere: when the
+// tests run as root, in a child process that has given up root. Returns the reason.
+int SaveAsAnOrdinaryUser(const std::string& path) {
+  int reason = -1;
+  if (geteuid() != 0) {
+    Calculator c;
+    EXPECT_FALSE(SaveStateFile(c.engine, path.c_str(), reason));
+    return reason;
+  }
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+    Calculator c;
+    int childReason = 0;
+    _exit(SaveStateFile(c.engine, path.c_str(), childReason) ? 101 : childReason);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST_F(StateFileTest, AReadOnlyPlaceKeepsTheOldFile) {
   const std::string place = Path("readonly");
   fs::create_directory(place);
@@ -529,30 +569,30 @@ TEST_F(StateFileTest, AReadOnlyPlaceKeepsTheOldFile) {
   ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
   ASSERT_EQ(chmod(place.c_str(), 0555), 0);
 
-  int reason = -1;
-  if (geteuid() == 0) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-      Calculator c;
-      int childReason = 0;
-      _exit(SaveStateFile(c.engine, path.c_str(), childReason) ? 101 : childReason);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    reason = WEXITSTATUS(status);
-  } else {
-    Calculator c;
-    EXPECT_FALSE(SaveStateFile(c.engine, path.c_str(), reason));
-  }
+  const int reason = SaveAsAnOrdinaryUser(path);
   chmod(place.c_str(), 0755);
   EXPECT_EQ(reason, EACCES);
   EXPECT_EQ(ReadFile(path), "the old file\n");
   EXPECT_EQ(Entries(place), std::vector<std::string>{"state.fin"});
   EXPECT_EQ(SaveFailureMessage(path.c_str(), reason),
             "Não pode gravar: " + path + "\nRazão: Acesso negado");
+}
+
+// A file the user may not write to is not replaced, even in a folder where new files may be
+// made.
+TEST_F(StateFileTest, AReadOnlyFileIsNotReplaced) {
+  const std::string place = Path("open");
+  fs::create_directory(place);
+  const std::string path = place + "/state.fin";
+  WriteFile(path, "the old file\n");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(place.c_str(), 0777), 0);
+
+  const int reason = SaveAsAnOrdinaryUser(path);
+  EXPECT_EQ(reason, EACCES);
+  EXPECT_EQ(ReadFile(path), "the old file\n");
+  EXPECT_EQ(Entries(place), std::vector<std::string>{"state.fin"});
 }
 
 TEST_F(StateFileTest, ANameThatIsADirectoryOrInNoDirectoryFails) {
