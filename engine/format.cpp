@@ -22,6 +22,20 @@ void AppendPart(char* part, int& length, const char* text, int count) {
   part[length] = '\0';
 }
 
+// A decimal integer with a leading '-' when negative, into a part buffer.
+void WriteInteger(char* part, int value) {
+  char digits[12];
+  int count = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *part++ = '-';
+  while (count > 0) *part++ = digits[--count];
+  *part = '\0';
+}
+
 void AppendZeros(char* part, int& length, int count) {
   for (int i = 0; i < count && length < kFormatPartSize - 1; ++i) part[length++] = '0';
   part[length] = '\0';
@@ -176,7 +190,7 @@ const char* FormatNumber(Real v, int fixedLimit, int decimals, char group, char 
   } else if (e <= -A || e > A) {
     AppendPart(ip, ipLength, d.digits, 1);
     AppendPart(fp, fpLength, d.digits + 1, d.count - 1);
-    if (e - 1 != 0) std::snprintf(xp, sizeof xp, "%d", e - 1);
+    if (e - 1 != 0) WriteInteger(xp, e - 1);
   } else if (e < 0) {
     AppendPart(ip, ipLength, "0", 1);
     AppendZeros(fp, fpLength, -e);
@@ -195,7 +209,13 @@ const char* FormatNumber(Real v, int fixedLimit, int decimals, char group, char 
     if (GroupDigits(ip, grouped, group)) std::memcpy(ip, grouped, sizeof grouped);
   }
 
-  std::snprintf(text, sizeof text, "%c%s%c%s", d.negative ? '-' : ' ', ip, decimal, fp);
+  // The display text is built by hand: this runs for every key.
+  char* out = text;
+  *out++ = d.negative ? '-' : ' ';
+  for (const char* p = ip; *p;) *out++ = *p++;
+  *out++ = decimal;
+  for (const char* p = fp; *p;) *out++ = *p++;
+  *out = '\0';
   CopyPart(intPart, ip);
   CopyPart(fracPart, fp);
   CopyPart(expPart, xp);
