@@ -265,10 +265,14 @@ void MainWindow::Pause(unsigned milliseconds, bool handleEvents) {
     QThread::msleep(milliseconds);
     return;
   }
-  // Ends early when the application quits: quitting ends every running event loop.
+  // Ends early when the application quits: quitting ends every running event loop. The
+  // program timer rests meanwhile: it would only fire and return, spinning the processor.
+  const bool programTimerWasActive = programTimer_.isActive();
+  programTimer_.stop();
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(milliseconds), &loop, &QEventLoop::quit);
   loop.exec();
+  if (programTimerWasActive && ProgramRunning()) programTimer_.start();
 }
 
 void MainWindow::FocusMainWindow() {
