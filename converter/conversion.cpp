@@ -251,7 +251,6 @@ Real ConvertScale(TemperatureScale from, Real x, TemperatureScale to, std::strin
   using S = TemperatureScale;
   constexpr Real kCelsiusZero = 273.15L;
   constexpr Real kCelsiusZeroRankine = 491.67L;
-  constexpr Real kFahrenheitZeroKelvin = 255.37L;
   constexpr Real kFahrenheitZeroRankine = 459.67L;
   constexpr Real kFiveNinths = 5.0L / 9.0L;
   struct Formula {
@@ -283,11 +282,13 @@ Real ConvertScale(TemperatureScale from, Real x, TemperatureScale to, std::strin
         return x * 9 / 5 + kCelsiusZeroRankine;
       case S::kFahrenheit:
         if (to == S::kCelsius) return (x - 32) * 5 / 9;
-        if (to == S::kKelvin) return x * kFiveNinths + kFahrenheitZeroKelvin;
+        // By way of Rankine: 0 °F is 255.372… K, and the rounded 255.37 of the explanation
+        // would put absolute zero below 0 K and 273.15 K at 32.004 °F.
+        if (to == S::kKelvin) return (x + kFahrenheitZeroRankine) * kFiveNinths;
         return x + kFahrenheitZeroRankine;
       case S::kKelvin:
         if (to == S::kCelsius) return x - kCelsiusZero;
-        if (to == S::kFahrenheit) return (x - kFahrenheitZeroKelvin) * 9 / 5;
+        if (to == S::kFahrenheit) return x * 9 / 5 - kFahrenheitZeroRankine;
         return x * 9 / 5;
       case S::kRankine:
         if (to == S::kCelsius) return (x - kCelsiusZeroRankine) * 5 / 9;

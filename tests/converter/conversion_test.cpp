@@ -160,7 +160,8 @@ TEST_P(ConvertScaleTest, AppliesTheFormula) {
   EXPECT_EQ(explanation, c.explanation);
 }
 
-// Expected values worked out by hand from the formulas (with 255.37 as 0 °F in kelvin).
+// Expected values are fixed points of the scales: water freezes at 0 °C, 32 °F, 273.15 K and
+// 491.67 °R and boils at 100 °C, 212 °F and 671.67 °R; absolute zero is 0 K, -459.67 °F.
 INSTANTIATE_TEST_SUITE_P(
     Scales, ConvertScaleTest,
     testing::Values(
@@ -171,12 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "9/5 × °C + 491.67 = °R"},
         ScaleCase{"FahrenheitToCelsius", S::kFahrenheit, 212, S::kCelsius, 100,
                   "5/9 × (°F - 32) = °C"},
-        ScaleCase{"FahrenheitToKelvin", S::kFahrenheit, 9, S::kKelvin, 260.37L,
+        ScaleCase{"FahrenheitToKelvin", S::kFahrenheit, 32, S::kKelvin, 273.15L,
+                  "5/9 × °F + 255.37 = °K"},
+        ScaleCase{"AbsoluteZeroFahrenheitToKelvin", S::kFahrenheit, -459.67L, S::kKelvin, 0,
                   "5/9 × °F + 255.37 = °K"},
         ScaleCase{"FahrenheitToRankine", S::kFahrenheit, 0, S::kRankine, 459.67L,
                   "°F + 459.67 = °R"},
         ScaleCase{"KelvinToCelsius", S::kKelvin, 0, S::kCelsius, -273.15L, "°K - 273.15 = °C"},
-        ScaleCase{"KelvinToFahrenheit", S::kKelvin, 260.37L, S::kFahrenheit, 9,
+        ScaleCase{"KelvinToFahrenheit", S::kKelvin, 273.15L, S::kFahrenheit, 32,
+                  "9/5 × (°K - 255.37) = °F"},
+        ScaleCase{"AbsoluteZeroKelvinToFahrenheit", S::kKelvin, 0, S::kFahrenheit, -459.67L,
                   "9/5 × (°K - 255.37) = °F"},
         ScaleCase{"KelvinToRankine", S::kKelvin, 100, S::kRankine, 180, "9/5 × °K = °R"},
         ScaleCase{"RankineToCelsius", S::kRankine, 671.67L, S::kCelsius, 100,
