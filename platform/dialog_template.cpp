@@ -20,7 +20,8 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
     case ControlKind::kGroupBox:
       return new QGroupBox(text, &dialog);
     case ControlKind::kSimpleComboBox:
-      return new SimpleComboBox((control.style & kStyleSorted) != 0, &dialog);
+      return new SimpleComboBox((control.style & kStyleSorted) != 0,
+                                (control.style & kStyleScrollBarAlways) != 0, &dialog);
     case ControlKind::kLeftText: {
       auto* label = new QLabel(text, &dialog);
       label->setTextFormat(Qt::PlainText);

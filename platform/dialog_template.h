@@ -29,6 +29,7 @@ enum ControlStyle : unsigned {
   kStyleSorted = 1 << 0,        // combo box: entries kept sorted
   kStyleRightAligned = 1 << 1,  // edit field: text to the right
   kStyleTabStop = 1 << 2,
+  kStyleScrollBarAlways = 1 << 3,  // combo box: the list's scroll bar shows even when not needed
 };
 
 struct ControlTemplate {

@@ -23,10 +23,11 @@ constexpr int kDataRole = Qt::UserRole;
 
 }  // namespace
 
-SimpleComboBox::SimpleComboBox(bool sorted, QWidget* parent)
+SimpleComboBox::SimpleComboBox(bool sorted, bool scrollBarAlways, QWidget* parent)
     : QWidget(parent), sorted_(sorted), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
   list_->setFocusPolicy(Qt::NoFocus);
-  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list_->setVerticalScrollBarPolicy(scrollBarAlways ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAsNeeded);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   setFocusProxy(edit_);

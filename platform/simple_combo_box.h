@@ -15,7 +15,8 @@ class SimpleComboBox : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SimpleComboBox(bool sorted, QWidget* parent = nullptr);
+  // A box whose scroll bar is not always shown gets one only when its entries overflow.
+  SimpleComboBox(bool sorted, bool scrollBarAlways, QWidget* parent = nullptr);
   ~SimpleComboBox() override;
 
   QLineEdit* edit() const { return edit_; }

@@ -10,6 +10,7 @@ using numora::platform::ControlKind;
 using numora::platform::ControlTemplate;
 using numora::platform::DialogTemplate;
 using numora::platform::kStyleRightAligned;
+using numora::platform::kStyleScrollBarAlways;
 using numora::platform::kStyleSorted;
 using numora::platform::kStyleTabStop;
 
@@ -34,7 +35,7 @@ enum MainControl : int {
 inline constexpr ControlTemplate kMezuraControls[] = {
     {kSourceGroup, ControlKind::kGroupBox, 7, 6, 129, 93, "Unidades Origem", "sourceGroup"},
     {kSourceList, ControlKind::kSimpleComboBox, 12, 20, 117, 74, "", "sourceList",
-     kStyleSorted | kStyleTabStop},
+     kStyleSorted | kStyleScrollBarAlways | kStyleTabStop},
     {kTargetGroup, ControlKind::kGroupBox, 144, 6, 129, 93, "Unidades Destino", "targetGroup"},
     {kTargetList, ControlKind::kSimpleComboBox, 149, 20, 117, 71, "", "targetList",
      kStyleSorted | kStyleTabStop},

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "converter/converter_settings.h"
@@ -126,6 +127,17 @@ TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {
     EXPECT_EQ(widget->objectName(), control.objectName);
   }
   EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
+}
+
+// The source list always shows its scroll bar; the target list shows one only when its
+// entries need it.
+TEST(DialogTemplate, OnlyTheSourceListAlwaysShowsItsScrollBar) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  EXPECT_EQ(Control<SimpleComboBox>(dialog, dialog::kSourceList)->list()->verticalScrollBarPolicy(),
+            Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(Control<SimpleComboBox>(dialog, dialog::kTargetList)->list()->verticalScrollBarPolicy(),
+            Qt::ScrollBarAsNeeded);
 }
 
 TEST(DialogTemplate, DialogUnitsFollowTheFont) {
