@@ -198,11 +198,10 @@ class LineReader {
 };
 
 // Everything a state file holds, read into a copy before any of it reaches the machine.
+// What a file can change: a scratch copy of the machine (the program counter is not in the
+// file and is never taken from the copy), the decimals and the mode bits.
 struct StateImage {
-  Real reg[kRegisterCount];
-  int16_t nj[kGroupCount];
-  uint32_t prog[kProgramSize];
-  Real lastX, x, y, z, t, finN, finI, finPV, finPMT, finFV;
+  MachineState m;
   int16_t fixDigits;
   uint16_t modeBits;
 };
@@ -277,22 +276,23 @@ class ImageReader {
 // Reads the sections after the title line. Short sections keep the values already in image.
 bool ReadImage(ImageReader& in, StateImage& image) {
   long v;
-  if (!in.Section(kRegisterCount, [&](int k) { return in.ReadReal(image.reg[k]); })) return false;
+  if (!in.Section(kRegisterCount, [&](int k) { return in.ReadReal(image.m.reg[k]); })) return false;
   if (!in.Section(kGroupCount, [&](int k) {
         if (!in.ReadInteger(INT16_MIN, INT16_MAX, v)) return false;
-        image.nj[k] = static_cast<int16_t>(v);
+        image.m.nj[k] = static_cast<int16_t>(v);
         return true;
       }))
     return false;
   if (!in.Section(kProgramSize, [&](int k) {
         if (!in.ReadInteger(INT32_MIN, UINT32_MAX, v)) return false;
         // Element 0 lies before the first step and always stays empty.
-        if (k > 0) image.prog[k] = static_cast<uint32_t>(v);
+        if (k > 0) image.m.prog[k] = static_cast<uint32_t>(v);
         return true;
       }))
     return false;
-  for (Real* r : {&image.lastX, &image.x, &image.y, &image.z, &image.t, &image.finN, &image.finI,
-                  &image.finPV, &image.finPMT, &image.finFV})
+  MachineState& m = image.m;
+  for (Real* r :
+       {&m.lastX, &m.x, &m.y, &m.z, &m.t, &m.finN, &m.finI, &m.finPV, &m.finPMT, &m.finFV})
     if (!in.ReadReal(*r)) return false;
   // The keys set 0..9 decimals; anything else would leave the display without a number.
   if (!in.ReadInteger(0, 9, v)) return false;
@@ -303,41 +303,13 @@ bool ReadImage(ImageReader& in, StateImage& image) {
 }
 
 StateImage CurrentImage(const Engine& e) {
-  StateImage image;
-  const MachineState& m = e.m;
-  std::memcpy(image.reg, m.reg, sizeof image.reg);
-  std::memcpy(image.nj, m.nj, sizeof image.nj);
-  std::memcpy(image.prog, m.prog, sizeof image.prog);
-  image.lastX = m.lastX;
-  image.x = m.x;
-  image.y = m.y;
-  image.z = m.z;
-  image.t = m.t;
-  image.finN = m.finN;
-  image.finI = m.finI;
-  image.finPV = m.finPV;
-  image.finPMT = m.finPMT;
-  image.finFV = m.finFV;
-  image.fixDigits = e.s.fixDigits;
-  image.modeBits = 0;
-  return image;
+  return StateImage{e.m, e.s.fixDigits, 0};
 }
 
 void ApplyImage(Engine& e, const StateImage& image) {
-  MachineState& m = e.m;
-  std::memcpy(m.reg, image.reg, sizeof m.reg);
-  std::memcpy(m.nj, image.nj, sizeof m.nj);
-  std::memcpy(m.prog, image.prog, sizeof m.prog);
-  m.lastX = image.lastX;
-  m.x = image.x;
-  m.y = image.y;
-  m.z = image.z;
-  m.t = image.t;
-  m.finN = image.finN;
-  m.finI = image.finI;
-  m.finPV = image.finPV;
-  m.finPMT = image.finPMT;
-  m.finFV = image.finFV;
+  const int16_t pc = e.m.pc;
+  e.m = image.m;
+  e.m.pc = pc;
   e.s.fixDigits = image.fixDigits;
   // The file sets the modes; a pending prefix and program mode are not the file's to change.
   const uint16_t kept = e.s.annunciators & static_cast<uint16_t>(~kFileModeBits);

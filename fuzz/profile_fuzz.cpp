@@ -1,34 +1,16 @@
 // The settings-file reader and writer on arbitrary file contents.
-#include <unistd.h>
-
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
 
-namespace {
-
-std::string ScratchPath() {
-  static std::string path = [] {
-    char name[] = "/tmp/numora-profile-fuzz-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
-  }();
-  return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = ScratchPath();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = numora::fuzz::WriteScratchFile(data, size);
+  if (path.empty()) return 0;
 
   numora::platform::ProfileFile profile(QString::fromStdString(path));
   profile.ReadString("Filter", "LastFilter", "");

@@ -1,7 +1,5 @@
 // The state-file reader on arbitrary file contents: it must never crash, and a file it refuses
 // must leave the machine exactly as it was.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,27 +9,11 @@
 
 #include "engine/engine.h"
 #include "engine/state_file.h"
-
-namespace {
-
-std::string ScratchPath() {
-  static std::string path = [] {
-    char name[] = "/tmp/numora-state-fuzz-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
-  }();
-  return path;
-}
-
-}  // namespace
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = ScratchPath();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = numora::fuzz::WriteScratchFile(data, size);
+  if (path.empty()) return 0;
 
   numora::Engine engine;
   engine.m.reg[7] = 7;
