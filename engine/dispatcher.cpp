@@ -163,6 +163,10 @@ void DigitKey(Engine& e, int code) {
 bool RouteKey(Engine& e, int code) {
   const bool f = HasPrefix(e, kPrefixF);
   const bool g = HasPrefix(e, kPrefixG);
+  if (KeyDigit(code) >= 0) {
+    DigitKey(e, code);
+    return false;
+  }
   switch (code) {
     case kKeyDivide:
     case kKeyMultiply:
@@ -184,18 +188,6 @@ bool RouteKey(Engine& e, int code) {
       }
       if (f) ClearPrefix(e);
       ChangeSignKey(e);
-      return false;
-    case kKey0:
-    case kKey1:
-    case kKey2:
-    case kKey3:
-    case kKey4:
-    case kKey5:
-    case kKey6:
-    case kKey7:
-    case kKey8:
-    case kKey9:
-      DigitKey(e, code);
       return false;
     case kKeyPower:
     case kKeyReciprocal:

@@ -195,6 +195,10 @@ void ProgramKey(Engine& e, int code) {
   const bool f = p == kPrefixF;
   const bool g = p == kPrefixG;
 
+  if (KeyDigit(code) >= 0) {
+    RecordDigit(e, code, p);
+    return;
+  }
   switch (code) {
     case kKeyDivide:
     case kKeyMultiply:
@@ -213,18 +217,6 @@ void ProgramKey(Engine& e, int code) {
     case kKeyEex:
     case kKeySigmaPlus:
       RecordStep(e, 0, f ? kPrefixNone : p, code);
-      return;
-    case kKey0:
-    case kKey1:
-    case kKey2:
-    case kKey3:
-    case kKey4:
-    case kKey5:
-    case kKey6:
-    case kKey7:
-    case kKey8:
-    case kKey9:
-      RecordDigit(e, code, p);
       return;
     case kKeyRunStop:
       if (f)
