@@ -11,6 +11,7 @@
 #include "functions/tvm.h"
 #include "shell/headless.h"
 #include "windows/core/schedule.h"
+#include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
 
 namespace numora {
@@ -233,6 +234,42 @@ TEST(ScheduleText, FullScheduleOf2044PeriodsIsComplete) {
   EXPECT_EQ(text.substr(text.size() - 6), "0.00\r\n");
   const std::string csv = BuildScheduleText(ScheduleTextFormat::Csv, SummaryOf(t, m), &t, ',', '.');
   EXPECT_NE(csv.find("\n\"2044\","), std::string::npos);
+}
+
+TEST(ScheduleChart, PaymentAndBalanceHeights) {
+  // END mode: the principal parts grow toward the payment; the last still carries interest.
+  const ScheduleTable end = Built(Loan(12, 0.01L, 1000));
+  const std::vector<int> payment = PaymentChartHeights(end);
+  ASSERT_EQ(payment.size(), 12u);
+  EXPECT_EQ(payment.front(), 887);  // 78.85 of 88.85
+  EXPECT_EQ(payment.back(), 990);  // 87.97 of 88.85
+  EXPECT_TRUE(std::is_sorted(payment.begin(), payment.end()));
+  const std::vector<int> balance = BalanceChartHeights(end);
+  EXPECT_EQ(balance.front(), kChartFullScale);
+  EXPECT_EQ(balance.back(), 0);
+  // BEGIN mode: period 1 is all principal.
+  EXPECT_EQ(PaymentChartHeights(Built(Loan(12, 0.01L, 1000, 0, 1))).front(), kChartAboveTop);
+  // A balance that changes sign is drawn up to the last period before the change.
+  const ScheduleTable crossing = Built(Loan(10, 0.01L, 1000, 500));
+  const auto crossed = BalanceChartHeights(crossing);
+  ASSERT_LT(crossed.size(), 10u);
+  EXPECT_GT(crossing.rows[crossed.size()].balance * crossing.rows[1].balance, 0);
+  EXPECT_LT(crossing.rows[crossed.size() + 1].balance * crossing.rows[1].balance, 0);
+  // No payment at all: both charts empty.
+  const ScheduleTable none = Built(Loan(5, 0.01L, 0));
+  EXPECT_TRUE(PaymentChartHeights(none).empty());
+  EXPECT_TRUE(BalanceChartHeights(none).empty());
+}
+
+TEST(ScheduleChart, BalanceZeroAfterFirstPeriodScalesByTheLargestBalance) {
+  ScheduleTable t = Built(Loan(4, 0.01L, 1000));
+  t.rows[1].balance = 0;
+  t.rows[2].balance = 400;
+  t.rows[3].balance = 200;
+  t.rows[4].balance = 0;
+  EXPECT_EQ(BalanceChartHeights(t), (std::vector<int>{0, 1000, 500, 0}));
+  for (auto& row : t.rows) row.balance = 0;
+  EXPECT_EQ(BalanceChartHeights(t), (std::vector<int>{0, 0, 0, 0}));
 }
 
 struct HeadlessRun {
