@@ -18,6 +18,7 @@
 #include "shell/calculator_face.h"
 #include "shell/key_button.h"
 #include "shell/step_preview.h"
+#include "windows/schedule_dialog.h"
 
 namespace numora {
 namespace {
@@ -77,7 +78,7 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit;
+  return command == kCmdExit || command == kCmdSchedule;
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -135,6 +136,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
+    if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
     return;
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);

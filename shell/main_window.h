@@ -25,6 +25,7 @@ enum class CommandOrigin {
 
 // Menu commands the window carries out.
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdSchedule = 7001;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
