@@ -13,6 +13,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,52 @@ TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
   EXPECT_TRUE(all.contains(QRegularExpression("\\n\\s*1\\s+250,000.00\\s")));
   EXPECT_TRUE(
       pageTexts[count - 1].contains(QRegularExpression("\\s2044\\s+\\S+\\s+\\S+\\s+\\S+\\s+0.00")));
+}
+
+std::string PrintText(Real n) {
+  Loan loan(n, 0.005L, 250000);
+  const ScheduleTable t = loan.Table();
+  const ScheduleSummary s =
+      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.m, loan.engine.s, 60));
+  return BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
+}
+
+TEST(SchedulePrintUi, LinesWiderThanThePageGoOnInTheNextLineAndNothingIsLost) {
+  if (std::string(PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext is not installed (make deps)";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("narrow.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QSizeF(110, 150), QPageSize::Millimeter));
+  printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  ASSERT_TRUE(PrintScheduleText(printer, PrintText(200), nullptr, QString()));
+  const QString all = RunTool(PDFTOTEXT, {"-layout", pdf, "-"});
+  const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  const QString footer = QString("de %1").arg(pages.size());
+  EXPECT_TRUE(pages.last().contains(QString("Página %1 ").arg(pages.size()) + footer));
+  // The last period's row, cut in two, still reaches its final balance on the last page.
+  EXPECT_TRUE(pages.last().contains(QRegularExpression("\\b200\\b"))) << pages.last().toStdString();
+  EXPECT_TRUE(pages.last().contains("0.00"));
+}
+
+TEST(SchedulePrintUi, CancelBetweenPagesEndsTheJobAsFailed) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("cancelled.pdf"));
+  int pagesShown = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "PRINTDLGPROC" || !w->isVisible()) continue;
+      ++pagesShown;
+      if (auto* cancel = w->findChild<QPushButton*>()) cancel->click();
+    }
+  });
+  watch.start(0);
+  EXPECT_FALSE(PrintScheduleText(printer, PrintText(2044), nullptr, QString()));
+  EXPECT_GE(pagesShown, 1);
 }
 
 }  // namespace
