@@ -52,6 +52,8 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
   target_ = Control<SimpleComboBox>(*this, dialog::kTargetList);
   targetGroup_ = Control<QGroupBox>(*this, dialog::kTargetGroup);
   value_ = Control<QLineEdit>(*this, dialog::kValueField);
+  // The conversion reads no more of the field than this: longer text is never taken in.
+  value_->setMaxLength(static_cast<int>(kValueFieldCharacters));
   explanation_ = Control<QLabel>(*this, dialog::kExplanation);
   result_ = Control<QLabel>(*this, dialog::kResult);
   copy_ = Control<QPushButton>(*this, dialog::kCopyButton);
