@@ -198,6 +198,13 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const ConversionTexts texts = *ConvertSelection(source, target, request.value, separators);
+  // A script must not read the dialog's words as a number: a value that is no temperature
+  // is an error here, told by the line that says so.
+  if (texts.path == ConversionPath::kTemperature &&
+      BelowAbsoluteZero(TemperatureScaleOf(source->name), value)) {
+    err << "mezura: " << texts.result.substr(0, texts.result.find('\n')) << "\n";
+    return 2;
+  }
   out << texts.explanation << '\n' << texts.result << '\n';
   return 0;
 }
