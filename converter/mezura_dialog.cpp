@@ -17,6 +17,7 @@
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
+#include "converter/unit_lookup.h"
 #include "converter/utf8_text.h"
 #include "platform/controls3d.h"
 #include "platform/simple_combo_box.h"
@@ -41,6 +42,19 @@ void OutOfMemory() {
 
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// What is typed in a box's edit field, as far as a unit name goes.
+std::string TypedText(const SimpleComboBox& box) {
+  return box.EditText().left(kMaxTypedNameCharacters).toStdString();
+}
+
+// The entry of the box that carries this unit, or -1.
+int EntryOf(const SimpleComboBox& box, const UnitRecord* unit) {
+  for (int i = 0; i < box.Count(); ++i) {
+    if (box.ItemData(i) == reinterpret_cast<quintptr>(unit)) return i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -125,7 +139,10 @@ void MezuraDialog::ConvertSelection() {
   resultText_.clear();
   const std::optional<ConversionTexts> texts = mezura::ConvertSelection(
       Selected(*source_), Selected(*target_), value_->text().toStdString(), separators_);
-  if (!texts) return;
+  if (!texts) {
+    ShowWhyNothingConverts(WhyNothingConverts());
+    return;
+  }
   explanation_->setText(Utf8(texts->explanation));
   result_->setText(Utf8(texts->result));
   resultText_ = texts->resultText;
@@ -164,14 +181,15 @@ void MezuraDialog::FillTargetList() {
   resultText_.clear();
   const UnitRecord* unit = Selected(*source_);
   if (unit == nullptr) {
-    const QString typed = source_->EditText().left(kMaxTypedNameCharacters);
-    const int exact = source_->FindExact(typed);
-    if (exact >= 0) {
-      source_->SetCurrentIndex(exact);
-      unit = Selected(*source_);
-    } else if (const int prefix = source_->FindPrefix(typed); prefix >= 0) {
+    // The headless mode's reading of a name: the whole name in any case, or a symbol.
+    const TypedUnit typed = FindTypedUnit(units_, TypedText(*source_));
+    if (typed.unit != nullptr) {
+      source_->SetCurrentIndex(EntryOf(*source_, typed.unit));
+      unit = typed.unit;
+    } else if (const int prefix = source_->FindPrefix(Utf8(TypedText(*source_))); prefix >= 0) {
       unit = reinterpret_cast<const UnitRecord*>(source_->ItemData(prefix));
     } else {
+      ShowWhyNothingConverts(typed.problem);
       return;
     }
   }
@@ -186,9 +204,31 @@ void MezuraDialog::FillTargetList() {
 }
 
 void MezuraDialog::ResolveTypedTarget() {
-  if (target_->CurrentIndex() >= 0) return;
-  const int exact = target_->FindExact(target_->EditText().left(kMaxTypedNameCharacters));
-  if (exact >= 0) target_->SetCurrentIndex(exact);
+  if (target_->CurrentIndex() >= 0 || target_->Count() == 0) return;
+  const TypedUnit typed = FindTypedUnit(units_, TypedText(*target_), TargetCategory());
+  if (typed.unit != nullptr) target_->SetCurrentIndex(EntryOf(*target_, typed.unit));
+}
+
+char MezuraDialog::TargetCategory() const {
+  if (target_->Count() == 0) return 0;
+  return reinterpret_cast<const UnitRecord*>(target_->ItemData(0))->category;
+}
+
+std::string MezuraDialog::WhyNothingConverts() const {
+  if (target_->Count() == 0) return {};
+  if (Selected(*source_) == nullptr) return FindTypedUnit(units_, TypedText(*source_)).problem;
+  if (Selected(*target_) == nullptr) {
+    return FindTypedUnit(units_, TypedText(*target_), TargetCategory()).problem;
+  }
+  return {};
+}
+
+void MezuraDialog::ShowWhyNothingConverts(const std::string& why) {
+  if (why.empty()) return;  // nothing chosen yet: the dialog keeps what it shows
+  explanation_->setText(Utf8(why));
+  result_->clear();
+  resultText_.clear();
+  copy_->setEnabled(false);
 }
 
 void MezuraDialog::CopyResult() {

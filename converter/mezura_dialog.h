@@ -73,6 +73,11 @@ class MezuraDialog : public QDialog {
   void OnSourceChanged(bool editUpdated);
   void FillTargetList();
   void ResolveTypedTarget();
+  // The category of the units in the target list, or 0 when it is empty.
+  char TargetCategory() const;
+  // Why a typed source or target name leaves nothing to convert; empty when nothing is typed.
+  std::string WhyNothingConverts() const;
+  void ShowWhyNothingConverts(const std::string& why);
   void SetTargetCaption(const QString& caption);
   QString CaptionFor(const UnitRecord* unit) const;
 

@@ -78,16 +78,46 @@ TEST_F(MainDialog, ATypedWholeNameInAnyCaseChoosesTheSource) {
   EXPECT_EQ(target_->Count(), 4);
 }
 
-TEST_F(MainDialog, ATypedBeginningFillsTheTargetButConvertsNothing) {
+// What a user types is read as the headless mode reads it: symbols choose units too.
+TEST_F(MainDialog, ATypedSymbolChoosesTheSourceAndTheTarget) {
   Open();
-  TypeInto(source_->edit(), "min");
+  TypeInto(source_->edit(), "km");
+  Focus(target_->edit());
+  EXPECT_EQ(source_->CurrentIndex(), source_->FindExact("Quilômetro (km)"));
+  EXPECT_EQ(target_->Count(), 4);
+  TypeInto(target_->edit(), "MI");
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), target_->FindExact("Milha (mi)"));
+  EXPECT_EQ(dialog_->ResultText(), "0.621371");
+}
+
+TEST_F(MainDialog, ATypedBeginningFillsTheTargetAndSaysWhyNothingConverts) {
+  Open();
+  TypeInto(source_->edit(), "milh");
   Focus(target_->edit());
   EXPECT_EQ(source_->CurrentIndex(), -1);
-  EXPECT_EQ(Entries(*target_), (QStringList{"Minuto (min)", "Segundo (s)"}));
-  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Tempo]");
-  ClickEntry(*target_, "Segundo (s)");
-  EXPECT_EQ(Text(dialog::kExplanation), "");
+  EXPECT_EQ(Entries(*target_),
+            (QStringList{"Braça", "Metro (m)", "Milha (mi)", "Quilômetro (km)"}));
+  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Comprimento]");
+  ClickEntry(*target_, "Metro (m)");
+  EXPECT_EQ(Text(dialog::kExplanation),
+            "\"milh\" é só o começo de um nome: escolha a unidade na lista.");
+  EXPECT_EQ(Text(dialog::kResult), "");
   EXPECT_EQ(dialog_->ResultText(), "");
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, AnUnknownTypedNameSaysSo) {
+  Open();
+  TypeInto(source_->edit(), "furlong");
+  Focus(value_);
+  EXPECT_EQ(target_->Count(), 0);
+  EXPECT_EQ(Text(dialog::kExplanation), "Nenhuma unidade se chama \"furlong\".");
+  ClickEntry(*source_, "Metro (m)");
+  TypeInto(target_->edit(), "s");
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), -1);
+  EXPECT_EQ(Text(dialog::kExplanation), "Nenhuma unidade de Comprimento se chama \"s\".");
   EXPECT_FALSE(CopyEnabled());
 }
 
