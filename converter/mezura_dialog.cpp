@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,6 +45,10 @@ QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+QString CaptionForCategory(const char* category) {
+  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+}
+
 // What is typed in a box's edit field, as far as a unit name goes.
 std::string TypedText(const SimpleComboBox& box) {
   return box.EditText().left(kMaxTypedNameCharacters).toStdString();
@@ -71,6 +76,11 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
   explanation_ = Control<QLabel>(*this, dialog::kExplanation);
   result_ = Control<QLabel>(*this, dialog::kResult);
   copy_ = Control<QPushButton>(*this, dialog::kCopyButton);
+  for (QLabel* text : {explanation_, result_}) {
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+  targetGroup_->setProperty(numora::platform::kWidestTextProperty, WidestTargetCaption());
+  numora::platform::FitToText(*this);
 
   if (options_.controls3d) {
     numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
@@ -143,8 +153,7 @@ void MezuraDialog::ConvertSelection() {
     ShowWhyNothingConverts(WhyNothingConverts());
     return;
   }
-  explanation_->setText(Utf8(texts->explanation));
-  result_->setText(Utf8(texts->result));
+  ShowConversion(Utf8(texts->explanation), Utf8(texts->result));
   resultText_ = texts->resultText;
   copy_->setEnabled(!resultText_.empty());
 }
@@ -152,16 +161,32 @@ void MezuraDialog::ConvertSelection() {
 void MezuraDialog::OnSourceFocusEntered() {
   SetTargetCaption(kTargetCaption);
   target_->Clear();
-  explanation_->clear();
-  result_->clear();
+  ShowConversion({}, {});
   resultText_.clear();
   copy_->setEnabled(false);
+}
+
+void MezuraDialog::ShowConversion(const QString& explanation, const QString& result) {
+  explanation_->setText(explanation);
+  result_->setText(result);
+  // Long unit names take more lines than the template gives: the dialog grows to show them.
+  numora::platform::FitToText(*this);
+}
+
+QString MezuraDialog::WidestTargetCaption() const {
+  QString widest;
+  const QFontMetrics metrics(targetGroup_->font());
+  for (const Category& category : kNamedCategories) {
+    const QString caption = CaptionForCategory(category.name);
+    if (metrics.horizontalAdvance(caption) > metrics.horizontalAdvance(widest)) widest = caption;
+  }
+  return widest;
 }
 
 QString MezuraDialog::CaptionFor(const UnitRecord* unit) const {
   const char* category = unit ? CategoryNameOf(unit->category) : nullptr;
   if (category == nullptr) return kTargetCaption;
-  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+  return CaptionForCategory(category);
 }
 
 void MezuraDialog::OnSourceChanged(bool editUpdated) {
@@ -225,8 +250,7 @@ std::string MezuraDialog::WhyNothingConverts() const {
 
 void MezuraDialog::ShowWhyNothingConverts(const std::string& why) {
   if (why.empty()) return;  // nothing chosen yet: the dialog keeps what it shows
-  explanation_->setText(Utf8(why));
-  result_->clear();
+  ShowConversion(Utf8(why), {});
   resultText_.clear();
   copy_->setEnabled(false);
 }

@@ -79,6 +79,10 @@ class MezuraDialog : public QDialog {
   std::string WhyNothingConverts() const;
   void ShowWhyNothingConverts(const std::string& why);
   void SetTargetCaption(const QString& caption);
+  // The target caption with the category name that takes the most room.
+  QString WidestTargetCaption() const;
+  // Puts the explanation and result texts up and fits the dialog round them.
+  void ShowConversion(const QString& explanation, const QString& result);
   QString CaptionFor(const UnitRecord* unit) const;
 
   void CopyResult();

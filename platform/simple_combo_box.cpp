@@ -28,7 +28,9 @@ SimpleComboBox::SimpleComboBox(bool sorted, bool scrollBarAlways, QWidget* paren
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setVerticalScrollBarPolicy(scrollBarAlways ? Qt::ScrollBarAlwaysOn
                                                     : Qt::ScrollBarAsNeeded);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Entries wider than the list are shown whole and scrolled to, never cut short.
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   setFocusProxy(edit_);
   edit_->installEventFilter(this);

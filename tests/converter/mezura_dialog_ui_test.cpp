@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "converter/system_separators.h"
@@ -139,6 +140,38 @@ TEST_F(MainDialog, ATypedTargetNameConvertsAndTheResultCopies) {
   QApplication::clipboard()->clear();
   Click(dialog::kCopyButton);
   EXPECT_EQ(QApplication::clipboard()->text(), "1.60934");
+}
+
+// Long unit names wrap into as many lines as they need: the whole result stays readable,
+// and it can be selected.
+TEST_F(MainDialog, LongNamesShowTheWholeResult) {
+  dialog_ = std::make_unique<MezuraDialog>(
+      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md"), false});
+  ShowActive(*dialog_);
+  source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
+  target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);
+  value_ = Control<QLineEdit>(*dialog_, dialog::kValueField);
+  struct Pair {
+    const char* source;
+    const char* target;
+    const char* value;
+  };
+  for (const Pair& pair : {Pair{"Tonelada equivalente de petróleo (tep, toe)",
+                                "Unidade térmica britânica termoquímica (BTU th)", "1234567"},
+                           Pair{"Milha de agrimensura dos EUA (mi EUA)", "Braça", "1.00"}}) {
+    ClickEntry(*source_, QString::fromUtf8(pair.source));
+    Focus(target_->edit());
+    ClickEntry(*target_, QString::fromUtf8(pair.target));
+    TypeInto(value_, pair.value);
+    QLabel* result = Control<QLabel>(*dialog_, dialog::kResult);
+    EXPECT_TRUE(result->text().endsWith(QString::fromUtf8(pair.source) + ".")) << pair.source;
+    EXPECT_TRUE(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    ExpectNoTextCut(*dialog_);
+  }
+  // The long names in the lists are scrolled to, not cut short.
+  QListWidget* list = source_->list();
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainDialog, EveryChangeOfTheValueConverts) {
