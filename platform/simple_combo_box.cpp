@@ -102,6 +102,7 @@ void SimpleComboBox::SetCurrentIndex(int index) {
   item->setSelected(true);
   list_->scrollToItem(item);
   edit_->setText(item->text());
+  edit_->setCursorPosition(0);  // a name wider than the field shows from its beginning
 }
 
 int SimpleComboBox::FindExact(const QString& text) const {
