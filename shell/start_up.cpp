@@ -9,6 +9,7 @@
 #include "engine/texts.h"
 #include "platform/single_instance.h"
 #include "shell/main_window.h"
+#include "shell/splash_window.h"
 
 namespace numora {
 
@@ -51,7 +52,9 @@ void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
-  if (!CommandLineFits(app.arguments())) return 0;
+  QStringList arguments = app.arguments();
+  const bool minimized = arguments.removeAll(kStartMinimizedOption) > 0;
+  if (!CommandLineFits(arguments)) return 0;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) {
     ReportStartFailure();
@@ -63,12 +66,21 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
-  OpenCommandLineStateFile(engine, app.arguments());
+  OpenCommandLineStateFile(engine, arguments);
   instance.SetShowHandler([&window] { window.BringToFront(); });
   instance.SetMainWindowTest([&window](quint64 id) {
     return window.isVisible() && static_cast<quint64>(window.winId()) == id;
   });
-  window.show();
+  if (minimized) {
+    window.showMinimized();
+  } else {
+    window.show();
+    // Made once the calculator is up, so that it costs the start nothing; it closes itself.
+    auto* splash = new SplashWindow;
+    splash->show();
+    splash->repaint();
+    splash->CloseWhenDue();
+  }
   return app.exec();
 }
 
