@@ -91,8 +91,11 @@ void MainWindow::CheckSoundSystem() {
   if (clickSound_.Open()) return;
   soundPresent_ = false;
   SetKeyClicks(false);
+  if (!keyClicksAction_) return;
+  auto* menu = qobject_cast<QMenu*>(keyClicksAction_->parent());
   delete keyClicksAction_;  // leaves every menu it is in
   keyClicksAction_ = nullptr;
+  if (menu && menu->actions().isEmpty()) menuBar()->removeAction(menu->menuAction());
 }
 
 void MainWindow::SetKeyClicks(bool on) {
