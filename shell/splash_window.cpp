@@ -28,6 +28,9 @@ SplashWindow::SplashWindow() {
 
 void SplashWindow::CloseWhenDue() {
   closeAsked_ = true;
+  // Shown but not yet on the screen: its first paint is moments away, and the wait counts
+  // from now until then.
+  if (!lastPaint_.isValid() && isVisible()) lastPaint_.start();
   CloseOrWait();
 }
 

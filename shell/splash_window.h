@@ -15,7 +15,7 @@ class SplashWindow final : public QDialog {
  public:
   SplashWindow();
 
-  // The start-up's word that the calculator is on screen. A splash never painted closes at once.
+  // The start-up's word that the calculator is on screen. A splash never shown closes at once.
   void CloseWhenDue();
   // Milliseconds until the splash may close; 0 when it may now.
   int MillisecondsLeft() const;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 #include "platform/single_instance.h"
+#include "shell/calculator_face.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 
@@ -35,6 +37,32 @@ namespace {
 // The only argument the calculator takes: the name of a state file to open.
 QByteArray CommandLineFileName(const QStringList& arguments) {
   return arguments.size() < 2 ? QByteArray() : arguments.at(1).toLocal8Bit();
+}
+
+// Calls back once, after the window was first painted: it is on the screen then.
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, void (*then)()) : QObject(window), then_(then) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, then_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void (*then_)();
+};
+
+void ShowSplash() {
+  auto* splash = new SplashWindow;
+  splash->show();
+  splash->repaint();
+  splash->CloseWhenDue();
 }
 
 }  // namespace
@@ -75,11 +103,9 @@ int RunCalculator(QApplication& app) {
     window.showMinimized();
   } else {
     window.show();
-    // Made once the calculator is up, so that it costs the start nothing; it closes itself.
-    auto* splash = new SplashWindow;
-    splash->show();
-    splash->repaint();
-    splash->CloseWhenDue();
+    // Made once the calculator is on the screen, so that it costs the start nothing; it
+    // closes itself by its timer.
+    new AfterFirstPaint(&window.Face(), &ShowSplash);
   }
   return app.exec();
 }

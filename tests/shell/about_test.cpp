@@ -131,13 +131,18 @@ TEST_F(AboutCommand, OpensTheModalDialogAndOkClosesIt) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(Splash, NeverPaintedItClosesAtOnce) {
-  QPointer<SplashWindow> splash = new SplashWindow;
-  splash->CloseWhenDue();
-  EXPECT_FALSE(splash->isVisible());
-  QTest::qWait(10);
+TEST(Splash, NeverShownItClosesAtOnceButShownItWaitsForItsPaint) {
+  QPointer<SplashWindow> hidden = new SplashWindow;
+  hidden->CloseWhenDue();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(splash.isNull());
+  EXPECT_TRUE(hidden.isNull());
+
+  QPointer<SplashWindow> shown = new SplashWindow;
+  shown->show();  // its first paint comes with the next events
+  shown->CloseWhenDue();
+  EXPECT_GT(shown->MillisecondsLeft(), kSplashMinimumMilliseconds - 500);
+  EXPECT_TRUE(shown->isVisible());
+  delete shown;
 }
 
 TEST(Splash, IsCentredOnTopAndLeavesTheKeyboardToTheCalculator) {
