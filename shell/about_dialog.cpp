@@ -8,6 +8,7 @@
 
 #include "engine/format.h"
 #include "engine/texts.h"
+#include "platform/application_identity.h"
 #include "platform/config_paths.h"
 #include "platform/dialog_template.h"
 #include "platform/system_facts.h"
@@ -77,7 +78,8 @@ void AboutDialog::FillTexts(char thousandsSep) {
   SetText(*this, kMemoryText, FreeMemoryText(platform::AvailableMemoryBytes(), thousandsSep));
   SetText(*this, kCoprocessorText, LoadText(platform::HasFloatingPointUnit() ? 20010 : 20009));
   if (auto* version = platform::Control<QLabel>(*this, kVersionText))
-    version->setText(version->text().replace("%s", QStringLiteral(NUMORA_VERSION)));
+    version->setText(
+        version->text().replace("%s", QString::fromUtf8(platform::ApplicationVersion())));
 }
 
 void AboutDialog::UseBoldFont() {

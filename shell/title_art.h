@@ -1,6 +1,6 @@
 // The artwork the splash and the About dialog share: the patterned dialog background, the
-// raised frame, the program's icon on its hatched shadow and the title. Everything is drawn
-// from shapes at the size asked for, so it stays sharp at any scale.
+// raised frame, the program's icon on its hatched shadow and the title, drawn at the size
+// asked for, so they stay sharp at any scale.
 #pragma once
 
 #include <QRect>
