@@ -31,7 +31,7 @@ class SoundPlayer {
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   // Opens the device for the sound's format; true when it could (the sound system is present).
-  // Kept open for the run: opening costs milliseconds, a key may not.
+  // It stays open until Close: opening costs milliseconds, a key may not.
   bool Open();
   bool IsOpen() const { return pcm_ != nullptr; }
   // Starts the sound, cutting off the previous one if it still plays; false when the device
@@ -39,10 +39,10 @@ class SoundPlayer {
   bool Play();
   // Silences a sound still playing.
   void Stop();
-
- private:
+  // Lets the device go (other programs may need it when it is not shared); Play opens it again.
   void Close();
 
+ private:
   std::optional<PcmSound> sound_;
   std::string device_;
   _snd_pcm* pcm_ = nullptr;

@@ -88,7 +88,10 @@ bool MainWindow::IsAvailableMenuCommand(int command) {
 }
 
 void MainWindow::CheckSoundSystem() {
-  if (clickSound_.Open()) return;
+  if (clickSound_.Open()) {
+    if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
+    return;
+  }
   soundPresent_ = false;
   SetKeyClicks(false);
   if (!keyClicksAction_) return;
@@ -100,6 +103,7 @@ void MainWindow::CheckSoundSystem() {
 
 void MainWindow::SetKeyClicks(bool on) {
   keyClicks_ = on && soundPresent_;
+  if (!keyClicks_) clickSound_.Close();
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
@@ -173,7 +177,10 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
-    if (command == kCmdKeyClicks) SetKeyClicks(!keyClicks_);
+    if (command == kCmdKeyClicks) {
+      SetKeyClicks(!keyClicks_);
+      if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
+    }
     if (command == kCmdAbout) ShowAbout();
     return;
   }
