@@ -54,8 +54,12 @@ using MenuBar = test::WindowTest;
 TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
   const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_EQ(popups.size(), 1);
-  EXPECT_EQ(popups[0]->text(), "&Arquivo");
+  ASSERT_GE(popups.size(), 2);
+  EXPECT_EQ(popups.front()->text(), "&Arquivo");
+  EXPECT_EQ(popups.back()->text(), "&Help");
+  const QList<QAction*> help = popups.back()->menu()->actions();
+  ASSERT_EQ(help.size(), 1);  // no separators around the only item
+  EXPECT_EQ(help[0]->text(), "&About...");
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
