@@ -96,9 +96,9 @@ HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
   layout->addWidget(browser_, 1);
   layout->addWidget(findBar_);
 
-  // About forty lines of seventy characters, whatever the font and the scale.
+  // About forty lines of ninety characters, whatever the font and the scale.
   const QFontMetrics metrics(browser_->font());
-  resize(metrics.averageCharWidth() * 78, metrics.lineSpacing() * 40);
+  resize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 40);
 }
 
 void HelpWindow::ShowPage(const QString& pageAndAnchor) {

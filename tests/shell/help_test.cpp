@@ -178,7 +178,7 @@ TEST_F(Help, F1OnAHighlightedMenuItemShowsItsTopicWithoutCarryingItOut) {
   auto* menu = qobject_cast<QMenu*>(exit->parent());
   ASSERT_NE(menu, nullptr);
   menu->popup(window.mapToGlobal(QPoint(0, 0)));
-  QTest::qWaitForWindowExposed(menu);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   menu->setActiveAction(exit);
   QTest::keyClick(menu, Qt::Key_F1);
   EXPECT_FALSE(menu->isVisible());
