@@ -11,6 +11,7 @@ class QKeyEvent;
 class QMenu;
 
 #include "engine/shell.h"
+#include "platform/sound.h"
 #include "shell/calculator_help.h"
 
 namespace numora {
@@ -29,6 +30,8 @@ enum class CommandOrigin {
 
 // Menu commands the window carries out.
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdKeyClicks = 4002;
+inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
@@ -49,6 +52,12 @@ class MainWindow final : public QMainWindow, public Shell {
   CalculatorHelp& Help() { return help_; }
   // While on, the next click on the face or the next command shows its help topic instead.
   bool InHelpMode() const { return helpMode_; }
+
+  // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
+  bool KeyClicks() const { return keyClicks_; }
+  void SetKeyClicks(bool on);
+  // False once the start found no sound device: the option's menu item is gone then.
+  bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
   void Beep(BeepKind kind) override;
@@ -71,6 +80,10 @@ class MainWindow final : public QMainWindow, public Shell {
 
  private:
   void BuildMenu();
+  void CheckSoundSystem();
+  // A key click when clicks are on; a click that fails turns them off.
+  void Click();
+  void ShowAbout();
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
@@ -92,6 +105,10 @@ class MainWindow final : public QMainWindow, public Shell {
   CalculatorHelp help_;
   int lastMenuItem_ = 0;  // the command of the menu item last highlighted
   bool helpMode_ = false;
+  platform::SoundPlayer clickSound_;
+  QAction* keyClicksAction_ = nullptr;
+  bool keyClicks_ = false;
+  bool soundPresent_ = true;
   bool inProgram_ = false;
   bool closing_ = false;
 };
