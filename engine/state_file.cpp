@@ -286,7 +286,12 @@ bool ReadImage(ImageReader& in, StateImage& image) {
   if (!in.Section(kProgramSize, [&](int k) {
         if (!in.ReadInteger(INT32_MIN, UINT32_MAX, v)) return false;
         // Element 0 lies before the first step and always stays empty.
-        if (k > 0) image.m.prog[k] = static_cast<uint32_t>(v);
+        if (k == 0) return true;
+        // A number that program mode cannot record is no program: running it would do what
+        // no keys do.
+        const uint32_t step = static_cast<uint32_t>(v);
+        if (!IsRecordableStep(step)) return false;
+        image.m.prog[k] = step;
         return true;
       }))
     return false;

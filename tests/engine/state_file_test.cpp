@@ -288,6 +288,7 @@ std::string Replace(std::vector<std::string> lines, size_t index, const std::str
 constexpr size_t kRegisterCountLine = 1;
 constexpr size_t kNjCountLine = 22;
 constexpr size_t kProgramCountLine = 44;
+constexpr size_t kFirstStepLine = kProgramCountLine + 2;
 constexpr size_t kDecimalsLine = 155;
 
 const DamageCase kDamageCases[] = {
@@ -330,6 +331,21 @@ const DamageCase kDamageCases[] = {
      [](std::vector<std::string> l) { return Replace(l, 5, std::string(200, '1')); }},
     {"DecimalsOutOfRange", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, kDecimalsLine, "12"); }},
+    // Steps that program mode never records: g SST SST would step back onto itself.
+    {"StepThatStepsBackOntoItself", kStateFileDamaged,
+     [](std::vector<std::string> l) {
+       return Replace(l, kFirstStepLine, std::to_string(MakeStep(43, 32, 32)));
+     }},
+    {"SingleStepAsAStep", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "32"); }},
+    {"GotoBeyondStep99", kStateFileDamaged,
+     [](std::vector<std::string> l) {
+       return Replace(l, kFirstStepLine, std::to_string(MakeStep(43, 33, 100)));
+     }},
+    {"StepWithATopByte", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "16777256"); }},
+    {"NegativeStep", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "-40"); }},
 };
 
 void PrintTo(const DamageCase& row, std::ostream* os) {
