@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 
 #include "engine/dispatcher.h"
 #include "engine/display.h"
@@ -117,8 +118,23 @@ bool MainWindow::ProgramRunning() const {
   return engine_.s.runState == kRunning;
 }
 
+// Whether the window system shows the window: mapped and not iconified. Qt's own minimized
+// state is only what was asked for; a window manager may refuse it, or none may run, and a
+// window a person can see must take keys.
+bool MainWindow::OnScreen() const {
+  const QWindow* handle = windowHandle();
+  return isVisible() && handle && handle->isExposed();
+}
+
+void MainWindow::Minimize() {
+  // A minimize that was not carried out leaves Qt's state minimized: clear it, or the new
+  // request would change nothing and never reach the window system.
+  if (isMinimized() && OnScreen()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  showMinimized();
+}
+
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
-  if (isMinimized() && !ProgramRunning()) return;
+  if (!OnScreen() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
     BackspaceKey(engine_);
     emit keyDispatched(command, kSourceKeyboard);
@@ -126,7 +142,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (command == kCmdMinimize) {
     QMetaObject::invokeMethod(
-        this, [this] { showMinimized(); }, Qt::QueuedConnection);
+        this, [this] { Minimize(); }, Qt::QueuedConnection);
     return;
   }
   if (origin == CommandOrigin::Button) {

@@ -2,11 +2,11 @@
 // one calculator per user over its local socket.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QMenuBar>
 #include <QProcess>
-#include <QDir>
 #include <QTemporaryDir>
 #include <thread>
 
