@@ -7,6 +7,7 @@
 #include "resources/key_pad_tables.h"
 #include "shell/bevel.h"
 #include "shell/drawing_objects.h"
+#include "shell/tool_tips.h"
 
 namespace numora {
 namespace {
@@ -49,6 +50,7 @@ KeyButton::KeyButton(int code, DrawingObjects& objects, QWidget* parent)
     : QAbstractButton(parent), code_(code), objects_(objects) {
   setObjectName(QString("key%1").arg(code));
   setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(code)));
+  setToolTip(ToolTipOf(code));
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
