@@ -1,6 +1,7 @@
 #include "shell/key_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/key_codes.h"
 #include "engine/texts.h"
@@ -34,6 +35,20 @@ QString Text(int number) {
 KeyFaceMetrics FaceMetrics(bool pressed, int keyHeight) {
   if (pressed) return {keyHeight / 10, keyHeight / 7};
   return {keyHeight / 7, 0};
+}
+
+int KeyTextRoom(int keyWidth, int keyHeight) {
+  int room = keyWidth;
+  for (const bool pressed : {false, true}) {
+    const KeyFaceMetrics m = FaceMetrics(pressed, keyHeight);
+    room = std::min(room, keyWidth - m.shift - 2 * m.bevel);
+  }
+  return room;
+}
+
+bool UsesKeyFont(int code) {
+  return IsKeyCode(code) && !UsesDigitFont(code) && code != kKeyEnter && code != kKeyPoint &&
+         code != kKeySigmaPlus;
 }
 
 QString EnterKeyText(const QFontMetrics& metrics, const QSize& face) {
