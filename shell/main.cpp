@@ -4,6 +4,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "platform/application_identity.h"
 #include "shell/headless.h"
 #include "shell/start_up.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
       break;
   }
   QApplication app(argc, argv);
+  numora::platform::ApplyApplicationIdentity(app, "Numora");
   // The engine writes and reads numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   return numora::RunCalculator(app);
