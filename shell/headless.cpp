@@ -536,6 +536,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
 
   std::vector<HeadlessKey> keys;
   std::string error;
+  // A stop while the tokens were being read leaves them cut: none is pressed.
+  if (limits.MustStop()) tokens.clear();
   if (!ParseKeyTokens(tokens, keys, error)) {
     err << "numora: " << error << "\n";
     return 2;

@@ -77,10 +77,11 @@ TEST(PadFonts, LegendsAndKeyTextsFitTheirWidths) {
     EXPECT_LE(room, l.keyWidth - 2 * (l.keyHeight / 7));
     if (f.key.pixelSize() > 3) {
       EXPECT_LE(Width(f.key, "S&UM +"), room) << size.width();
-      for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code)
-        if (UsesKeyFont(code))
-          EXPECT_LE(Width(f.key, QString::fromUtf8(LoadText(code))), room)
-              << size.width() << " key " << code;
+      for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code) {
+        if (!UsesKeyFont(code)) continue;
+        EXPECT_LE(Width(f.key, QString::fromUtf8(LoadText(code))), room)
+            << size.width() << " key " << code;
+      }
     }
     EXPECT_LE(f.key.pixelSize(), KeyFontPixelHeight(l.keyHeight));
     EXPECT_LE(QFontMetrics(f.digit).height(), l.keyHeight * 90 / 100);
