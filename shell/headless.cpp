@@ -355,7 +355,7 @@ bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
 }
 
 constexpr const char* kUsage =
-    "usage: numora [--] [FILE]     (the calculator window, opening the state file FILE)\n"
+    "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
     "              [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys -        (tokens read from standard input)\n"
@@ -369,11 +369,18 @@ struct Option {
 constexpr Option kHeadlessOptions[] = {{"--keys", true},    {"--print", true},
                                        {"--load", true},    {"--save", true},
                                        {"--timeout", true}, {"--no-pause", false}};
-// Qt's own options that the window passes on to Qt (a restored session starts with -session).
-constexpr Option kQtOptions[] = {
-    {"-platform", true}, {"-style", true},    {"-display", true},
-    {"-geometry", true}, {"-session", true},  {"-name", true},
-    {"-title", true},    {"-reverse", false}, {"-qwindowgeometry", true}};
+// The window's options: its own, then Qt's, which it passes on to Qt (a restored session
+// starts with -session).
+constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
+                                     {"-platform", true},
+                                     {"-style", true},
+                                     {"-display", true},
+                                     {"-geometry", true},
+                                     {"-session", true},
+                                     {"-name", true},
+                                     {"-title", true},
+                                     {"-reverse", false},
+                                     {"-qwindowgeometry", true}};
 
 template <size_t N>
 const Option* FindOption(const Option (&options)[N], const std::string& arg) {
@@ -458,7 +465,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     if (option) {
       headless = true;
     } else {
-      option = FindOption(kQtOptions, arg);
+      option = FindOption(kWindowOptions, arg);
       if (!option) return {StartMode::UsageError, "unknown option: " + ShownToken(arg)};
     }
     if (option->takesValue) ++i;

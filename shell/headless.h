@@ -28,6 +28,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
 // to open is the window's only argument, and "--" ends the options so that its name may start
 // with '-'.
 enum class StartMode { Window, Headless, Help, Version, UsageError };
+// The window's own option: starts the calculator minimized, without the splash.
+inline constexpr char kStartMinimizedOption[] = "--minimized";
 struct CommandLine {
   StartMode mode = StartMode::Window;
   std::string error;  // for UsageError

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/headless.h"  // kStartMinimizedOption
 
 class QApplication;
 

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"DashFileAfterOptionsEnd", {"--", "-x.fin"}, StartMode::Window},
         CommandLineCase{"HeadlessNameAfterOptionsEnd", {"--", "--keys"}, StartMode::Window},
         CommandLineCase{"QtPlatform", {"-platform", "offscreen", "a.fin"}, StartMode::Window},
+        CommandLineCase{"Minimized", {"--minimized", "--", "-x.fin"}, StartMode::Window},
         CommandLineCase{"Help", {"--help"}, StartMode::Help},
         CommandLineCase{"HelpAfterAFile", {"a.fin", "-h"}, StartMode::Help},
         CommandLineCase{"Version", {"--version"}, StartMode::Version},

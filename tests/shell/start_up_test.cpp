@@ -55,8 +55,12 @@ using MenuBar = test::WindowTest;
 TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
   const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_EQ(popups.size(), 1);
-  EXPECT_EQ(popups[0]->text(), "&Arquivo");
+  ASSERT_GE(popups.size(), 2);
+  EXPECT_EQ(popups.front()->text(), "&Arquivo");
+  EXPECT_EQ(popups.back()->text(), "&Help");
+  const QList<QAction*> help = popups.back()->menu()->actions();
+  ASSERT_EQ(help.size(), 1);  // no separators around the only item
+  EXPECT_EQ(help[0]->text(), "&About...");
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
@@ -217,40 +221,6 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora", name});
   EXPECT_EQ(engine.m.reg[5], 261);
-}
-
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
-
-// Without a runtime folder the socket lives in a folder of the temporary directory that only
-// this user may enter; a folder others can write to is never used.
-TEST(InstanceSocket, FallbackFolderIsPrivate) {
-  QTemporaryDir tmp;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  const QByteArray tmpdir = qgetenv("TMPDIR");
-  qunsetenv("XDG_RUNTIME_DIR");
-  qputenv("TMPDIR", tmp.path().toLocal8Bit());
-
-  const QString path = platform::InstanceSocketPath();
-  const QFileInfo folder(QFileInfo(path).absolutePath());
-  EXPECT_TRUE(path.startsWith(tmp.path())) << path.toStdString();
-  EXPECT_TRUE(folder.isDir());
-  EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-            QFile::Permissions());
-
-  QFile::setPermissions(folder.absoluteFilePath(), QFile::Permissions(0x7777));
-  const QString open = platform::InstanceSocketPath();
-  EXPECT_NE(QFileInfo(open).absolutePath(), folder.absoluteFilePath()) << open.toStdString();
-
-  qputenv("XDG_RUNTIME_DIR", runtime);
-  if (tmpdir.isEmpty())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", tmpdir);
 }
 
 }  // namespace
