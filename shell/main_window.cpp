@@ -159,12 +159,14 @@ bool MainWindow::ProgramRunning() const {
   return engine_.s.runState == kRunning;
 }
 
-// Whether the window system shows the window: mapped and not iconified. Qt's own minimized
-// state is only what was asked for; a window manager may refuse it, or none may run, and a
-// window a person can see must take keys.
+// Whether the window is shown: not hidden, and not minimized as the window system carried it
+// out (the window is then no longer mapped). Qt's own minimized state alone is only what was
+// asked for; a window manager may refuse it, or none may run, and a window a person can see
+// must take keys.
 bool MainWindow::OnScreen() const {
+  if (!isVisible()) return false;
   const QWindow* handle = windowHandle();
-  return isVisible() && handle && handle->isExposed();
+  return !isMinimized() || (handle && handle->isExposed());
 }
 
 void MainWindow::Minimize() {

@@ -1,6 +1,6 @@
 // On a real X server without a window manager a minimize is never carried out: the window
-// stays on screen and must keep taking keys. A window the server no longer shows (unmapped,
-// as a window manager does when it iconifies) takes none.
+// stays on screen and must keep taking keys. A minimized window the server no longer shows
+// (unmapped, as a window manager does when it iconifies) takes none.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -38,6 +38,8 @@ TEST(MinimizeOnX11, AWindowThatStaysOnScreenKeepsTakingKeys) {
     EXPECT_EQ(keys.count(), 1) << "after key " << key;
   }
 
+  // Now carried out, as a window manager does: still minimized, and no longer mapped.
+  ASSERT_TRUE(window.isMinimized());
   const auto id = static_cast<xcb_window_t>(window.winId());
   xcb_unmap_window(Connection(), id);
   xcb_flush(Connection());
