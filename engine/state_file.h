@@ -38,6 +38,8 @@ void ShowStateFileError(Engine& e, const char* fileName, int error);
 bool OpenStateFile(Engine& e, const char* fileName,
                    const char* programName = kStateFileProgramName);
 
+// The reason of a failed save for the system's error number of the failure.
+int SaveReasonOf(int systemError);
 // The text of a save's failure reason, or an empty text when the reason has none.
 const char* SaveReasonText(int reason);
 // What a failed save tells the user: the file name, and the reason when it has a text.
