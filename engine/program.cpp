@@ -23,10 +23,6 @@ constexpr unsigned kPauseMilliseconds = 1000;
 // x=0 in a program counts anything this small as zero.
 constexpr Real kZeroThreshold = 1E-99L;
 
-bool IsGotoStep(const StepKeys& k) {
-  return k.count == 3 && k.first == kPrefixG && k.second == kKeyRollDown;
-}
-
 // The step stored at k, or an empty step for a number outside the program memory.
 uint32_t StepAt(const Engine& e, int k) {
   return k >= 1 && k <= kLastStepNumber ? e.m.prog[k] : 0;
@@ -242,6 +238,15 @@ bool IsRecordableStep(uint32_t step) {
   }
 }
 
+bool IsGotoStep(const StepKeys& k) {
+  return k.count == 3 && k.first == kPrefixG && k.second == kKeyRollDown;
+}
+
+int ShownMainKey(const StepKeys& k) {
+  const int digit = KeyDigit(k.main);
+  return digit >= 0 && !IsGotoStep(k) ? digit : k.main;
+}
+
 StepKeys DecodeStep(uint32_t step) {
   StepKeys k{static_cast<int>(step >> 16 & 0xFF), static_cast<int>(step >> 8 & 0xFF),
              static_cast<int>(step & 0xFF), 0};
@@ -359,8 +364,7 @@ void RecordStep(Engine& e, int first, int second, int main) {
 void ShowStep(Engine& e, int step) {
   if (step < 0 || step > kLastStepNumber) return;
   const StepKeys k = DecodeStep(e.m.prog[step]);
-  const int digit = KeyDigit(k.main);
-  const int main = digit >= 0 && !IsGotoStep(k) ? digit : k.main;
+  const int main = ShownMainKey(k);
   char line[kDisplayTextMax + 1];
   switch (k.count) {
     case 0:

@@ -24,6 +24,11 @@ struct StepKeys {
   int count;
 };
 StepKeys DecodeStep(uint32_t step);
+// g GTO nn: its main byte is the step number nn, not a key.
+bool IsGotoStep(const StepKeys& k);
+// The main key as a program line shows it: a digit key as its digit, any other key (and the
+// step number of a GTO) as its number.
+int ShownMainKey(const StepKeys& k);
 // Whether program mode can record this step (an empty step included). A state file holds any
 // number; only these are a program.
 bool IsRecordableStep(uint32_t step);

@@ -24,6 +24,9 @@ constexpr TextEntry kTable[] = {
 #if __has_include("resources/strings/programs.inc")
 #include "resources/strings/programs.inc"
 #endif
+#if __has_include("resources/strings/program_listing.inc")
+#include "resources/strings/program_listing.inc"
+#endif
 #if __has_include("resources/strings/state_file.inc")
 #include "resources/strings/state_file.inc"
 #endif

@@ -21,49 +21,14 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
+#include "engine/key_names.h"
 #include "engine/program.h"
+#include "engine/program_listing.h"
 #include "engine/state_file.h"
 #include "windows/core/schedule_text.h"
 
 namespace numora {
 namespace {
-
-struct NamedKey {
-  const char* name;
-  int code;
-};
-
-constexpr NamedKey kKeyNames[] = {
-    {"ENTER", kKeyEnter},
-    {"CHS", kKeyChs},
-    {"EEX", kKeyEex},
-    {"+", kKeyAdd},
-    {"-", kKeySubtract},
-    {"*", kKeyMultiply},
-    {"/", kKeyDivide},
-    {"n", kKeyN},
-    {"i", kKeyI},
-    {"PV", kKeyPV},
-    {"PMT", kKeyPMT},
-    {"FV", kKeyFV},
-    {"f", kKeyF},
-    {"g", kKeyG},
-    {"STO", kKeySto},
-    {"RCL", kKeyRcl},
-    {"CLx", kKeyClx},
-    {"x<>y", kKeyExchange},
-    {"RDN", kKeyRollDown},
-    {"R/S", kKeyRunStop},
-    {"SST", kKeySst},
-    {"y^x", kKeyPower},
-    {"1/x", kKeyReciprocal},
-    {"%T", kKeyPercentTotal},
-    {"D%", kKeyDeltaPercent},
-    {"%", kKeyPercent},
-    {"S+", kKeySigmaPlus},
-    {".", kKeyPoint},
-    {"Off", kKeyOff},
-};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -127,12 +92,8 @@ bool NumberKeys(std::string_view t, std::vector<HeadlessKey>& keys) {
 }
 
 bool NamedKeyCode(std::string_view t, int& code) {
-  for (const NamedKey& k : kKeyNames) {
-    if (t == k.name) {
-      code = k.code;
-      return true;
-    }
-  }
+  code = KeyNamed(t);
+  if (code != 0) return true;
   if (t.size() == 3 && t[0] == '#' && IsDigit(t[1]) && IsDigit(t[2])) {
     code = (t[1] - '0') * 10 + (t[2] - '0');
     return IsKeyCode(code);
@@ -383,6 +344,7 @@ constexpr const char* kUsage =
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
     "              [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule text|csv\n"
+    "       numora [--keys \"TOKENS\"] [--load-program FILE] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"
     "       numora --help | --version\n";
 
@@ -391,10 +353,10 @@ struct Option {
   const char* name;
   bool takesValue;
 };
-constexpr Option kHeadlessOptions[] = {{"--keys", true},    {"--print", true},
-                                       {"--load", true},    {"--save", true},
-                                       {"--timeout", true}, {"--no-pause", false},
-                                       {"--schedule", true}};
+constexpr Option kHeadlessOptions[] = {
+    {"--keys", true},     {"--print", true},        {"--load", true},
+    {"--save", true},     {"--timeout", true},      {"--no-pause", false},
+    {"--schedule", true}, {"--load-program", true}, {"--list-program", false}};
 // The window's options: its own, then Qt's, which it passes on to Qt (a restored session
 // starts with -session).
 constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
@@ -460,9 +422,12 @@ std::string VersionText() {
 std::string HelpText() {
   return "Numora, an RPN financial calculator.\n\n" + UsageText() +
          "\nWithout options the calculator window opens. Any of --keys, --load, --save, --print,\n"
-         "--timeout and --no-pause runs the headless mode instead, which needs no display:\n"
+         "--timeout, --no-pause, --schedule, --load-program and --list-program runs the headless\n"
+         "mode instead, which needs no display:\n"
          "  --keys TOKENS      keys to press, such as \"2 ENTER 3 +\" (- reads standard input)\n"
          "  --load FILE        open a state file before the keys\n"
+         "  --load-program FILE  import a program listing before the keys (after --load)\n"
+         "  --list-program     print the program as a listing after the keys\n"
          "  --save FILE        save the state after the keys\n"
          "  --print LIST       comma-separated items to print (default: display)\n"
          "  --timeout SECONDS  stop a running program after that time (exit status 124)\n"
@@ -531,6 +496,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   std::string saveFile;
   bool havePrint = false;
   std::string schedule;
+  std::string programFile;
+  bool listProgram = false;
   RunLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -539,8 +506,12 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       err << "numora: unknown argument: " << ShownToken(arg) << "\n" << kUsage;
       return 2;
     }
-    if (!option->takesValue) {
-      limits.noPause = true;  // --no-pause
+    if (arg == "--no-pause") {
+      limits.noPause = true;
+      continue;
+    }
+    if (arg == "--list-program") {
+      listProgram = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -558,6 +529,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       schedule = value;
     } else if (arg == "--load") {
       loadFile = value;
+    } else if (arg == "--load-program") {
+      programFile = value;
     } else if (arg == "--save") {
       saveFile = value;
     } else {
@@ -572,8 +545,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     }
   }
   if (!schedule.empty() || std::find(args.begin(), args.end(), "--schedule") != args.end()) {
-    if (havePrint) {
-      err << "numora: --schedule and --print cannot be used together\n" << kUsage;
+    if (havePrint || listProgram) {
+      err << "numora: --schedule and " << (havePrint ? "--print" : "--list-program")
+          << " cannot be used together\n"
+          << kUsage;
       return 2;
     }
     if (schedule != "text" && schedule != "csv") {
@@ -604,6 +579,13 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
   if (!loadFile.empty() && !LoadFile(engine, loadFile, err)) return 2;
+  if (!programFile.empty()) {
+    std::string message;
+    if (!ImportProgram(engine, programFile.c_str(), message)) {
+      err << message << "\n";
+      return 2;
+    }
+  }
   for (const HeadlessKey& key : keys) {
     if (limits.MustStop()) break;
     shell.PressKey(key.code);
@@ -623,10 +605,14 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     if (status == 0 && !WriteSchedule(engine, format, out, err)) status = 2;
     return status;
   }
-  for (const std::string& item : items) {
-    PrintItem(item, engine, shell, value);
-    out << value << "\n";
+  // The listing alone, unless items were asked for too: they come first.
+  if (!listProgram || havePrint) {
+    for (const std::string& item : items) {
+      PrintItem(item, engine, shell, value);
+      out << value << "\n";
+    }
   }
+  if (listProgram) out << ProgramListing(engine.m.prog);
   return status;
 }
 
