@@ -1,0 +1,1 @@
+numora-program 9
