@@ -20,6 +20,7 @@
 #include "shell/calculator_face.h"
 #include "shell/key_button.h"
 #include "shell/step_preview.h"
+#include "windows/schedule_dialog.h"
 
 namespace numora {
 namespace {
@@ -84,7 +85,8 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout;
+  return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
+         command == kCmdSchedule;
 }
 
 void MainWindow::CheckSoundSystem() {
@@ -177,6 +179,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
+    if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
     if (command == kCmdKeyClicks) {
       SetKeyClicks(!keyClicks_);
       if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
