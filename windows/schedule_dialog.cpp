@@ -241,6 +241,8 @@ void ScheduleDialog::Fill() {
                                  &p.paymentMonthly,  &p.periodsAnnual,  &p.nominalAnnual,
                                  &p.effectiveAnnual, &p.paymentAnnual};
   for (int k = 0; k < 8; ++k) values_[k]->setText(QString::fromStdString(*texts[k]));
+  // Texts of the other system may be wider: the dialog grows with them at once.
+  if (layout()) layout()->activate();
 }
 
 void ScheduleDialog::Copy() {
