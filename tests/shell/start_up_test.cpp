@@ -57,9 +57,10 @@ TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   ASSERT_GE(popups.size(), 2);
   EXPECT_EQ(popups.front()->text(), "&Arquivo");
   EXPECT_EQ(popups.back()->text(), "&Help");
-  const QList<QAction*> help = popups.back()->menu()->actions();
-  ASSERT_EQ(help.size(), 1);  // no separators around the only item
-  EXPECT_EQ(help[0]->text(), "&About...");
+  QStringList help;
+  for (const QAction* item : popups.back()->menu()->actions()) help << item->text();
+  EXPECT_EQ(help, QStringList({"&Índice\tF1", "&O que é aquilo..\tShift+F1", "", "&Help no Help",
+                               "", "&About..."}));
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");

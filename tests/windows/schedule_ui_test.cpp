@@ -119,7 +119,9 @@ TEST(ScheduleDialogUi, OpeningFailuresShowTheirMessageAndEndWithZero) {
     Loan loan(c.n, c.i, c.pv);
     EXPECT_EQ(ScheduleDialog::Open(loan.engine, nullptr), 0);
     ASSERT_EQ(loan.shell.texts.size(), 1u);
-    if (c.text) EXPECT_EQ(loan.shell.texts[0], c.text);
+    if (c.text) {
+      EXPECT_EQ(loan.shell.texts[0], c.text);
+    }
     EXPECT_EQ(loan.shell.captions[0], c.caption);
   }
 }
