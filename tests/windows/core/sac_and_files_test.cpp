@@ -41,7 +41,9 @@ TEST(SacSchedule, HomeLoanAmortizesOneThousandAPeriodWithFallingPayments) {
     EXPECT_NEAR(t.rows[k].principal, -1000, 1e-9) << k;
     EXPECT_NEAR(t.rows[k].interest, -before * 0.01L, 1e-9) << k;
     EXPECT_NEAR(t.rows[k].balance, before - 1000, 1e-9) << k;
-    if (k > 1) EXPECT_GT(SchedulePayment(t, k), SchedulePayment(t, k - 1)) << "falls in size";
+    if (k > 1) {
+      EXPECT_GT(SchedulePayment(t, k), SchedulePayment(t, k - 1)) << "falls in size";
+    }
   }
   EXPECT_EQ(t.rows[120].balance, 0);
   EXPECT_NEAR(t.payment, -2200, 1e-9);
