@@ -29,6 +29,15 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
       label->setWordWrap(true);
       return label;
     }
+    case ControlKind::kRightText:
+    case ControlKind::kCenterText: {
+      auto* label = new QLabel(text, &dialog);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(
+          Qt::AlignVCenter |
+          (control.kind == ControlKind::kRightText ? Qt::AlignRight : Qt::AlignHCenter));
+      return label;
+    }
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, &dialog);
       if (control.style & kStyleRightAligned) edit->setAlignment(Qt::AlignRight);

@@ -18,6 +18,7 @@
 #include "shell/calculator_face.h"
 #include "shell/key_button.h"
 #include "shell/step_preview.h"
+#include "windows/data_windows.h"
 
 namespace numora {
 namespace {
@@ -43,6 +44,9 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
+  dataWindows_ = new DataWindows(engine_, *this);
+  // The open viewers follow every key.
+  connect(this, &MainWindow::keyDispatched, dataWindows_, &DataWindows::RefreshViewers);
   BuildMenu();
   // The smallest window is three inches by two.
   setMinimumSize(3 * logicalDpiX(), 2 * logicalDpiY());
@@ -77,7 +81,7 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit;
+  return command == kCmdExit || DataWindows::Handles(command);
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -96,8 +100,13 @@ void MainWindow::BuildMenu() {
     if (items.empty()) continue;
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
     // Opening a menu stops a running program before anything else.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
+      for (QAction* action : menu->actions()) {
+        const int command = action->data().toInt();
+        if (DataWindows::IsViewerCommand(command))
+          action->setChecked(dataWindows_->IsOpen(command));
+      }
     });
     for (const resources::MenuEntry* entry : items) {
       if (entry->command == 0) {
@@ -106,6 +115,7 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
+      action->setCheckable(DataWindows::IsViewerCommand(entry->command));
       const int command = entry->command;
       connect(action, &QAction::triggered, this,
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
@@ -135,6 +145,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
+    if (DataWindows::Handles(command)) dataWindows_->Command(command);
     return;
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
@@ -219,6 +230,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   programTimer_.stop();
+  dataWindows_->CloseViewers();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,7 @@ namespace numora {
 struct Engine;
 class CalculatorFace;
 class KeyButton;
+class DataWindows;
 
 // Where a command comes from.
 enum class CommandOrigin {
@@ -74,6 +75,7 @@ class MainWindow final : public QMainWindow, public Shell {
 
   Engine& engine_;
   CalculatorFace* face_;
+  DataWindows* dataWindows_;
   QTimer programTimer_;
   QLocale numberLocale_;
   bool inProgram_ = false;

@@ -1,0 +1,52 @@
+// The cash-flow editor EDITCF ("Altera Fluxos de Caixa"): the 21 amounts with their repeat
+// counts, the last group in use and the discount rate, as a working copy. Calcula computes
+// NPV and IRR of that copy, Copia puts its expanded flows on the clipboard, and only OK
+// writes it back to the machine.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "engine/machine_state.h"
+
+class QLineEdit;
+
+namespace numora {
+
+struct Engine;
+class NumberField;
+
+class CashFlowEditor final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CashFlowEditor(Engine& engine, QWidget* parent = nullptr);
+
+  // OK: the field being edited is read too (Enter after typing a value stores it).
+  void accept() override;
+
+  void ClearAll();
+  void Calculate();
+  void CopyFlows();
+
+ private:
+  QLineEdit& Edit(int id) const;
+  void ConnectButton(int id, void (CashFlowEditor::*action)());
+  // Runs a button's work under the editor's own recovery from math faults.
+  void RunGuarded(void (CashFlowEditor::*action)());
+  void CommitCount(QLineEdit& edit, bool lastGroup);
+  void CommitFocusedField();
+  void EnableRows(int lastGroup);
+  void BlankResults();
+  std::array<int16_t, kGroupCount> Counts() const;
+  int LastGroup() const;
+  std::array<Real, kGroupCount> Amounts() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  Engine& engine_;
+  std::array<NumberField*, kGroupCount> amounts_{};
+  NumberField* rate_ = nullptr;
+};
+
+}  // namespace numora

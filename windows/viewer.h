@@ -1,0 +1,55 @@
+// What the three viewers share: a modeless dialog over the calculator, built from its
+// template, placed beside the main window when it opens, refreshed after every key, and
+// handing the keyboard back to the calculator at once. It never changes the machine state.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "windows/core/viewer_placement.h"
+
+namespace numora {
+
+struct Engine;
+namespace platform {
+struct DialogTemplate;
+}
+
+class Viewer : public QDialog {
+  Q_OBJECT
+
+ public:
+  using PlaceFunction = std::optional<ScreenPoint> (*)(const ScreenRect& main,
+                                                       const ScreenRect& desktop, int width,
+                                                       int height);
+
+  // Closing the viewer destroys it.
+  Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
+         PlaceFunction place);
+
+  // Opens beside the main window, then fills the values and gives the focus back.
+  void Open();
+  // Asks for a refresh once the waiting events are handled; several asks make one refresh.
+  void RequestRefresh();
+  // Writes the values of the machine state into the fields now.
+  virtual void Refresh() = 0;
+
+  void accept() override { close(); }
+  void reject() override { close(); }
+
+ protected:
+  // The value field with this control id.
+  void SetValue(int id, const std::string& text);
+  Engine& engine_;
+
+ private:
+  void PlaceBesideMainWindow();
+  void GiveFocusBack();
+
+  QWidget& mainWindow_;
+  PlaceFunction place_;
+  bool refreshPending_ = false;
+};
+
+}  // namespace numora
