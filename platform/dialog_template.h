@@ -78,9 +78,13 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // The control with this id, or null.
 QWidget* ControlById(const QWidget& dialog, int id);
+// The control of this kind with this id: a static text may share its id with a button.
 template <typename T>
 T* Control(const QWidget& dialog, int id) {
-  return qobject_cast<T*>(ControlById(dialog, id));
+  for (T* child : dialog.findChildren<T*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(kControlIdProperty).toInt() == id) return child;
+  }
+  return nullptr;
 }
 
 }  // namespace numora::platform

@@ -55,7 +55,7 @@ CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent) : QDialog(parent
   platform::BuildDialog(*this, kEditCfDialog);
   platform::UseDialogBackground(*this);
   // Help comes with the help documents; until then the button is not offered.
-  platform::ControlById(*this, kHelpButton)->hide();
+  platform::Control<QPushButton>(*this, kHelpButton)->hide();
 
   const auto amountForm = [this](Real v) { return DisplayForm(engine_.s, v); };
   for (int j = 0; j < kGroupCount; ++j) {

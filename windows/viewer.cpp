@@ -23,7 +23,6 @@ Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, Q
     : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), place_(place) {
   platform::BuildDialog(*this, dialogTemplate);
   platform::UseDialogBackground(*this);
-  setAttribute(Qt::WA_DeleteOnClose);
   // The calculator keeps the keyboard: the viewer is only looked at.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setModal(false);
@@ -37,6 +36,16 @@ void Viewer::Open() {
   show();
   Refresh();
   QTimer::singleShot(0, this, &Viewer::GiveFocusBack);
+}
+
+void Viewer::accept() {
+  QDialog::accept();
+  deleteLater();
+}
+
+void Viewer::reject() {
+  QDialog::reject();
+  deleteLater();
 }
 
 void Viewer::RequestRefresh() {

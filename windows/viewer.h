@@ -24,7 +24,6 @@ class Viewer : public QDialog {
                                                        const ScreenRect& desktop, int width,
                                                        int height);
 
-  // Closing the viewer destroys it.
   Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
          PlaceFunction place);
 
@@ -35,8 +34,9 @@ class Viewer : public QDialog {
   // Writes the values of the machine state into the fields now.
   virtual void Refresh() = 0;
 
-  void accept() override { close(); }
-  void reject() override { close(); }
+  // Closing by any way (its button, Escape, the menu, the window's close box) destroys it.
+  void accept() override;
+  void reject() override;
 
  protected:
   // The value field with this control id.
