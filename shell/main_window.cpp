@@ -211,6 +211,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
   if (QApplication::activePopupWidget()) return false;
+  // While a modal dialog is open the calculator takes no keys, whatever sent them.
+  if (QApplication::activeModalWidget()) return true;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (const int command = MatchAccelerator(*key)) {
     OnCommand(command, CommandOrigin::Accelerator);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/key_codes.h"
 #include "platform/dialog_template.h"
@@ -105,6 +106,30 @@ TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
   // The statistics viewer opens below the calculator.
   EXPECT_EQ(stat->pos(),
             QPoint(window.frameGeometry().left(), window.frameGeometry().bottom() + 1));
+}
+
+// The editors are modal: a running program stops first, and keys typed at the calculator
+// meanwhile do not reach the engine.
+TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
+  for (int command : {kCmdEditRegisters, kCmdEditCashFlows}) {
+    engine.s.runState = kRunning;
+    engine.m.x = 7;
+    QString opened;
+    int16_t runStateInside = 0;
+    QTimer::singleShot(0, &window, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      opened = modal->objectName();
+      runStateInside = engine.s.runState;
+      QTest::keyClick(&face(), Qt::Key_5);
+      QTest::keyClick(&window, Qt::Key_Plus);
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    window.OnCommand(command, CommandOrigin::Menu);
+    EXPECT_EQ(opened, command == kCmdEditRegisters ? "EDITREG" : "EDITCF");
+    EXPECT_EQ(runStateInside, kStopped);
+    EXPECT_EQ(engine.m.x, 7);
+  }
 }
 
 }  // namespace
