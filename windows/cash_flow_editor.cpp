@@ -192,6 +192,7 @@ void CashFlowEditor::ClearAll() {
 
 void CashFlowEditor::Calculate() {
   const WaitCursor wait;
+  CommitFocusedField();  // a button reached by its Alt key leaves the focus where it was
   auto* irrText = platform::Control<QLabel>(*this, kIrrResult);
   auto* npvText = platform::Control<QLabel>(*this, kNpvResult);
   const auto amounts = Amounts();
@@ -216,6 +217,7 @@ void CashFlowEditor::Calculate() {
 }
 
 void CashFlowEditor::CopyFlows() {
+  CommitFocusedField();
   const auto text = CashFlowsAsText(Amounts(), Counts(), LastGroup());
   if (!text) return;
   // The calculator's texts are UTF-8 plain text on this desktop.

@@ -54,8 +54,11 @@ using MenuBar = test::WindowTest;
 TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
   const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_EQ(popups.size(), 1);
+  ASSERT_EQ(popups.size(), 3);
   EXPECT_EQ(popups[0]->text(), "&Arquivo");
+  // No separator leads or ends a popup whose neighbouring items are left out.
+  EXPECT_EQ(popups[1]->menu()->actions().size(), 2);  // the two editors
+  EXPECT_EQ(popups[2]->menu()->actions().size(), 3);  // the three viewers
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");

@@ -174,12 +174,16 @@ TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
   Click(editor, kCalculateButton);
   EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 33.06 ");
   EXPECT_EQ(std::memcmp(&engine.m, &before, sizeof before), 0);
+  // A button pressed without taking the focus (its Alt key) reads the focused field.
+  Type(editor, kFirstAmountField + 2, "600");
+  platform::Control<QPushButton>(editor, kCalculateButton)->click();  // the focus stays
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), "-49.59 ");
   // Only positive amounts: IRR fails, NPV is still shown.
   Type(editor, kFirstAmountField, "100");
   Leave(editor);
   Click(editor, kCalculateButton);
   EXPECT_EQ(Text(editor, kIrrResult), "Error");
-  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 1,133.06 ");
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 1,050.41 ");
 }
 
 TEST_F(EditorTest, CashFlowCopiaPutsTheExpandedFlowsOnTheClipboard) {
