@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -109,7 +110,8 @@ void CashFlowEditor::RunGuarded(void (CashFlowEditor::*action)()) {
 }
 
 bool CashFlowEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit) CommitCount(*edit, edit == &Edit(kLastGroupField));
   }

@@ -1,6 +1,7 @@
 #include "windows/number_field.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "engine/engine.h"
@@ -28,7 +29,10 @@ void NumberField::SetValue(Real value) {
 }
 
 bool NumberField::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &edit_) {
+  const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+  // The field's own context menu takes the focus for a moment: the edit goes on under it.
+  if (watched == &edit_ && focusChange &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     if (event->type() == QEvent::FocusIn) Enter();
     if (event->type() == QEvent::FocusOut) Commit();
   }

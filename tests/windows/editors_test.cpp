@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +94,20 @@ TEST_F(EditorTest, RegisterFieldShowsFifteenDigitsWhileEntered) {
   Click(editor, kEditorOk);
   EXPECT_EQ(engine.m.reg[0], 1.0L / 3);
   EXPECT_EQ(engine.m.reg[12], -1234567.891L);
+}
+
+TEST_F(EditorTest, RegisterFieldKeepsItsEditUnderItsContextMenu) {
+  RegisterEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstRegisterField, "12");
+  QLineEdit& field = Field(editor, kFirstRegisterField);
+  QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(&field, &out);
+  QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(&field, &in);
+  EXPECT_EQ(field.text(), "12");
+  Leave(editor);
+  EXPECT_EQ(field.text().toStdString(), " 12.00 ");
 }
 
 TEST_F(EditorTest, RegisterErrorFieldKeepsItsTypedTextAndTheRegister) {
