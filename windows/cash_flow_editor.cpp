@@ -89,6 +89,14 @@ CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent) : QDialog(parent
   ConnectButton(kCopyButton, &CashFlowEditor::CopyFlows);
 }
 
+// Nothing watches the edits any more when they are destroyed (they lose the focus then).
+CashFlowEditor::~CashFlowEditor() {
+  for (NumberField* field : amounts_) delete field;
+  delete rate_;
+  for (int j = 0; j < kGroupCount; ++j) Edit(kFirstCountField + j).removeEventFilter(this);
+  Edit(kLastGroupField).removeEventFilter(this);
+}
+
 QLineEdit& CashFlowEditor::Edit(int id) const {
   return *platform::Control<QLineEdit>(*this, id);
 }

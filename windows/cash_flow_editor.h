@@ -22,6 +22,7 @@ class CashFlowEditor final : public QDialog {
 
  public:
   explicit CashFlowEditor(Engine& engine, QWidget* parent = nullptr);
+  ~CashFlowEditor() override;
 
   // OK: the field being edited is read too (Enter after typing a value stores it).
   void accept() override;

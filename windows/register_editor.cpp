@@ -27,6 +27,11 @@ RegisterEditor::RegisterEditor(Engine& engine, QWidget* parent) : QDialog(parent
           this, &QDialog::reject);
 }
 
+// The fields go before the edits they watch: the edits lose the focus as they are destroyed.
+RegisterEditor::~RegisterEditor() {
+  for (NumberField* field : fields_) delete field;
+}
+
 void RegisterEditor::accept() {
   for (int k = 0; k < kRegisterCount; ++k) {
     auto* edit = platform::Control<QLineEdit>(*this, resources::kFirstRegisterField + k);

@@ -17,6 +17,7 @@ class RegisterEditor final : public QDialog {
 
  public:
   explicit RegisterEditor(Engine& engine, QWidget* parent = nullptr);
+  ~RegisterEditor() override;
 
   // OK: the field being edited is read too (Enter after typing a value stores it).
   void accept() override;
