@@ -38,18 +38,15 @@ const QPointer<Viewer>& DataWindows::Slot(int command) const {
 }
 
 bool DataWindows::IsOpen(int command) const {
-  return IsViewerCommand(command) && !Slot(command).isNull();
-}
-
-Viewer* DataWindows::OpenViewer(int command) const {
-  return IsViewerCommand(command) ? Slot(command).data() : nullptr;
+  // A closed viewer is hidden at once and destroyed a moment later.
+  return IsViewerCommand(command) && Slot(command) && !Slot(command)->isHidden();
 }
 
 // An open viewer closes; a closed one opens anew at its place beside the calculator. A viewer
-// closed by its own button is gone from its slot already (the pointer follows the window).
+// closed by its own button counts as closed at once, before it is destroyed.
 void DataWindows::ToggleViewer(int command) {
   QPointer<Viewer>& slot = Slot(command);
-  if (slot) {
+  if (IsOpen(command)) {
     slot->close();
     return;
   }

@@ -31,7 +31,6 @@ class DataWindows final : public QObject {
   void Command(int command);
   // The viewer of this command is open (its menu item is checked).
   bool IsOpen(int command) const;
-  Viewer* OpenViewer(int command) const;
 
   // After every key the engine handled.
   void RefreshViewers();

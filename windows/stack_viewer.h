@@ -12,10 +12,9 @@ class StackViewer final : public Viewer {
  public:
   StackViewer(Engine& engine, QWidget& mainWindow);
   void Refresh() override;
-  // How many blanks of the fixed-pitch font the X field holds, measured when it opened.
-  int FieldChars() const { return fieldChars_; }
 
  private:
+  // How many blanks of the fixed-pitch font the X field holds, measured when it opened.
   int fieldChars_ = 0;
 };
 

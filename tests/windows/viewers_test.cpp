@@ -69,9 +69,8 @@ TEST_F(ViewerTest, MenuAndOwnButtonCloseTheViewers) {
   EXPECT_EQ(Value(finReg, 106), "END ");
   QTest::mouseClick(platform::Control<QPushButton>(*finReg, resources::kViewerClose),
                     Qt::LeftButton);
-  QApplication::processEvents(QEventLoop::AllEvents);
+  EXPECT_FALSE(Checked(kCmdFinRegViewer));  // at once, before the window is destroyed
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Checked(kCmdFinRegViewer));
   EXPECT_EQ(Viewer("FINREGDLG"), nullptr);
   // Chosen again, it opens anew.
   window.OnCommand(kCmdFinRegViewer, CommandOrigin::Menu);
