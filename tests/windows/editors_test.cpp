@@ -244,25 +244,37 @@ TEST_F(EditorTest, CashFlowGroupFieldEnablesRowsAndCountsAreCleaned) {
   EXPECT_EQ(engine.m.finI, 0.075L);
 }
 
+// A floating-point fault says "Bad Cash Flows!", a math-library error its own text; either
+// way the dialog stays open and the wait cursor goes.
 TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
-  KeyExampleFlows(engine);
-  CashFlowEditor editor(engine);
-  Show(editor);
-  Type(editor, kRateField, "-100");  // the first term divides by zero
-  Leave(editor);
-  QString boxText, boxCaption;
-  QTimer::singleShot(50, &editor, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      boxText = box->text();
-      boxCaption = box->windowTitle();
-      box->close();
-    }
-  });
-  Click(editor, kCalculateButton);
-  EXPECT_EQ(boxText, "Bad Cash Flows!");
-  EXPECT_EQ(boxCaption, "Error...");
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  struct Case {
+    const char* rate;
+    const char* count;
+    const char* text;
+  };
+  const Case cases[] = {{"-100", "", "Bad Cash Flows!"},  // the first term divides by zero
+                        {"1E900", "10", "Overflow"}};     // (1 + i)^k beyond the reals
+  for (const Case& c : cases) {
+    KeyExampleFlows(engine);
+    CashFlowEditor editor(engine);
+    Show(editor);
+    Type(editor, kRateField, c.rate);
+    Type(editor, kFirstCountField, c.count);
+    Leave(editor);
+    QString boxText, boxCaption;
+    QTimer::singleShot(50, &editor, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxText = box->text();
+        boxCaption = box->windowTitle();
+        box->close();
+      }
+    });
+    Click(editor, kCalculateButton);
+    EXPECT_EQ(boxText, c.text) << c.rate;
+    EXPECT_EQ(boxCaption, "Error...");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST_F(EditorTest, CashFlowOpensWithGroupOneWhenNIsZero) {
