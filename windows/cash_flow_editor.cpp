@@ -136,13 +136,20 @@ void CashFlowEditor::CommitCount(QLineEdit& edit, bool lastGroup) {
   if (lastGroup) EnableRows(value);
 }
 
-void CashFlowEditor::CommitFocusedField() {
+void CashFlowEditor::CommitFocusedField(bool stay) {
   QWidget* focused = focusWidget();
+  const auto read = [stay](NumberField* field) {
+    if (stay) {
+      field->CommitAndStay();
+    } else {
+      field->Commit();
+    }
+  };
   for (int j = 0; j < kGroupCount; ++j) {
-    if (focused == &Edit(kFirstAmountField + j)) amounts_[j]->Commit();
+    if (focused == &Edit(kFirstAmountField + j)) read(amounts_[j]);
     if (focused == &Edit(kFirstCountField + j)) CommitCount(Edit(kFirstCountField + j), false);
   }
-  if (focused == &Edit(kRateField)) rate_->Commit();
+  if (focused == &Edit(kRateField)) read(rate_);
   if (focused == &Edit(kLastGroupField)) CommitCount(Edit(kLastGroupField), true);
 }
 
@@ -179,7 +186,7 @@ std::array<Real, kGroupCount> CashFlowEditor::Amounts() const {
 }
 
 void CashFlowEditor::accept() {
-  CommitFocusedField();
+  CommitFocusedField(false);
   const auto counts = Counts();
   for (int j = 0; j < kGroupCount; ++j) {
     CashFlowAmount(engine_.m, j) = amounts_[j]->Value();
@@ -202,7 +209,7 @@ void CashFlowEditor::ClearAll() {
 
 void CashFlowEditor::Calculate() {
   const WaitCursor wait;
-  CommitFocusedField();  // a button reached by its Alt key leaves the focus where it was
+  CommitFocusedField(true);  // a button reached by its Alt key leaves the focus where it was
   auto* irrText = platform::Control<QLabel>(*this, kIrrResult);
   auto* npvText = platform::Control<QLabel>(*this, kNpvResult);
   const auto amounts = Amounts();
@@ -227,7 +234,7 @@ void CashFlowEditor::Calculate() {
 }
 
 void CashFlowEditor::CopyFlows() {
-  CommitFocusedField();
+  CommitFocusedField(true);
   const auto text = CashFlowsAsText(Amounts(), Counts(), LastGroup());
   if (!text) return;
   // The calculator's texts are UTF-8 plain text on this desktop.

@@ -37,7 +37,8 @@ class CashFlowEditor final : public QDialog {
   // Runs a button's work under the editor's own recovery from math faults.
   void RunGuarded(void (CashFlowEditor::*action)());
   void CommitCount(QLineEdit& edit, bool lastGroup);
-  void CommitFocusedField();
+  // The field that keeps the focus is read first; stay: it goes on being edited.
+  void CommitFocusedField(bool stay);
   void EnableRows(int lastGroup);
   void BlankResults();
   std::array<int16_t, kGroupCount> Counts() const;

@@ -44,6 +44,11 @@ void NumberField::Enter() {
   edit_.selectAll();
 }
 
+void NumberField::CommitAndStay() {
+  Commit();
+  Enter();
+}
+
 void NumberField::Commit() {
   // A field left as it was shown keeps its exact value: the 15 digits shown are not all of it.
   if (!pending_ && !edit_.isModified()) {

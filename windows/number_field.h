@@ -32,6 +32,8 @@ class NumberField final : public QObject {
   void SetValue(Real value);
   // Reads the text as leaving the field does.
   void Commit();
+  // Reads the text and goes on editing: a button pressed while the field keeps the focus.
+  void CommitAndStay();
 
  signals:
   void committed();

@@ -193,6 +193,7 @@ TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
   Type(editor, kFirstAmountField + 2, "600");
   platform::Control<QPushButton>(editor, kCalculateButton)->click();  // the focus stays
   EXPECT_EQ(Text(editor, kNpvResult).toStdString(), "-49.59 ");
+  EXPECT_EQ(Field(editor, kFirstAmountField + 2).text(), "600");  // still being edited
   // Only positive amounts: IRR fails, NPV is still shown.
   Type(editor, kFirstAmountField, "100");
   Leave(editor);
