@@ -29,13 +29,13 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
       label->setWordWrap(true);
       return label;
     }
-    case ControlKind::kRightText:
-    case ControlKind::kCenterText: {
+    case ControlKind::kCenteredText:
+    case ControlKind::kRightText: {
       auto* label = new QLabel(text, &dialog);
       label->setTextFormat(Qt::PlainText);
-      label->setAlignment(
-          Qt::AlignVCenter |
-          (control.kind == ControlKind::kRightText ? Qt::AlignRight : Qt::AlignHCenter));
+      const Qt::Alignment side =
+          control.kind == ControlKind::kCenteredText ? Qt::AlignHCenter : Qt::AlignRight;
+      label->setAlignment(side | Qt::AlignTop);
       return label;
     }
     case ControlKind::kEdit: {

@@ -29,7 +29,7 @@ constexpr ControlTemplate RegisterLabel(int k) {
                                     "label10", "label11", "label12", "label13", "label14",
                                     "label15", "label16", "label17", "label18", "label19"};
   return {kFirstRegisterLabel + k,
-          ControlKind::kCenterText,
+          ControlKind::kCenteredText,
           k < 10 ? 8 : 120,
           18 + 14 * (k % 10),
           30,
@@ -56,8 +56,8 @@ constexpr ControlTemplate RegisterField(int k) {
 
 // Table order is tab order: down the left column, then down the right one.
 inline constexpr ControlTemplate kEditRegControls[] = {
-    {300, ControlKind::kCenterText, 8, 5, 30, 10, "Registro", "heading0"},
-    {301, ControlKind::kCenterText, 120, 5, 30, 10, "Registro", "heading1"},
+    {300, ControlKind::kCenteredText, 8, 5, 30, 10, "Registro", "heading0"},
+    {301, ControlKind::kCenteredText, 120, 5, 30, 10, "Registro", "heading1"},
     RegisterLabel(0),
     RegisterField(0),
     RegisterLabel(1),
@@ -156,7 +156,7 @@ constexpr ControlTemplate AmountField(int j) {
           kStyleRightAligned | kStyleTabStop};
 }
 constexpr ControlTemplate TimesLabel(int j) {
-  return {0, ControlKind::kCenterText, j <= 10 ? 98 : 240, FlowRowTop(j) + 1, 8, 10, "x", ""};
+  return {0, ControlKind::kCenteredText, j <= 10 ? 98 : 240, FlowRowTop(j) + 1, 8, 10, "x", ""};
 }
 constexpr ControlTemplate CountField(int j) {
   constexpr const char* kNames[] = {
@@ -177,10 +177,10 @@ constexpr ControlTemplate CountField(int j) {
 #define NUMORA_FLOW_ROW(j) GroupLabel(j), AmountField(j), TimesLabel(j), CountField(j)
 inline constexpr ControlTemplate kEditCfControls[] = {
     {122, ControlKind::kGroupBox, 6, 4, 267, 172, " Fluxos de Caixa ", "flowsGroup"},
-    {0, ControlKind::kCenterText, 30, 15, 68, 10, "Registrador", "amountHeading0"},
-    {0, ControlKind::kCenterText, 104, 15, 22, 10, "Nj", "countHeading0"},
-    {0, ControlKind::kCenterText, 172, 15, 68, 10, "Registrador", "amountHeading1"},
-    {0, ControlKind::kCenterText, 246, 15, 22, 10, "Nj", "countHeading1"},
+    {0, ControlKind::kCenteredText, 30, 15, 68, 10, "Registrador", "amountHeading0"},
+    {0, ControlKind::kCenteredText, 104, 15, 22, 10, "Nj", "countHeading0"},
+    {0, ControlKind::kCenteredText, 172, 15, 68, 10, "Registrador", "amountHeading1"},
+    {0, ControlKind::kCenteredText, 246, 15, 22, 10, "Nj", "countHeading1"},
     NUMORA_FLOW_ROW(0),
     NUMORA_FLOW_ROW(1),
     NUMORA_FLOW_ROW(2),
@@ -206,15 +206,15 @@ inline constexpr ControlTemplate kEditCfControls[] = {
     {0, ControlKind::kRightText, 10, 194, 76, 10, "Usa Registrador 0 - ", "lastGroupLabel"},
     {kLastGroupField, ControlKind::kEdit, 88, 193, 20, 12, "", "lastGroup",
      kStyleRightAligned | kStyleTabStop},
-    {0, ControlKind::kCenterText, 110, 194, 14, 10, "(n)", "lastGroupUnit"},
+    {0, ControlKind::kCenteredText, 110, 194, 14, 10, "(n)", "lastGroupUnit"},
     {0, ControlKind::kRightText, 10, 210, 64, 10, "Taxa Desconto %", "rateLabel"},
     {kRateField, ControlKind::kEdit, 76, 209, 64, 12, "", "rate",
      kStyleRightAligned | kStyleTabStop},
-    {0, ControlKind::kCenterText, 142, 210, 14, 10, "(i)", "rateUnit"},
+    {0, ControlKind::kCenteredText, 142, 210, 14, 10, "(i)", "rateUnit"},
     {124, ControlKind::kGroupBox, 172, 180, 101, 48, " Cálculos ", "resultsGroup"},
-    {0, ControlKind::kCenterText, 176, 194, 22, 10, "NPV:", "npvLabel"},
+    {0, ControlKind::kCenteredText, 176, 194, 22, 10, "NPV:", "npvLabel"},
     {kNpvResult, ControlKind::kRightText, 198, 194, 70, 10, " ", "npv"},
-    {0, ControlKind::kCenterText, 176, 210, 22, 10, "IRR:", "irrLabel"},
+    {0, ControlKind::kCenteredText, 176, 210, 22, 10, "IRR:", "irrLabel"},
     {kIrrResult, ControlKind::kRightText, 198, 210, 70, 10, " ", "irr"},
     {kEditorOk, ControlKind::kDefaultPushButton, 6, 238, 42, 14, "OK", "okButton", kStyleTabStop},
     {kEditorCancel, ControlKind::kPushButton, 51, 238, 42, 14, "Cancela", "cancelButton",

@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "resources/click_sound.h"
 #include "resources/menu_table.h"
+#include "shell/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"
 #include "shell/key_button.h"
@@ -39,7 +41,10 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }  // namespace
 
 MainWindow::MainWindow(Engine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), numberLocale_(QLocale::system()) {
+    : QMainWindow(parent),
+      engine_(engine),
+      numberLocale_(QLocale::system()),
+      clickSound_(resources::kClickSound) {
   setObjectName(resources::kMenuName);
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
@@ -72,6 +77,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   programTimer_.setInterval(0);
   connect(&programTimer_, &QTimer::timeout, this, &MainWindow::RunProgramSteps);
   qApp->installEventFilter(this);
+  // Opening the sound device takes a moment: it waits until the window is up.
+  QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -81,7 +88,37 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit || DataWindows::Handles(command);
+  return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
+         DataWindows::Handles(command);
+}
+
+void MainWindow::CheckSoundSystem() {
+  if (clickSound_.Open()) {
+    if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
+    return;
+  }
+  soundPresent_ = false;
+  SetKeyClicks(false);
+  if (!keyClicksAction_) return;
+  auto* menu = qobject_cast<QMenu*>(keyClicksAction_->parent());
+  delete keyClicksAction_;  // leaves every menu it is in
+  keyClicksAction_ = nullptr;
+  if (menu && menu->actions().isEmpty()) menuBar()->removeAction(menu->menuAction());
+}
+
+void MainWindow::SetKeyClicks(bool on) {
+  keyClicks_ = on && soundPresent_;
+  if (!keyClicks_) clickSound_.Close();
+  if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+}
+
+void MainWindow::Click() {
+  if (keyClicks_) SetKeyClicks(clickSound_.Play());
+}
+
+void MainWindow::ShowAbout() {
+  AboutDialog about(engine_.s.thousandsSep, this);
+  about.exec();
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -117,6 +154,11 @@ void MainWindow::BuildMenu() {
       action->setData(entry->command);
       action->setCheckable(DataWindows::IsViewerCommand(entry->command));
       const int command = entry->command;
+      if (command == kCmdKeyClicks) {
+        action->setCheckable(true);
+        action->setChecked(keyClicks_);
+        keyClicksAction_ = action;
+      }
       connect(action, &QAction::triggered, this,
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
     }
@@ -130,6 +172,7 @@ bool MainWindow::ProgramRunning() const {
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
   if (isMinimized() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
+    Click();
     BackspaceKey(engine_);
     emit keyDispatched(command, kSourceKeyboard);
     return;
@@ -146,6 +189,11 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
     if (DataWindows::Handles(command)) dataWindows_->Command(command);
+    if (command == kCmdKeyClicks) {
+      SetKeyClicks(!keyClicks_);
+      if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
+    }
+    if (command == kCmdAbout) ShowAbout();
     return;
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
@@ -169,6 +217,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
   engine_.s.keySource = static_cast<int16_t>(source);
+  Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
   ScheduleProgram();
@@ -233,6 +282,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   programTimer_.stop();
   dataWindows_->CloseViewers();
+  if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "engine/shell.h"
+#include "platform/sound.h"
 
 namespace numora {
 
@@ -26,6 +27,8 @@ enum class CommandOrigin {
 
 // Menu commands the window carries out.
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdKeyClicks = 4002;
+inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
@@ -43,6 +46,12 @@ class MainWindow final : public QMainWindow, public Shell {
   static bool IsAvailableMenuCommand(int command);
 
   CalculatorFace& Face() { return *face_; }
+
+  // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
+  bool KeyClicks() const { return keyClicks_; }
+  void SetKeyClicks(bool on);
+  // False once the start found no sound device: the option's menu item is gone then.
+  bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
   void Beep(BeepKind kind) override;
@@ -65,6 +74,10 @@ class MainWindow final : public QMainWindow, public Shell {
 
  private:
   void BuildMenu();
+  void CheckSoundSystem();
+  // A key click when clicks are on; a click that fails turns them off.
+  void Click();
+  void ShowAbout();
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
@@ -78,6 +91,10 @@ class MainWindow final : public QMainWindow, public Shell {
   DataWindows* dataWindows_;
   QTimer programTimer_;
   QLocale numberLocale_;
+  platform::SoundPlayer clickSound_;
+  QAction* keyClicksAction_ = nullptr;
+  bool keyClicks_ = false;
+  bool soundPresent_ = true;
   bool inProgram_ = false;
   bool closing_ = false;
 };
