@@ -73,7 +73,16 @@ class MezuraDialog : public QDialog {
   void OnSourceChanged(bool editUpdated);
   void FillTargetList();
   void ResolveTypedTarget();
+  // The category of the units in the target list, or 0 when it is empty.
+  char TargetCategory() const;
+  // Why a typed source or target name leaves nothing to convert; empty when nothing is typed.
+  std::string WhyNothingConverts() const;
+  void ShowWhyNothingConverts(const std::string& why);
   void SetTargetCaption(const QString& caption);
+  // The target caption with the category name that takes the most room.
+  QString WidestTargetCaption() const;
+  // Puts the explanation and result texts up and fits the dialog round them.
+  void ShowConversion(const QString& explanation, const QString& result);
   QString CaptionFor(const UnitRecord* unit) const;
 
   void CopyResult();
