@@ -58,7 +58,8 @@ struct DialogTemplate {
 inline constexpr char kControlIdProperty[] = "controlId";
 // The place the template gives a control (and the dialog's planned size), in pixels.
 inline constexpr char kTemplateGeometryProperty[] = "templateGeometry";
-// Set on a control whose text changes: the widest text it will show, so the fit leaves room.
+// Set on a control whose text changes (an edit field too): the widest text it will show, so
+// the fit leaves room.
 inline constexpr char kWidestTextProperty[] = "widestText";
 
 // The dialog units of a font: the average width of the 52 Latin letters and the height.

@@ -31,9 +31,9 @@ constexpr ControlTemplate RegisterLabel(int k) {
   return {kFirstRegisterLabel + k,
           ControlKind::kCenteredText,
           k < 10 ? 8 : 120,
-          18 + 14 * (k % 10),
+          20 + 14 * (k % 10),
           30,
-          12,
+          10,
           kTexts[k],
           kNames[k]};
 }
@@ -134,7 +134,7 @@ constexpr ControlTemplate GroupLabel(int j) {
   return {kFirstGroupLabel + j,
           ControlKind::kRightText,
           j <= 10 ? 10 : 138,
-          FlowRowTop(j) + 1,
+          FlowRowTop(j) + 2,
           j <= 10 ? 16 : 30,
           10,
           kTexts[j],
@@ -156,7 +156,7 @@ constexpr ControlTemplate AmountField(int j) {
           kStyleRightAligned | kStyleTabStop};
 }
 constexpr ControlTemplate TimesLabel(int j) {
-  return {0, ControlKind::kCenteredText, j <= 10 ? 98 : 240, FlowRowTop(j) + 1, 8, 10, "x", ""};
+  return {0, ControlKind::kCenteredText, j <= 10 ? 98 : 240, FlowRowTop(j) + 2, 8, 10, "x", ""};
 }
 constexpr ControlTemplate CountField(int j) {
   constexpr const char* kNames[] = {
@@ -203,14 +203,14 @@ inline constexpr ControlTemplate kEditCfControls[] = {
     NUMORA_FLOW_ROW(19),
     NUMORA_FLOW_ROW(20),
     {123, ControlKind::kGroupBox, 6, 180, 160, 48, " Registradores Financeiros ", "finGroup"},
-    {0, ControlKind::kRightText, 10, 194, 76, 10, "Usa Registrador 0 - ", "lastGroupLabel"},
+    {0, ControlKind::kRightText, 10, 195, 76, 10, "Usa Registrador 0 - ", "lastGroupLabel"},
     {kLastGroupField, ControlKind::kEdit, 88, 193, 20, 12, "", "lastGroup",
      kStyleRightAligned | kStyleTabStop},
-    {0, ControlKind::kCenteredText, 110, 194, 14, 10, "(n)", "lastGroupUnit"},
-    {0, ControlKind::kRightText, 10, 210, 64, 10, "Taxa Desconto %", "rateLabel"},
+    {0, ControlKind::kCenteredText, 110, 195, 14, 10, "(n)", "lastGroupUnit"},
+    {0, ControlKind::kRightText, 10, 211, 64, 10, "Taxa Desconto %", "rateLabel"},
     {kRateField, ControlKind::kEdit, 76, 209, 64, 12, "", "rate",
      kStyleRightAligned | kStyleTabStop},
-    {0, ControlKind::kCenteredText, 142, 210, 14, 10, "(i)", "rateUnit"},
+    {0, ControlKind::kCenteredText, 142, 211, 14, 10, "(i)", "rateUnit"},
     {124, ControlKind::kGroupBox, 172, 180, 101, 48, " Cálculos ", "resultsGroup"},
     {0, ControlKind::kCenteredText, 176, 194, 22, 10, "NPV:", "npvLabel"},
     {kNpvResult, ControlKind::kRightText, 198, 194, 70, 10, " ", "npv"},

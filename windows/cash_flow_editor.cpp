@@ -22,6 +22,7 @@
 #include "resources/editor_dialogs.h"
 #include "windows/core/cash_flow_table.h"
 #include "windows/core/viewer_texts.h"
+#include "windows/editor_layout.h"
 #include "windows/number_field.h"
 
 namespace numora {
@@ -32,6 +33,8 @@ using namespace resources;
 constexpr char kErrorText[] = "Error";
 constexpr char kBadFlowsText[] = "Bad Cash Flows!";
 constexpr int kCountFieldMax = 2;
+// Nine integer digits leave six decimals; the IRR adds its percent sign.
+constexpr char kWidestResult[] = "-888,888,888.888888 %";
 
 // The fault codes of the floating-point unit; lower codes are the math library's.
 bool IsFloatingPointFault(int code) {
@@ -87,6 +90,16 @@ CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent) : QDialog(parent
   ConnectButton(kClearAllButton, &CashFlowEditor::ClearAll);
   ConnectButton(kCalculateButton, &CashFlowEditor::Calculate);
   ConnectButton(kCopyButton, &CashFlowEditor::CopyFlows);
+
+  // The results get room for the widest text they can show, as the fields have.
+  for (int id : {kNpvResult, kIrrResult}) {
+    platform::Control<QLabel>(*this, id)->setProperty(platform::kWidestTextProperty, kWidestResult);
+  }
+  platform::FitToText(*this);
+  AlignHeadingOver(*findChild<QWidget*>("amountHeading0"), Edit(kFirstAmountField));
+  AlignHeadingOver(*findChild<QWidget*>("countHeading0"), Edit(kFirstCountField));
+  AlignHeadingOver(*findChild<QWidget*>("amountHeading1"), Edit(kFirstAmountField + 11));
+  AlignHeadingOver(*findChild<QWidget*>("countHeading1"), Edit(kFirstCountField + 11));
 }
 
 // Nothing watches the edits any more when they are destroyed (they lose the focus then).

@@ -8,13 +8,18 @@
 #include "windows/core/viewer_texts.h"
 
 namespace numora {
+namespace {
+
+// The widest line: nine integer digits leave six decimals, and the rate adds its percent.
+constexpr char kWidestRate[] = "-888,888,888.888888 % ";
+
+}  // namespace
 
 FinRegViewer::FinRegViewer(Engine& engine, QWidget& mainWindow)
     : Viewer(engine, resources::kFinRegDialog, mainWindow, &PlaceFinRegViewer) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (int k = 0; k < kFinRegRows; ++k) {
-    platform::ControlById(*this, resources::kFirstViewerValue + k)->setFont(fixed);
-  }
+  UseFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), resources::kFirstViewerValue,
+          kFinRegRows);
+  FitValues(kFinRegRows, kWidestRate);
 }
 
 void FinRegViewer::Refresh() {

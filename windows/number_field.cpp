@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/number_text.h"
+#include "platform/dialog_template.h"
 #include "windows/core/viewer_texts.h"
 
 namespace numora {
@@ -13,12 +14,20 @@ namespace {
 
 constexpr char kErrorText[] = "Error";
 
+// The wider of the longest fixed form (nine integer digits) and the longest scientific one.
+QString WidestForm(const NumberField::FormFunction& form) {
+  const QString fixed = QString::fromStdString(form(-888888888.888888888L));
+  const QString scientific = QString::fromStdString(form(-8.88888888888888E-888L));
+  return fixed.size() >= scientific.size() ? fixed : scientific;
+}
+
 }  // namespace
 
 NumberField::NumberField(QLineEdit& edit, const Engine& engine, FormFunction form, QObject* parent)
     : QObject(parent), edit_(edit), engine_(engine), form_(std::move(form)) {
   edit_.setMaxLength(kFieldTextMax);
   edit_.installEventFilter(this);
+  edit_.setProperty(platform::kWidestTextProperty, WidestForm(form_));
 }
 
 void NumberField::SetValue(Real value) {

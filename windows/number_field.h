@@ -23,7 +23,8 @@ class NumberField final : public QObject {
  public:
   using FormFunction = std::function<std::string(Real)>;
 
-  // form gives the text shown while the field does not have the focus.
+  // form gives the text shown while the field does not have the focus; the field is made wide
+  // enough for the widest of those (once the dialog is fitted to its texts).
   NumberField(QLineEdit& edit, const Engine& engine, FormFunction form, QObject* parent);
 
   Real Value() const { return value_; }

@@ -8,9 +8,14 @@
 #include "platform/dialog_template.h"
 #include "resources/editor_dialogs.h"
 #include "windows/core/viewer_texts.h"
+#include "windows/editor_layout.h"
 #include "windows/number_field.h"
 
 namespace numora {
+
+using resources::kEditorCancel;
+using resources::kEditorOk;
+using resources::kFirstRegisterLabel;
 
 RegisterEditor::RegisterEditor(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine) {
   platform::BuildDialog(*this, resources::kEditRegDialog);
@@ -21,6 +26,13 @@ RegisterEditor::RegisterEditor(Engine& engine, QWidget* parent) : QDialog(parent
     fields_[k] = new NumberField(*edit, engine_, form, this);
     fields_[k]->SetValue(engine_.m.reg[k]);
   }
+  platform::FitToText(*this);
+  AlignHeadingOver(*findChild<QWidget*>("heading0"),
+                   *platform::ControlById(*this, kFirstRegisterLabel));
+  AlignHeadingOver(*findChild<QWidget*>("heading1"),
+                   *platform::ControlById(*this, kFirstRegisterLabel + 10));
+  KeepButtonsCentred(*this, {platform::Control<QPushButton>(*this, kEditorOk),
+                             platform::Control<QPushButton>(*this, kEditorCancel)});
   connect(platform::Control<QPushButton>(*this, resources::kEditorOk), &QPushButton::clicked, this,
           &QDialog::accept);
   connect(platform::Control<QPushButton>(*this, resources::kEditorCancel), &QPushButton::clicked,

@@ -20,10 +20,10 @@ constexpr int kLastXField = 105;
 StackViewer::StackViewer(Engine& engine, QWidget& mainWindow)
     : Viewer(engine, resources::kStackDialog, mainWindow, &PlaceStackViewer) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (int k = 0; k < kStackRows; ++k) {
-    platform::ControlById(*this, resources::kFirstViewerValue + k)->setFont(fixed);
-    platform::ControlById(*this, resources::kFirstViewerLabel + k)->setFont(fixed);
-  }
+  UseFont(fixed, resources::kFirstViewerValue, kStackRows);
+  UseFont(fixed, resources::kFirstViewerLabel, kStackRows);
+  // The values need no room of their own: one too wide for its field turns scientific.
+  FitValues(kStackRows, nullptr);
   const int blank = std::max(1, QFontMetrics(fixed).horizontalAdvance(QLatin1Char(' ')));
   fieldChars_ = platform::ControlById(*this, kXField)->width() / blank;
 }

@@ -8,13 +8,18 @@
 #include "windows/core/viewer_texts.h"
 
 namespace numora {
+namespace {
+
+// The widest line: nine integer digits leave six decimals.
+constexpr char kWidestSum[] = "-888,888,888.888888  ";
+
+}  // namespace
 
 StatViewer::StatViewer(Engine& engine, QWidget& mainWindow)
     : Viewer(engine, resources::kStatDialog, mainWindow, &PlaceStatViewer) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (int k = 0; k < kStatRows; ++k) {
-    platform::ControlById(*this, resources::kFirstViewerLabel + k)->setFont(fixed);
-  }
+  UseFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), resources::kFirstViewerLabel,
+          kStatRows);
+  FitValues(kStatRows, kWidestSum);
 }
 
 void StatViewer::Refresh() {

@@ -57,6 +57,19 @@ void Viewer::RequestRefresh() {
   });
 }
 
+void Viewer::UseFont(const QFont& font, int first, int count) {
+  for (int id = first; id < first + count; ++id) platform::ControlById(*this, id)->setFont(font);
+}
+
+void Viewer::FitValues(int count, const char* widest) {
+  if (widest) {
+    for (int id = resources::kFirstViewerValue; id < resources::kFirstViewerValue + count; ++id) {
+      platform::ControlById(*this, id)->setProperty(platform::kWidestTextProperty, widest);
+    }
+  }
+  platform::FitToText(*this);
+}
+
 void Viewer::SetValue(int id, const std::string& text) {
   if (auto* label = platform::Control<QLabel>(*this, id))
     label->setText(QString::fromStdString(text));

@@ -41,6 +41,10 @@ class Viewer : public QDialog {
  protected:
   // The value field with this control id.
   void SetValue(int id, const std::string& text);
+  // Sets the font of the fields first .. first + count - 1, then fits the dialog to its texts,
+  // leaving the value fields (when widest is given) room for the widest text they will show.
+  void UseFont(const QFont& font, int first, int count);
+  void FitValues(int count, const char* widest);
   Engine& engine_;
 
  private:

@@ -263,7 +263,7 @@ TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
     Type(editor, kFirstCountField, c.count);
     Leave(editor);
     QString boxText, boxCaption;
-    QTimer::singleShot(50, &editor, [&] {
+    QTimer::singleShot(0, &editor, [&] {  // the first thing the box's own loop does
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         boxText = box->text();
         boxCaption = box->windowTitle();
