@@ -115,7 +115,9 @@ int NeededWidth(const QWidget& widget) {
     return WidestText(*group, group->title()) + 4 * inset;
   }
   if (auto* label = qobject_cast<const QLabel*>(&widget)) {
-    if (!label->wordWrap()) return label->sizeHint().width();
+    if (!label->wordWrap()) {
+      return std::max(label->sizeHint().width(), WidestText(*label, label->text()));
+    }
   }
   // An edit field grows only for the widest text it is told it will show, with its frame and
   // margins; what is typed beyond that scrolls.

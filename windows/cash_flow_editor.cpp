@@ -33,8 +33,9 @@ using namespace resources;
 constexpr char kErrorText[] = "Error";
 constexpr char kBadFlowsText[] = "Bad Cash Flows!";
 constexpr int kCountFieldMax = 2;
-// Nine integer digits leave six decimals; the IRR adds its percent sign.
-constexpr char kWidestResult[] = "-888,888,888.888888 %";
+// Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
+// percent sign.
+constexpr char kWidestResult[] = "-888,888,888.888888000 %";
 
 // The fault codes of the floating-point unit; lower codes are the math library's.
 bool IsFloatingPointFault(int code) {

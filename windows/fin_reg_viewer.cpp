@@ -10,8 +10,9 @@
 namespace numora {
 namespace {
 
-// The widest line: nine integer digits leave six decimals, and the rate adds its percent.
-constexpr char kWidestRate[] = "-888,888,888.888888 % ";
+// The widest line: nine integer digits and nine decimals (the last three padded with zeros),
+// and the rate adds its percent.
+constexpr char kWidestRate[] = "-888,888,888.888888000 % ";
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 namespace numora {
 namespace {
 
-// The widest line: nine integer digits leave six decimals.
-constexpr char kWidestSum[] = "-888,888,888.888888  ";
+// The widest line: nine integer digits and nine decimals (the last three padded with zeros).
+constexpr char kWidestSum[] = "-888,888,888.888888000  ";
 
 }  // namespace
 
