@@ -303,6 +303,7 @@ void MainWindow::BringToFront() {
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
+  if (dataWindows_) dataWindows_->RefreshViewers();  // they show the new separators at once
 }
 
 void MainWindow::Beep(BeepKind) {

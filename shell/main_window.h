@@ -88,7 +88,7 @@ class MainWindow final : public QMainWindow, public Shell {
 
   Engine& engine_;
   CalculatorFace* face_;
-  DataWindows* dataWindows_;
+  DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
   platform::SoundPlayer clickSound_;

@@ -54,6 +54,10 @@ TEST_F(ViewerTest, StackViewerFollowsEveryKey) {
   window.OnCommand(kCmdBackspace, CommandOrigin::Accelerator);  // CLx by the correction key
   EXPECT_EQ(Value(viewer, 101), " 0.00 ");
   EXPECT_EQ(platform::Control<QLabel>(*viewer, 201)->text(), "Último X ");
+  // A change of the system's separators shows at once.
+  engine.m.lastX = 1234.5L;
+  window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  EXPECT_EQ(Value(viewer, 105), " 1.234,50 ");
   // The calculator keeps the keyboard.
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &window);
