@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <cstdlib>
 
 #include "converter/categories.h"
@@ -21,6 +21,7 @@
 #include "converter/unit_lookup.h"
 #include "converter/utf8_text.h"
 #include "platform/controls3d.h"
+#include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
 
@@ -273,25 +274,20 @@ void MezuraDialog::ShowPrefixDialog() {
 }
 
 void MezuraDialog::ShowHelp() {
-  QFile file(options_.helpPath);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  const QFileInfo document(options_.helpPath);
+  if (!document.isReadable()) {
     QMessageBox::warning(this, windowTitle(),
                          QString("Não foi possível abrir a ajuda %1.").arg(options_.helpPath));
     return;
   }
   if (help_ == nullptr) {
-    // A window of the dialog's own, so that the modal dialog leaves it usable.
-    help_ = new QTextBrowser(this);
-    help_->setWindowFlag(Qt::Window);
+    // The calculator's help window, as a window of the dialog's own, so that the modal dialog
+    // leaves it usable; its index is the converter's page.
+    help_ = new numora::platform::HelpWindow(document.absolutePath() + '/', document.fileName(),
+                                             "help.html", this);
     help_->setObjectName("mezuraHelp");
-    help_->setWindowTitle("Mezura - Help");
-    help_->setOpenExternalLinks(true);
-    help_->resize(640, 560);
   }
-  help_->setMarkdown(QString::fromUtf8(file.readAll()));
-  help_->moveCursor(QTextCursor::Start);  // at the index, the top of the document
-  help_->show();
-  help_->raise();
+  help_->ShowIndex();
 }
 
 void MezuraDialog::CloseWith(int id) {

@@ -11,16 +11,16 @@
 
 #include "converter/conversion.h"
 #include "converter/unit_table.h"
+#include "platform/help_window.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
 
 namespace numora::platform {
 class SimpleComboBox;
-}
+}  // namespace numora::platform
 
 namespace mezura {
 
@@ -38,7 +38,7 @@ class MezuraDialog : public QDialog {
   struct Options {
     QString dataPath;      // mezura.dat, kept for the reloads of the filter dialog
     QString settingsPath;  // MEZURA.INI
-    QString helpPath;      // the help document
+    QString helpPath;      // the converter's page of the help documents
     bool controls3d = false;
   };
 
@@ -98,7 +98,7 @@ class MezuraDialog : public QDialog {
   Separators separators_;
   std::string resultText_;
   std::new_handler previousNewHandler_ = nullptr;
-  QPointer<QTextBrowser> help_;
+  QPointer<numora::platform::HelpWindow> help_;
 
   numora::platform::SimpleComboBox* source_;
   numora::platform::SimpleComboBox* target_;

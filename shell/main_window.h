@@ -7,8 +7,12 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QKeyEvent;
+class QMenu;
+
 #include "engine/shell.h"
 #include "platform/sound.h"
+#include "shell/calculator_help.h"
 
 namespace numora {
 
@@ -46,6 +50,9 @@ class MainWindow final : public QMainWindow, public Shell {
   static bool IsAvailableMenuCommand(int command);
 
   CalculatorFace& Face() { return *face_; }
+  CalculatorHelp& Help() { return help_; }
+  // While on, the next click on the face or the next command shows its help topic instead.
+  bool InHelpMode() const { return helpMode_; }
 
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
@@ -85,12 +92,21 @@ class MainWindow final : public QMainWindow, public Shell {
   void ScheduleProgram();
   void RunProgramSteps();
   void ApplicationStateChanged(Qt::ApplicationState state);
+  void EnterHelpMode();
+  void LeaveHelpMode();
+  void ShowHelpFor(int context);
+  bool HelpClick(QObject* watched);
+  bool HelpKey(QWidget* widget, const QKeyEvent& key);
+  void HelpOnMenuItem(QMenu& menu);
 
   Engine& engine_;
   CalculatorFace* face_;
   DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
+  CalculatorHelp help_;
+  int lastMenuItem_ = 0;  // the command of the menu item last highlighted
+  bool helpMode_ = false;
   platform::SoundPlayer clickSound_;
   QAction* keyClicksAction_ = nullptr;
   bool keyClicks_ = false;

@@ -321,13 +321,15 @@ TEST_F(MainDialog, ThePrefixTableOpensAndCloses) {
 TEST_F(MainDialog, HelpOpensAtTheTopAndGoesWithTheDialog) {
   Open(QString::fromUtf8(MEZURA_HELP_DOCUMENT));
   Click(dialog::kHelpButton);
-  auto* help = dialog_->findChild<QTextBrowser*>("mezuraHelp");
+  auto* window = dialog_->findChild<QWidget*>("mezuraHelp");
+  ASSERT_NE(window, nullptr);
+  auto* help = window->findChild<QTextBrowser*>();
   ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(help->toPlainText().startsWith("Mezura"));
   EXPECT_EQ(help->textCursor().position(), 0);
   Click(dialog::kCloseButton);
-  EXPECT_FALSE(help->isVisible());
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainDialog, AMissingHelpDocumentIsReported) {

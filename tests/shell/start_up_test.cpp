@@ -57,9 +57,10 @@ TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   ASSERT_GE(popups.size(), 2);
   EXPECT_EQ(popups.front()->text(), "&Arquivo");
   EXPECT_EQ(popups.back()->text(), "&Help");
-  const QList<QAction*> help = popups.back()->menu()->actions();
-  ASSERT_EQ(help.size(), 1);  // no separators around the only item
-  EXPECT_EQ(help[0]->text(), "&About...");
+  QStringList help;
+  for (const QAction* item : popups.back()->menu()->actions()) help << item->text();
+  EXPECT_EQ(help, QStringList({"&Índice\tF1", "&O que é aquilo..\tShift+F1", "", "&Help no Help",
+                               "", "&About..."}));
   // No separator leads or ends a popup whose neighbouring items are left out.
   for (QAction* popup : popups) {
     if (popup->text() == "&Editar") EXPECT_EQ(popup->menu()->actions().size(), 2);
