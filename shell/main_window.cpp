@@ -56,6 +56,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
   dataWindows_ = new DataWindows(engine_, *this);
+  dataWindows_->SetHelp(
+      {[this] { return help_.Present(); }, [this](int topic) { help_.Help(topic, topic); }});
   // The open viewers follow every key.
   connect(this, &MainWindow::keyDispatched, dataWindows_, &DataWindows::RefreshViewers);
   BuildMenu();

@@ -33,6 +33,7 @@ using namespace resources;
 constexpr char kErrorText[] = "Error";
 constexpr char kBadFlowsText[] = "Bad Cash Flows!";
 constexpr int kCountFieldMax = 2;
+constexpr int kHelpTopic = 2004;  // the topic of the menu command that opens the editor
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
 // percent sign.
 constexpr char kWidestResult[] = "-888,888,888.888888000 %";
@@ -56,11 +57,17 @@ QString CountText(int value) {
 
 }  // namespace
 
-CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine) {
+CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent, HelpFunction help)
+    : QDialog(parent), engine_(engine), help_(std::move(help)) {
   platform::BuildDialog(*this, kEditCfDialog);
   platform::UseDialogBackground(*this);
-  // Help comes with the help documents; until then the button is not offered.
-  platform::Control<QPushButton>(*this, kHelpButton)->hide();
+  // Help comes with the help documents; without them the button is not offered.
+  auto* helpButton = platform::Control<QPushButton>(*this, kHelpButton);
+  if (help_) {
+    connect(helpButton, &QPushButton::clicked, this, [this] { help_(kHelpTopic); });
+  } else {
+    helpButton->hide();
+  }
 
   const auto amountForm = [this](Real v) { return DisplayForm(engine_.s, v); };
   for (int j = 0; j < kGroupCount; ++j) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/machine_state.h"
 
@@ -21,7 +22,10 @@ class CashFlowEditor final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CashFlowEditor(Engine& engine, QWidget* parent = nullptr);
+  // Shows a help topic; without one the Help button is not offered.
+  using HelpFunction = std::function<void(int topic)>;
+
+  explicit CashFlowEditor(Engine& engine, QWidget* parent = nullptr, HelpFunction help = {});
   ~CashFlowEditor() override;
 
   // OK: the field being edited is read too (Enter after typing a value stores it).
@@ -49,6 +53,7 @@ class CashFlowEditor final : public QDialog {
   Engine& engine_;
   std::array<NumberField*, kGroupCount> amounts_{};
   NumberField* rate_ = nullptr;
+  HelpFunction help_;
 };
 
 }  // namespace numora

@@ -65,7 +65,10 @@ void DataWindows::RunEditor(int command) {
     RegisterEditor editor(engine_, &mainWindow_);
     editor.exec();
   } else {
-    CashFlowEditor editor(engine_, &mainWindow_);
+    // The editor's Help button is offered only with the help documents.
+    CashFlowEditor::HelpFunction help;
+    if (help_.present && help_.show && help_.present()) help = help_.show;
+    CashFlowEditor editor(engine_, &mainWindow_, help);
     editor.exec();
   }
   RefreshViewers();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 namespace numora {
 
@@ -26,6 +27,13 @@ class DataWindows final : public QObject {
  public:
   DataWindows(Engine& engine, QWidget& mainWindow);
 
+  // How the editors show help: whether the help documents are there, and a topic of them.
+  struct Help {
+    std::function<bool()> present;
+    std::function<void(int topic)> show;
+  };
+  void SetHelp(Help help) { help_ = std::move(help); }
+
   static bool Handles(int command);
   static bool IsViewerCommand(int command);
   void Command(int command);
@@ -46,6 +54,7 @@ class DataWindows final : public QObject {
   Engine& engine_;
   QWidget& mainWindow_;
   QPointer<Viewer> stack_, finReg_, stat_;
+  Help help_;
 };
 
 }  // namespace numora

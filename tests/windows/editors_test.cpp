@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
@@ -285,6 +286,16 @@ TEST_F(EditorTest, CashFlowOpensWithGroupOneWhenNIsZero) {
   EXPECT_TRUE(Field(editor, kFirstAmountField + 1).isEnabled());
   EXPECT_FALSE(Field(editor, kFirstAmountField + 2).isEnabled());
   EXPECT_FALSE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
+}
+
+TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
+  std::vector<int> topics;
+  CashFlowEditor editor(engine, nullptr, [&topics](int topic) { topics.push_back(topic); });
+  Show(editor);
+  ASSERT_TRUE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
+  Click(editor, kHelpButton);
+  EXPECT_EQ(topics, std::vector<int>{2004});
+  EXPECT_TRUE(editor.isVisible());
 }
 
 TEST_F(EditorTest, CashFlowOkWritesEverythingAndClearAllWritesNothingAlone) {

@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "engine/key_codes.h"
 #include "platform/dialog_template.h"
+#include "resources/editor_dialogs.h"
 #include "resources/viewer_dialogs.h"
 #include "tests/shell/window_fixture.h"
 #include "windows/data_windows.h"
@@ -119,11 +121,16 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
     engine.m.x = 7;
     QString opened;
     int16_t runStateInside = 0;
+    std::optional<bool> helpOffered;
     QTimer::singleShot(0, &window, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       opened = modal->objectName();
       runStateInside = engine.s.runState;
+      // The cash-flow editor offers Help exactly when the help documents are there.
+      if (auto* help = platform::Control<QPushButton>(*modal, resources::kHelpButton)) {
+        helpOffered = help->isVisible();
+      }
       QTest::keyClick(&face(), Qt::Key_5);
       QTest::keyClick(&window, Qt::Key_Plus);
       QTest::keyClick(modal, Qt::Key_Escape);
@@ -132,6 +139,7 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
     EXPECT_EQ(opened, command == kCmdEditRegisters ? "EDITREG" : "EDITCF");
     EXPECT_EQ(runStateInside, kStopped);
     EXPECT_EQ(engine.m.x, 7);
+    if (command == kCmdEditCashFlows) EXPECT_EQ(helpOffered, window.Help().Present());
   }
 }
 
