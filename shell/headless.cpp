@@ -1,5 +1,6 @@
 #include "shell/headless.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,9 +16,11 @@
 #include "engine/dispatcher.h"
 #include "engine/display.h"
 #include "engine/engine.h"
+#include "engine/errors.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/state_file.h"
+#include "windows/core/schedule_text.h"
 
 namespace numora {
 namespace {
@@ -274,8 +277,30 @@ bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
   return false;
 }
 
+// The schedule of the financial registers in the clipboard's text or "Csv" layout, with the
+// panel as the dialog writes it in the headless separators. A schedule that cannot be built
+// names the reason on err and writes nothing.
+bool WriteSchedule(Engine& engine, ScheduleTextFormat format, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    ScheduleTable table;
+    if (!BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), table)) {
+      err << kScheduleMemoryText << "\n";
+      return false;
+    }
+    const ScheduleViewTexts view = MakeScheduleViewTexts(table, engine.m, engine.s, 0);
+    out << BuildScheduleText(format, MakeScheduleSummary(view), &table, engine.s.thousandsSep,
+                             engine.s.decimalSep);
+    return true;
+  } catch (const MathError& fault) {
+    err << ScheduleFaultText(fault.code) << "\n";
+    return false;
+  }
+}
+
 constexpr const char* kUsage =
     "usage: numora --keys \"TOKENS\" [--load FILE] [--save FILE] [--print LIST]\n"
+    "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule text|csv\n"
     "       numora --keys -        (tokens read from standard input)\n";
 
 }  // namespace
@@ -314,10 +339,13 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   std::string loadFile;
   std::string saveFile;
   bool haveKeys = false;
+  bool havePrint = false;
+  std::string schedule;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--keys" || arg == "--print" || arg == "--load" || arg == "--save") {
+    if (arg == "--keys" || arg == "--print" || arg == "--load" || arg == "--save" ||
+        arg == "--schedule") {
       if (!hasValue) {
         err << "numora: " << arg << " needs an argument\n" << kUsage;
         return 2;
@@ -329,6 +357,9 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
         if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
       } else if (arg == "--print") {
         printList = value;
+        havePrint = true;
+      } else if (arg == "--schedule") {
+        schedule = value;
       } else if (arg == "--load") {
         loadFile = value;
       } else {
@@ -342,6 +373,16 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   if (!haveKeys) {
     err << kUsage;
     return 2;
+  }
+  if (!schedule.empty() || std::find(args.begin(), args.end(), "--schedule") != args.end()) {
+    if (havePrint) {
+      err << "numora: --schedule and --print cannot be used together\n" << kUsage;
+      return 2;
+    }
+    if (schedule != "text" && schedule != "csv") {
+      err << "numora: unknown schedule layout: " << schedule << " (text or csv)\n";
+      return 2;
+    }
   }
 
   std::vector<HeadlessKey> keys;
@@ -374,6 +415,11 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       err << SaveFailureMessage(saveFile.c_str(), reason) << "\n";
       status = 2;
     }
+  }
+  if (!schedule.empty()) {
+    const auto format = schedule == "csv" ? ScheduleTextFormat::Csv : ScheduleTextFormat::Text;
+    if (status == 0 && !WriteSchedule(engine, format, out, err)) status = 2;
+    return status;
   }
   for (const std::string& item : items) {
     PrintItem(item, engine, shell, value);

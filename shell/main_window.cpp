@@ -26,6 +26,7 @@
 #include "shell/legend_label.h"
 #include "shell/step_preview.h"
 #include "windows/data_windows.h"
+#include "windows/schedule_dialog.h"
 
 namespace numora {
 namespace {
@@ -98,7 +99,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::IsAvailableMenuCommand(int command) {
   return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
          command == kCmdHelpIndex || command == kCmdHelpMode || command == kCmdHelpOnHelp ||
-         DataWindows::Handles(command);
+         command == kCmdSchedule || DataWindows::Handles(command);
 }
 
 void MainWindow::CheckSoundSystem() {
@@ -207,6 +208,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
+    if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
     if (DataWindows::Handles(command)) dataWindows_->Command(command);
     if (command == kCmdHelpIndex || command == kCmdHelpOnHelp) help_.Help(command, command);
     if (command == kCmdHelpMode) EnterHelpMode();

@@ -31,6 +31,7 @@ enum class CommandOrigin {
 
 // Menu commands the window carries out.
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
 inline constexpr int kCmdAbout = 6004;
 
