@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 
 #include "engine/dispatcher.h"
 #include "engine/display.h"
@@ -185,8 +186,25 @@ bool MainWindow::ProgramRunning() const {
   return engine_.s.runState == kRunning;
 }
 
+// Whether the window is shown: not hidden, and not minimized as the window system carried it
+// out (the window is then no longer mapped). Qt's own minimized state alone is only what was
+// asked for; a window manager may refuse it, or none may run, and a window a person can see
+// must take keys.
+bool MainWindow::OnScreen() const {
+  if (!isVisible()) return false;
+  const QWindow* handle = windowHandle();
+  return !isMinimized() || (handle && handle->isExposed());
+}
+
+void MainWindow::Minimize() {
+  // A minimize that was not carried out leaves Qt's state minimized: clear it, or the new
+  // request would change nothing and never reach the window system.
+  if (isMinimized() && OnScreen()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  showMinimized();
+}
+
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
-  if (isMinimized() && !ProgramRunning()) return;
+  if (!OnScreen() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
     Click();
     BackspaceKey(engine_);
@@ -195,7 +213,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (command == kCmdMinimize) {
     QMetaObject::invokeMethod(
-        this, [this] { showMinimized(); }, Qt::QueuedConnection);
+        this, [this] { Minimize(); }, Qt::QueuedConnection);
     return;
   }
   if (origin == CommandOrigin::Button) {

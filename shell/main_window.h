@@ -90,6 +90,8 @@ class MainWindow final : public QMainWindow, public Shell {
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
   bool ProgramRunning() const;
+  bool OnScreen() const;
+  void Minimize();
   void ScheduleProgram();
   void RunProgramSteps();
   void ApplicationStateChanged(Qt::ApplicationState state);
