@@ -64,8 +64,12 @@ TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
                                "", "&About..."}));
   // No separator leads or ends a popup whose neighbouring items are left out.
   for (QAction* popup : popups) {
-    if (popup->text() == "&Editar") EXPECT_EQ(popup->menu()->actions().size(), 2);
-    if (popup->text() == "&Mostrar") EXPECT_EQ(popup->menu()->actions().size(), 5);
+    if (popup->text() == "&Editar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 2);
+    }
+    if (popup->text() == "&Mostrar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 5);
+    }
   }
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item

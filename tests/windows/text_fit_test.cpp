@@ -32,7 +32,9 @@ void ExpectWholeTexts(const QDialog& dialog) {
     EXPECT_TRUE(dialog.rect().contains(edit->geometry())) << name;
   }
   for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->isVisible()) EXPECT_TRUE(dialog.rect().contains(button->geometry())) << name;
+    if (button->isVisible()) {
+      EXPECT_TRUE(dialog.rect().contains(button->geometry())) << name;
+    }
   }
 }
 

@@ -139,7 +139,9 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
     EXPECT_EQ(opened, command == kCmdEditRegisters ? "EDITREG" : "EDITCF");
     EXPECT_EQ(runStateInside, kStopped);
     EXPECT_EQ(engine.m.x, 7);
-    if (command == kCmdEditCashFlows) EXPECT_EQ(helpOffered, window.Help().Present());
+    if (command == kCmdEditCashFlows) {
+      EXPECT_EQ(helpOffered, window.Help().Present());
+    }
   }
 }
 
