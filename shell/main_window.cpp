@@ -26,6 +26,7 @@
 #include "shell/key_button.h"
 #include "shell/legend_label.h"
 #include "shell/step_preview.h"
+#include "windows/data_windows.h"
 #include "windows/schedule_dialog.h"
 
 namespace numora {
@@ -56,6 +57,11 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
+  dataWindows_ = new DataWindows(engine_, *this);
+  dataWindows_->SetHelp(
+      {[this] { return help_.Present(); }, [this](int topic) { help_.Help(topic, topic); }});
+  // The open viewers follow every key.
+  connect(this, &MainWindow::keyDispatched, dataWindows_, &DataWindows::RefreshViewers);
   BuildMenu();
   // The smallest window is three inches by two.
   setMinimumSize(3 * logicalDpiX(), 2 * logicalDpiY());
@@ -94,7 +100,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::IsAvailableMenuCommand(int command) {
   return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
          command == kCmdHelpIndex || command == kCmdHelpMode || command == kCmdHelpOnHelp ||
-         command == kCmdSchedule;
+         command == kCmdSchedule || DataWindows::Handles(command);
 }
 
 void MainWindow::CheckSoundSystem() {
@@ -149,6 +155,8 @@ void MainWindow::BuildMenu() {
       for (QAction* action : menu->actions()) {
         const int command = action->data().toInt();
         if (command >= kCmdHelpIndex && command <= kCmdHelpOnHelp) action->setEnabled(help);
+        if (DataWindows::IsViewerCommand(command))
+          action->setChecked(dataWindows_->IsOpen(command));
       }
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
@@ -161,6 +169,7 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
+      action->setCheckable(DataWindows::IsViewerCommand(entry->command));
       const int command = entry->command;
       if (command == kCmdKeyClicks) {
         action->setCheckable(true);
@@ -218,6 +227,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
     if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
+    if (DataWindows::Handles(command)) dataWindows_->Command(command);
     if (command == kCmdHelpIndex || command == kCmdHelpOnHelp) help_.Help(command, command);
     if (command == kCmdHelpMode) EnterHelpMode();
     if (command == kCmdKeyClicks) {
@@ -298,6 +308,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget && HelpKey(widget, *key)) return true;
   if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
   if (QApplication::activePopupWidget()) return false;
+  // While a modal dialog is open the calculator takes no keys, whatever sent them.
+  if (QApplication::activeModalWidget()) return true;
   if (const int command = MatchAccelerator(*key)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
@@ -318,6 +330,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   LeaveHelpMode();
   help_.Quit();
   programTimer_.stop();
+  dataWindows_->CloseViewers();
   if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
@@ -412,6 +425,7 @@ void MainWindow::BringToFront() {
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
+  if (dataWindows_) dataWindows_->RefreshViewers();  // they show the new separators at once
 }
 
 void MainWindow::Beep(BeepKind) {

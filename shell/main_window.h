@@ -19,6 +19,7 @@ namespace numora {
 struct Engine;
 class CalculatorFace;
 class KeyButton;
+class DataWindows;
 
 // Where a command comes from.
 enum class CommandOrigin {
@@ -103,6 +104,7 @@ class MainWindow final : public QMainWindow, public Shell {
 
   Engine& engine_;
   CalculatorFace* face_;
+  DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
   CalculatorHelp help_;

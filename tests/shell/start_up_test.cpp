@@ -62,6 +62,15 @@ TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   for (const QAction* item : popups.back()->menu()->actions()) help << item->text();
   EXPECT_EQ(help, QStringList({"&Índice\tF1", "&O que é aquilo..\tShift+F1", "", "&Help no Help",
                                "", "&About..."}));
+  // No separator leads or ends a popup whose neighbouring items are left out.
+  for (QAction* popup : popups) {
+    if (popup->text() == "&Editar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 2);
+    }
+    if (popup->text() == "&Mostrar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 5);
+    }
+  }
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
