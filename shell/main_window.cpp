@@ -16,7 +16,10 @@
 #include "resources/menu_table.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"
+#include "shell/clipboard.h"
+#include "shell/converter_start.h"
 #include "shell/key_button.h"
+#include "shell/state_file_dialogs.h"
 #include "shell/step_preview.h"
 
 namespace numora {
@@ -43,6 +46,7 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
+  converter_ = new ConverterStarter(*this);
   BuildMenu();
   // The smallest window is three inches by two.
   setMinimumSize(3 * logicalDpiX(), 2 * logicalDpiY());
@@ -76,8 +80,24 @@ MainWindow::~MainWindow() {
   engine_.AttachShell(nullptr);
 }
 
+// The menu's commands. A window joins the menu with one row here and one handler.
+const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
+  static const MenuRoute kRoutes[] = {
+      {kCmdOpen, &MainWindow::OpenCommand},
+      {kCmdSaveAs, &MainWindow::SaveAsCommand},
+      {kCmdExit, &MainWindow::ExitCommand},
+      {kCmdCopy, &MainWindow::CopyCommand},
+      {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
+      {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
+  };
+  for (const MenuRoute& route : kRoutes)
+    if (route.command == command) return &route;
+  return nullptr;
+}
+
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit;
+  return FindRoute(command) != nullptr;
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -96,8 +116,9 @@ void MainWindow::BuildMenu() {
     if (items.empty()) continue;
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
     // Opening a menu stops a running program before anything else.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
+      PrepareMenu(*menu);
     });
     for (const resources::MenuEntry* entry : items) {
       if (entry->command == 0) {
@@ -106,11 +127,83 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
+      action->setCheckable(FindRoute(entry->command)->checked != nullptr);
       const int command = entry->command;
       connect(action, &QAction::triggered, this,
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
     }
   }
+}
+
+// Items are greyed or checked as the calculator is now, each time their menu opens.
+void MainWindow::PrepareMenu(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    const MenuRoute* route = FindRoute(action->data().toInt());
+    if (route == nullptr) continue;
+    action->setEnabled(route->enabled == nullptr || (this->*route->enabled)());
+    if (route->checked != nullptr) action->setChecked((this->*route->checked)());
+  }
+}
+
+void MainWindow::OpenCommand() {
+  OpenStateFileDialog(engine_, *this);
+}
+
+void MainWindow::SaveAsCommand() {
+  SaveStateFileAsDialog(engine_, *this);
+}
+
+void MainWindow::ExitCommand() {
+  close();
+}
+
+void MainWindow::CopyCommand() {
+  CopyX(engine_);
+}
+
+void MainWindow::PasteCommand() {
+  PasteIntoX(engine_, PasteSeparators(numberLocale_).Get());
+}
+
+bool MainWindow::CanPaste() const {
+  return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
+}
+
+void MainWindow::AlwaysOnTopCommand() {
+  settings_.alwaysOnTop = !settings_.alwaysOnTop;
+  ApplyAlwaysOnTop();
+}
+
+void MainWindow::ApplyAlwaysOnTop() {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == settings_.alwaysOnTop) return;
+  const bool shown = isVisible();
+  // Changing the flags hides the window; the same position and size come back.
+  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
+  if (shown) show();
+}
+
+void MainWindow::ConverterCommand() {
+  converter_->Start();
+}
+
+bool MainWindow::ConverterPresent() const {
+  return !FindConverter().isEmpty();
+}
+
+void MainWindow::ApplySettings(const CalculatorSettings& settings) {
+  settings_ = settings;
+  face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
+  ApplyAlwaysOnTop();
+}
+
+CalculatorSettings MainWindow::CurrentSettings() const {
+  CalculatorSettings settings = settings_;
+  const QRect rect = geometry();
+  settings.rect = {x(), y(), rect.width(), rect.height()};
+  const PadFonts& fonts = face_->Objects().Fonts();
+  if (!fonts.faceUsed.isEmpty()) settings.faceUsed = fonts.faceUsed;
+  if (!fonts.symbolFaceName.isEmpty()) settings.symbolFont = fonts.symbolFaceName;
+  return settings;
 }
 
 bool MainWindow::ProgramRunning() const {
@@ -133,9 +226,12 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
     if (KeyButton* key = face_->Pad().FindKey(command)) PressKey(*key, kSourceMouse);
     return;
   }
-  if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
-    if (command == kCmdExit) close();
-    return;
+  if (origin != CommandOrigin::Replay) {
+    if (const MenuRoute* route = FindRoute(command)) {
+      (this->*route->run)();
+      emit stateChanged();
+      return;
+    }
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
 }
@@ -219,6 +315,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   programTimer_.stop();
+  emit closing();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
 }

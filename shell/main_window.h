@@ -5,14 +5,17 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 
 #include "engine/shell.h"
+#include "shell/settings.h"
 
 namespace numora {
 
 struct Engine;
 class CalculatorFace;
+class ConverterStarter;
 class KeyButton;
 
 // Where a command comes from.
@@ -24,7 +27,13 @@ enum class CommandOrigin {
 };
 
 // Menu commands the window carries out.
+inline constexpr int kCmdOpen = 1001;
+inline constexpr int kCmdSaveAs = 1002;
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdCopy = 2001;
+inline constexpr int kCmdPaste = 2002;
+inline constexpr int kCmdAlwaysOnTop = 4001;
+inline constexpr int kCmdConverter = 4003;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
@@ -43,6 +52,12 @@ class MainWindow final : public QMainWindow, public Shell {
 
   CalculatorFace& Face() { return *face_; }
 
+  // The settings read at start: faces asked for, options (always on top applied at once).
+  void ApplySettings(const CalculatorSettings& settings);
+  // The settings as they are now, with the window's rectangle and the faces in use.
+  CalculatorSettings CurrentSettings() const;
+  ConverterStarter& Converter() { return *converter_; }
+
   // The engine's shell.
   void Beep(BeepKind kind) override;
   void RequestClose() override;
@@ -56,6 +71,10 @@ class MainWindow final : public QMainWindow, public Shell {
   // After every key handed to the dispatcher, and after the backspace command.
   void keyDispatched(int code, int source);
   void beeped();
+  // A menu command may have changed the machine or the settings.
+  void stateChanged();
+  // The window is closing: the settings and the state are to be saved.
+  void closing();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,7 +82,29 @@ class MainWindow final : public QMainWindow, public Shell {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A menu command: what it does, and how its item is prepared when its menu opens.
+  struct MenuRoute {
+    int command;
+    void (MainWindow::*run)();
+    bool (MainWindow::*enabled)() const = nullptr;  // null: always enabled
+    bool (MainWindow::*checked)() const = nullptr;  // null: the item has no check mark
+  };
+  static const MenuRoute* FindRoute(int command);
   void BuildMenu();
+  void PrepareMenu(QMenu& menu);
+
+  void OpenCommand();
+  void SaveAsCommand();
+  void ExitCommand();
+  void CopyCommand();
+  void PasteCommand();
+  bool CanPaste() const;
+  void AlwaysOnTopCommand();
+  bool AlwaysOnTop() const { return settings_.alwaysOnTop; }
+  void ApplyAlwaysOnTop();
+  void ConverterCommand();
+  bool ConverterPresent() const;
+
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
@@ -76,6 +117,8 @@ class MainWindow final : public QMainWindow, public Shell {
   CalculatorFace* face_;
   QTimer programTimer_;
   QLocale numberLocale_;
+  CalculatorSettings settings_;
+  ConverterStarter* converter_;
   bool inProgram_ = false;
   bool closing_ = false;
 };

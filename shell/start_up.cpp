@@ -1,14 +1,20 @@
 #include "shell/start_up.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
+#include "platform/config_paths.h"
+#include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/state_keeper.h"
 
 namespace numora {
 
@@ -42,10 +48,10 @@ bool CommandLineFits(const QStringList& arguments) {
   return CommandLineFileName(arguments).size() <= kMaxCommandLineFileName;
 }
 
-void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
+bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
   const QByteArray name = CommandLineFileName(arguments);
-  if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return;
-  OpenStateFile(engine, name.constData());
+  if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return false;
+  return OpenStateFile(engine, name.constData());
 }
 
 int RunCalculator(QApplication& app) {
@@ -58,17 +64,31 @@ int RunCalculator(QApplication& app) {
     return 1;
   }
 
+  const QString folder = platform::ConfigDirectory();
+  const CalculatorSettings settings =
+      ReadSettings(platform::ProfileFile(folder + kSettingsFileName));
   Engine engine;
   MainWindow window(engine);
-  const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
+  RestoreAutomaticState(engine, folder);
+  const QRect rect = ChooseWindowRect(settings.rect, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
-  OpenCommandLineStateFile(engine, app.arguments());
+  window.ApplySettings(settings);
+  StateKeeper keeper(window, engine, folder);
+  // A file named on the command line is not yet in the automatic state.
+  if (OpenCommandLineStateFile(engine, app.arguments())) keeper.MarkChanged();
+  keeper.WatchTerminationSignals();
   instance.SetShowHandler([&window] { window.BringToFront(); });
   instance.SetMainWindowTest([&window](quint64 id) {
     return window.isVisible() && static_cast<quint64>(window.winId()) == id;
   });
+  instance.SetClipboardHandler([](const QString& text) {
+    // The converter's copy, offered on by the calculator once the converter has gone.
+    QGuiApplication::clipboard()->setText(text);
+  });
   window.show();
+  // The system bus is asked once the window shows, so the start does not wait for it.
+  QTimer::singleShot(0, &keeper, &StateKeeper::WatchSleep);
   return app.exec();
 }
 

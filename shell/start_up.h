@@ -34,8 +34,8 @@ void ReportStartFailure();
 bool CommandLineFits(const QStringList& arguments);
 
 // Opens the state file named by the first argument, when there is one; a foreign or damaged
-// file shows its message.
-void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);
+// file shows its message. True when a file was opened.
+bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);
 
 // Runs the window until it closes; returns the exit status.
 int RunCalculator(QApplication& app);

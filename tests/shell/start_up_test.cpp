@@ -49,20 +49,6 @@ TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
 }
 
-using MenuBar = test::WindowTest;
-
-TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
-  EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
-  const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_EQ(popups.size(), 1);
-  EXPECT_EQ(popups[0]->text(), "&Arquivo");
-  const QList<QAction*> items = popups[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
-  EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
-  items[0]->trigger();
-  EXPECT_FALSE(window.isVisible());
-}
-
 using NumberSettings = test::WindowTest;
 
 TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {

@@ -1,0 +1,62 @@
+#include "shell/settings.h"
+
+#include <limits>
+
+#include "platform/profile.h"
+
+namespace numora {
+namespace {
+
+const QString kLocation = "Location";
+const QString kOptions = "Options";
+const QString kFonts = "Fonts";
+
+int ReadCoordinate(const platform::ProfileFile& profile, const QString& key) {
+  const int value = profile.ReadInt(kLocation, key, kAbsentField);
+  const bool fits =
+      value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+  return fits ? value : kAbsentField;
+}
+
+QString ReadFace(const platform::ProfileFile& profile, const QString& key, const QString& def) {
+  const QString face = profile.ReadString(kFonts, key, def).left(kMaxFaceName).trimmed();
+  return face.isEmpty() ? def : face;
+}
+
+}  // namespace
+
+CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
+  CalculatorSettings s;
+  s.rect = {ReadCoordinate(profile, "X"), ReadCoordinate(profile, "Y"),
+            ReadCoordinate(profile, "Width"), ReadCoordinate(profile, "Height")};
+  s.alwaysOnTop = profile.ReadInt(kOptions, "AlwaysOnTop", 0) != 0;
+  s.keyClicks = profile.ReadInt(kOptions, "KeyClicks", 0) != 0;
+  s.useAsWinCalc = profile.ReadInt(kOptions, "UseAsWinCalc", 0) != 0;
+  s.faceRequested = ReadFace(profile, "Face Font Requested", "Arial");
+  s.symbolFont = ReadFace(profile, "Symbol Font", "Symbol");
+  return s;
+}
+
+void WriteSettings(platform::ProfileFile& profile, const CalculatorSettings& s,
+                   const QString& programDirectory, bool writeRect) {
+  if (writeRect) {
+    profile.WriteString(kLocation, "X", QString::number(s.rect.left));
+    profile.WriteString(kLocation, "Y", QString::number(s.rect.top));
+    profile.WriteString(kLocation, "Width", QString::number(s.rect.width));
+    profile.WriteString(kLocation, "Height", QString::number(s.rect.height));
+  }
+  profile.WriteString(kLocation, "PATH", programDirectory);
+  profile.WriteString(kOptions, "AlwaysOnTop", QString::number(s.alwaysOnTop ? 1 : 0));
+  profile.WriteString(kOptions, "KeyClicks", QString::number(s.keyClicks ? 1 : 0));
+  profile.WriteString(kOptions, "UseAsWinCalc", QString::number(s.useAsWinCalc ? 1 : 0));
+  profile.DeleteSection(kFonts);
+  profile.WriteString(kFonts, "WARNING1", "These are the REQUESTED fonts for the calculator ");
+  profile.WriteString(kFonts, "WARNING2",
+                      "ARIAL recommended for Face Font, and SYMBOL recommended for Symbol");
+  profile.WriteString(kFonts, "WARNING3", "The fonts selected must be scaleable");
+  profile.WriteString(kFonts, "Face Font Requested", s.faceRequested);
+  profile.WriteString(kFonts, "Face Font Actually Used", s.faceUsed);
+  profile.WriteString(kFonts, "Symbol Font", s.symbolFont);
+}
+
+}  // namespace numora
