@@ -11,11 +11,27 @@ const QString kLocation = "Location";
 const QString kOptions = "Options";
 const QString kFonts = "Fonts";
 
+// The value's leading integer as the profile reads it, but a number beyond the signed 16
+// bits of a coordinate (however many digits it has) counts as never stored.
 int ReadCoordinate(const platform::ProfileFile& profile, const QString& key) {
-  const int value = profile.ReadInt(kLocation, key, kAbsentField);
-  const bool fits =
-      value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
-  return fits ? value : kAbsentField;
+  if (!profile.HasKey(kLocation, key)) return kAbsentField;
+  const QString value = profile.ReadString(kLocation, key, QString());
+  qsizetype end = 0;
+  if (end < value.size() && (value[end] == '-' || value[end] == '+')) ++end;
+  const qsizetype digits = end;
+  while (end < value.size() && value[end] >= '0' && value[end] <= '9') ++end;
+  if (end == digits) return 0;
+  if (end - digits > 6) return kAbsentField;
+  const int number = value.left(end).toInt();
+  const bool fits = number >= std::numeric_limits<int16_t>::min() &&
+                    number <= std::numeric_limits<int16_t>::max();
+  return fits ? number : kAbsentField;
+}
+
+// A window is at least one pixel wide and high.
+int ReadExtent(const platform::ProfileFile& profile, const QString& key) {
+  const int value = ReadCoordinate(profile, key);
+  return value > 0 ? value : kAbsentField;
 }
 
 QString ReadFace(const platform::ProfileFile& profile, const QString& key, const QString& def) {
@@ -28,7 +44,7 @@ QString ReadFace(const platform::ProfileFile& profile, const QString& key, const
 CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
   CalculatorSettings s;
   s.rect = {ReadCoordinate(profile, "X"), ReadCoordinate(profile, "Y"),
-            ReadCoordinate(profile, "Width"), ReadCoordinate(profile, "Height")};
+            ReadExtent(profile, "Width"), ReadExtent(profile, "Height")};
   s.alwaysOnTop = profile.ReadInt(kOptions, "AlwaysOnTop", 0) != 0;
   s.keyClicks = profile.ReadInt(kOptions, "KeyClicks", 0) != 0;
   s.useAsWinCalc = profile.ReadInt(kOptions, "UseAsWinCalc", 0) != 0;

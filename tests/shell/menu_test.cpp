@@ -151,6 +151,8 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 // Run by ctest once under LANG=pt_BR.UTF-8 and once under LANG=en_US.UTF-8.
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
+  const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
+  if (!required.isEmpty()) ASSERT_EQ(name, required);
   if (name == "pt_BR") {
     ExpectPastes(window, engine, kBrazilianCases);
   } else if (name == "en_US") {
