@@ -33,6 +33,8 @@ class SingleInstance final : public QObject {
     clipboard_ = std::move(handler);
   }
 
+  bool ConverterAttached() const { return converter_ != nullptr; }
+
   // The reply to one command line (without its line end) from that connection.
   QByteArray Answer(const QByteArray& line, QLocalSocket* from = nullptr);
 

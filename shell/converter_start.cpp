@@ -43,12 +43,12 @@ ConverterStarter::~ConverterStarter() {
 }
 
 void ConverterStarter::Start() {
-  if (process_ != nullptr) return;  // one converter at a time
   const QString program = FindConverter();
-  if (program.isEmpty()) {
-    ReportFailure(platform::ExecutableDirectory() + kConverterProgramName);
-    return;
-  }
+  Start(program.isEmpty() ? platform::ExecutableDirectory() + kConverterProgramName : program);
+}
+
+void ConverterStarter::Start(const QString& program) {
+  if (process_ != nullptr) return;  // one converter at a time
   process_ = new QProcess(this);
   process_->setProcessChannelMode(QProcess::ForwardedChannels);
   connect(process_, &QProcess::finished, this, &ConverterStarter::Ended);
@@ -59,6 +59,10 @@ void ConverterStarter::Start() {
   });
   owner_.setEnabled(false);
   process_->start(program, {QString::number(static_cast<quint64>(owner_.winId()))});
+}
+
+qint64 ConverterStarter::ProcessId() const {
+  return process_ != nullptr ? process_->processId() : 0;
 }
 
 void ConverterStarter::Ended() {

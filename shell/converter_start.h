@@ -26,8 +26,10 @@ class ConverterStarter final : public QObject {
   ~ConverterStarter() override;
 
   bool Running() const { return process_ != nullptr; }
+  qint64 ProcessId() const;
   // Starts the converter with the owner's window id; a failed start says "Unable to run".
   void Start();
+  void Start(const QString& program);
 
  signals:
   void ended();

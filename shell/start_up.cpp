@@ -54,6 +54,17 @@ bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
   return OpenStateFile(engine, name.constData());
 }
 
+void ServeCalculator(platform::SingleInstance& instance, MainWindow& window) {
+  instance.SetShowHandler([&window] { window.BringToFront(); });
+  instance.SetMainWindowTest([&window](quint64 id) {
+    return window.isVisible() && static_cast<quint64>(window.winId()) == id;
+  });
+  instance.SetClipboardHandler([](const QString& text) {
+    // The converter's copy, offered on by the calculator once the converter has gone.
+    QGuiApplication::clipboard()->setText(text);
+  });
+}
+
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
@@ -78,14 +89,7 @@ int RunCalculator(QApplication& app) {
   // A file named on the command line is not yet in the automatic state.
   if (OpenCommandLineStateFile(engine, app.arguments())) keeper.MarkChanged();
   keeper.WatchTerminationSignals();
-  instance.SetShowHandler([&window] { window.BringToFront(); });
-  instance.SetMainWindowTest([&window](quint64 id) {
-    return window.isVisible() && static_cast<quint64>(window.winId()) == id;
-  });
-  instance.SetClipboardHandler([](const QString& text) {
-    // The converter's copy, offered on by the calculator once the converter has gone.
-    QGuiApplication::clipboard()->setText(text);
-  });
+  ServeCalculator(instance, window);
   window.show();
   // The system bus is asked once the window shows, so the start does not wait for it.
   QTimer::singleShot(0, &keeper, &StateKeeper::WatchSleep);
