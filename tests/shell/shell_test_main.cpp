@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+#ifndef NUMORA_X11_TESTS  // those run on the X server of the environment
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QTimer modalWatch;
