@@ -65,6 +65,10 @@ void ServeCalculator(platform::SingleInstance& instance, MainWindow& window) {
   });
 }
 
+namespace {
+constexpr int kSleepWatchDelayMilliseconds = 1000;
+}  // namespace
+
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
@@ -91,8 +95,8 @@ int RunCalculator(QApplication& app) {
   keeper.WatchTerminationSignals();
   ServeCalculator(instance, window);
   window.show();
-  // The system bus is asked once the window shows, so the start does not wait for it.
-  QTimer::singleShot(0, &keeper, &StateKeeper::WatchSleep);
+  // The system bus is asked once the window is up, so the start does not wait for it.
+  QTimer::singleShot(kSleepWatchDelayMilliseconds, &keeper, &StateKeeper::WatchSleep);
   return app.exec();
 }
 
