@@ -29,6 +29,15 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
       label->setWordWrap(true);
       return label;
     }
+    case ControlKind::kCenteredText:
+    case ControlKind::kRightText: {
+      auto* label = new QLabel(text, &dialog);
+      label->setTextFormat(Qt::PlainText);
+      const Qt::Alignment side =
+          control.kind == ControlKind::kCenteredText ? Qt::AlignHCenter : Qt::AlignRight;
+      label->setAlignment(side | Qt::AlignTop);
+      return label;
+    }
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, &dialog);
       if (control.style & kStyleRightAligned) edit->setAlignment(Qt::AlignRight);

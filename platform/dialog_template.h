@@ -16,6 +16,8 @@ enum class ControlKind {
   kGroupBox,
   kSimpleComboBox,  // edit field over an always-open list
   kLeftText,        // static text, left-aligned, wrapped
+  kCenteredText,    // static text, centred, one line
+  kRightText,       // static text, right-aligned, one line
   kEdit,            // one-line edit field with a border
   kPushButton,
   kDefaultPushButton,

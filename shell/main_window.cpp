@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "resources/click_sound.h"
 #include "resources/menu_table.h"
+#include "shell/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"
 #include "shell/clipboard.h"
@@ -41,7 +43,10 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }  // namespace
 
 MainWindow::MainWindow(Engine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), numberLocale_(QLocale::system()) {
+    : QMainWindow(parent),
+      engine_(engine),
+      numberLocale_(QLocale::system()),
+      clickSound_(resources::kClickSound) {
   setObjectName(resources::kMenuName);
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
@@ -72,6 +77,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   programTimer_.setInterval(0);
   connect(&programTimer_, &QTimer::timeout, this, &MainWindow::RunProgramSteps);
   qApp->installEventFilter(this);
+  // Opening the sound device takes a moment: it waits until the window is up.
+  QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -89,7 +96,9 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
+      {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicks},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
+      {kCmdAbout, &MainWindow::ShowAbout},
   };
   for (const MenuRoute& route : kRoutes)
     if (route.command == command) return &route;
@@ -98,6 +107,40 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
   return FindRoute(command) != nullptr;
+}
+
+void MainWindow::CheckSoundSystem() {
+  if (clickSound_.Open()) {
+    if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
+    return;
+  }
+  soundPresent_ = false;
+  SetKeyClicks(false);
+  if (!keyClicksAction_) return;
+  auto* menu = qobject_cast<QMenu*>(keyClicksAction_->parent());
+  delete keyClicksAction_;  // leaves every menu it is in
+  keyClicksAction_ = nullptr;
+  if (menu && menu->actions().isEmpty()) menuBar()->removeAction(menu->menuAction());
+}
+
+void MainWindow::SetKeyClicks(bool on) {
+  keyClicks_ = on && soundPresent_;
+  if (!keyClicks_) clickSound_.Close();
+  if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+}
+
+void MainWindow::KeyClicksCommand() {
+  SetKeyClicks(!keyClicks_);
+  if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
+}
+
+void MainWindow::Click() {
+  if (keyClicks_) SetKeyClicks(clickSound_.Play());
+}
+
+void MainWindow::ShowAbout() {
+  AboutDialog about(engine_.s.thousandsSep, this);
+  about.exec();
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -129,6 +172,10 @@ void MainWindow::BuildMenu() {
       action->setData(entry->command);
       action->setCheckable(FindRoute(entry->command)->checked != nullptr);
       const int command = entry->command;
+      if (command == kCmdKeyClicks) {
+        action->setChecked(keyClicks_);
+        keyClicksAction_ = action;
+      }
       connect(action, &QAction::triggered, this,
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
     }
@@ -194,10 +241,12 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   settings_ = settings;
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
+  SetKeyClicks(settings_.keyClicks);
 }
 
 CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
+  settings.keyClicks = keyClicks_;
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
   const PadFonts& fonts = face_->Objects().Fonts();
@@ -213,6 +262,7 @@ bool MainWindow::ProgramRunning() const {
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
   if (isMinimized() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
+    Click();
     BackspaceKey(engine_);
     emit keyDispatched(command, kSourceKeyboard);
     return;
@@ -254,6 +304,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
   engine_.s.keySource = static_cast<int16_t>(source);
+  Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
   ScheduleProgram();
@@ -316,6 +367,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   programTimer_.stop();
   emit closing();
+  if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
 }

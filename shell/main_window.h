@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/shell.h"
+#include "platform/sound.h"
 #include "shell/settings.h"
 
 namespace numora {
@@ -33,7 +34,9 @@ inline constexpr int kCmdExit = 1003;
 inline constexpr int kCmdCopy = 2001;
 inline constexpr int kCmdPaste = 2002;
 inline constexpr int kCmdAlwaysOnTop = 4001;
+inline constexpr int kCmdKeyClicks = 4002;
 inline constexpr int kCmdConverter = 4003;
+inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
@@ -57,6 +60,12 @@ class MainWindow final : public QMainWindow, public Shell {
   // The settings as they are now, with the window's rectangle and the faces in use.
   CalculatorSettings CurrentSettings() const;
   ConverterStarter& Converter() { return *converter_; }
+
+  // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
+  bool KeyClicks() const { return keyClicks_; }
+  void SetKeyClicks(bool on);
+  // False once the start found no sound device: the option's menu item is gone then.
+  bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
   void Beep(BeepKind kind) override;
@@ -104,6 +113,11 @@ class MainWindow final : public QMainWindow, public Shell {
   void ApplyAlwaysOnTop();
   void ConverterCommand();
   bool ConverterPresent() const;
+  void KeyClicksCommand();
+  void CheckSoundSystem();
+  // A key click when clicks are on; a click that fails turns them off.
+  void Click();
+  void ShowAbout();
 
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
@@ -119,6 +133,10 @@ class MainWindow final : public QMainWindow, public Shell {
   QLocale numberLocale_;
   CalculatorSettings settings_;
   ConverterStarter* converter_;
+  platform::SoundPlayer clickSound_;
+  QAction* keyClicksAction_ = nullptr;
+  bool keyClicks_ = false;
+  bool soundPresent_ = true;
   bool inProgram_ = false;
   bool closing_ = false;
 };

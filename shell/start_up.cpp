@@ -12,8 +12,10 @@
 #include "platform/config_paths.h"
 #include "platform/profile.h"
 #include "platform/single_instance.h"
+#include "shell/calculator_face.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell/splash_window.h"
 #include "shell/state_keeper.h"
 
 namespace numora {
@@ -40,6 +42,32 @@ namespace {
 // The only argument the calculator takes: the name of a state file to open.
 QByteArray CommandLineFileName(const QStringList& arguments) {
   return arguments.size() < 2 ? QByteArray() : arguments.at(1).toLocal8Bit();
+}
+
+// Calls back once, after the window was first painted: it is on the screen then.
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, void (*then)()) : QObject(window), then_(then) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, then_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void (*then_)();
+};
+
+void ShowSplash() {
+  auto* splash = new SplashWindow;
+  splash->show();
+  splash->repaint();
+  splash->CloseWhenDue();
 }
 
 }  // namespace
@@ -72,7 +100,9 @@ constexpr int kSleepWatchDelayMilliseconds = 1000;
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
-  if (!CommandLineFits(app.arguments())) return 0;
+  QStringList arguments = app.arguments();
+  const bool minimized = arguments.removeAll(kStartMinimizedOption) > 0;
+  if (!CommandLineFits(arguments)) return 0;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) {
     ReportStartFailure();
@@ -91,10 +121,17 @@ int RunCalculator(QApplication& app) {
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);
   // A file named on the command line is not yet in the automatic state.
-  if (OpenCommandLineStateFile(engine, app.arguments())) keeper.MarkChanged();
+  if (OpenCommandLineStateFile(engine, arguments)) keeper.MarkChanged();
   keeper.WatchTerminationSignals();
   ServeCalculator(instance, window);
-  window.show();
+  if (minimized) {
+    window.showMinimized();
+  } else {
+    window.show();
+    // Made once the calculator is on the screen, so that it costs the start nothing; it
+    // closes itself by its timer.
+    new AfterFirstPaint(&window.Face(), &ShowSplash);
+  }
   // The system bus is asked once the window is up, so the start does not wait for it.
   QTimer::singleShot(kSleepWatchDelayMilliseconds, &keeper, &StateKeeper::WatchSleep);
   return app.exec();

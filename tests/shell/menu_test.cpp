@@ -71,12 +71,16 @@ QStringList Texts(const QList<QAction*>& actions) {
 
 TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
-  EXPECT_EQ(Texts(window.menuBar()->actions()), (QStringList{"&Arquivo", "&Editar", "&Opções"}));
+  EXPECT_EQ(Texts(window.menuBar()->actions()),
+            (QStringList{"&Arquivo", "&Editar", "&Opções", "&Help"}));
   EXPECT_EQ(Texts(Popup("&Arquivo")->actions()),
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Sair\tAlt+F4"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()), (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V"}));
-  EXPECT_EQ(Texts(Popup("&Opções")->actions()),
-            (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  // Clicks de Tecla is there only where a sound device opens (its own tests say so).
+  QStringList options = Texts(Popup("&Opções")->actions());
+  options.removeAll("&Clicks de Tecla");
+  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  EXPECT_EQ(Texts(Popup("&Help")->actions()), (QStringList{"&About..."}));
   Item(kCmdExit)->trigger();
   EXPECT_FALSE(window.isVisible());
 }
@@ -152,7 +156,9 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
   const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
-  if (!required.isEmpty()) ASSERT_EQ(name, required);
+  if (!required.isEmpty()) {
+    ASSERT_EQ(name, required);
+  }
   if (name == "pt_BR") {
     ExpectPastes(window, engine, kBrazilianCases);
   } else if (name == "en_US") {
