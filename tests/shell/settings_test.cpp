@@ -184,6 +184,28 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   EXPECT_FALSE(keeper.Changed());
 }
 
+TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhenDamaged) {
+  engine.m.reg[2] = 9;
+  RestoreAutomaticState(engine, folder);  // missing: no message (a box would fail the test)
+  EXPECT_EQ(engine.m.reg[2], 9);
+
+  QDir().mkpath(folder);
+  WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
+  QString text;
+  auto* answer = new QTimer(&window);
+  QObject::connect(answer, &QTimer::timeout, answer, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  answer->start(10);
+  RestoreAutomaticState(engine, folder);
+  EXPECT_EQ(text, FinPath() + " foi danificado");
+  EXPECT_EQ(engine.m.reg[0], 0);  // the machine as it was
+  EXPECT_EQ(engine.m.reg[2], 9);
+}
+
 // A real calculator in a child process, with configuration and runtime folders of its own.
 class RunningCalculator : public ::testing::Test {
  protected:
