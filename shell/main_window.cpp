@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
@@ -13,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "platform/help_window.h"
 #include "resources/click_sound.h"
 #include "resources/menu_table.h"
 #include "shell/about_dialog.h"
@@ -20,7 +23,9 @@
 #include "shell/calculator_face.h"
 #include "shell/clipboard.h"
 #include "shell/converter_start.h"
+#include "shell/help_topics.h"
 #include "shell/key_button.h"
+#include "shell/legend_label.h"
 #include "shell/state_file_dialogs.h"
 #include "shell/step_preview.h"
 
@@ -46,6 +51,7 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
     : QMainWindow(parent),
       engine_(engine),
       numberLocale_(QLocale::system()),
+      help_(*this, platform::HelpDirectory()),
       clickSound_(resources::kClickSound) {
   setObjectName(resources::kMenuName);
   setWindowTitle("Numora");
@@ -98,6 +104,9 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicks},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
+      {kCmdHelpIndex, &MainWindow::HelpIndexCommand, &MainWindow::HelpPresent},
+      {kCmdHelpMode, &MainWindow::EnterHelpMode, &MainWindow::HelpPresent},
+      {kCmdHelpOnHelp, &MainWindow::HelpOnHelpCommand, &MainWindow::HelpPresent},
       {kCmdAbout, &MainWindow::ShowAbout},
   };
   for (const MenuRoute& route : kRoutes)
@@ -127,6 +136,14 @@ void MainWindow::SetKeyClicks(bool on) {
   keyClicks_ = on && soundPresent_;
   if (!keyClicks_) clickSound_.Close();
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+}
+
+void MainWindow::HelpIndexCommand() {
+  help_.Help(kCmdHelpIndex, kCmdHelpIndex);
+}
+
+void MainWindow::HelpOnHelpCommand() {
+  help_.Help(kCmdHelpOnHelp, kCmdHelpOnHelp);
 }
 
 void MainWindow::KeyClicksCommand() {
@@ -162,6 +179,9 @@ void MainWindow::BuildMenu() {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
       PrepareMenu(*menu);
+    });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+      if (const int command = action->data().toInt()) lastMenuItem_ = command;
     });
     for (const resources::MenuEntry* entry : items) {
       if (entry->command == 0) {
@@ -276,6 +296,10 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
     if (KeyButton* key = face_->Pad().FindKey(command)) PressKey(*key, kSourceMouse);
     return;
   }
+  if (helpMode_) {
+    ShowHelpFor(command);
+    return;
+  }
   if (origin != CommandOrigin::Replay) {
     if (const MenuRoute* route = FindRoute(command)) {
       (this->*route->run)();
@@ -303,6 +327,10 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
+  if (helpMode_) {
+    ShowHelpFor(key.Code());
+    return;
+  }
   engine_.s.keySource = static_cast<int16_t>(source);
   Click();
   DispatchKey(engine_, key.Code());
@@ -343,11 +371,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     ApplicationStateChanged(static_cast<QApplicationStateChangeEvent*>(event)->applicationState());
     return false;
   }
+  if (event->type() == QEvent::MouseButtonPress && helpMode_) return HelpClick(watched);
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (widget && HelpKey(widget, *key)) return true;
   if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
   if (QApplication::activePopupWidget()) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
   if (const int command = MatchAccelerator(*key)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
@@ -365,6 +395,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  LeaveHelpMode();
+  help_.Quit();
   programTimer_.stop();
   emit closing();
   if (keyClicks_) clickSound_.Stop();
@@ -376,6 +408,79 @@ void MainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
   // Fonts and colours are held only while the calculator is the active program; the next
   // paint makes them again.
   if (state != Qt::ApplicationActive) face_->Objects().Drop();
+}
+
+void MainWindow::EnterHelpMode() {
+  if (!helpMode_) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+  helpMode_ = true;
+}
+
+void MainWindow::LeaveHelpMode() {
+  if (helpMode_) QGuiApplication::restoreOverrideCursor();
+  helpMode_ = false;
+}
+
+// The one way out of help mode that shows something: the topic asked for.
+void MainWindow::ShowHelpFor(int context) {
+  LeaveHelpMode();
+  help_.Help(context, context);
+}
+
+// In help mode a click on a legend, a section label or the display asks for its topic; the
+// keys ask through their own click, which the key routing turns into help.
+bool MainWindow::HelpClick(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (auto* label = dynamic_cast<LegendLabel*>(widget)) {
+    ShowHelpFor(label->Control());
+    return true;
+  }
+  if (widget == &face_->Display()) {
+    ShowHelpFor(kDisplayControl);
+    return true;
+  }
+  return false;
+}
+
+// F1 opens the index, Shift+F1 enters help mode and F1 on a highlighted menu item shows that
+// item's topic; all three are silent without the help documents. Escape leaves help mode.
+bool MainWindow::HelpKey(QWidget* widget, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Escape && helpMode_ && widget->window() == this) {
+    LeaveHelpMode();
+    return true;
+  }
+  if (key.key() != Qt::Key_F1) return false;
+  auto* menu = qobject_cast<QMenu*>(widget);
+  bool ours = widget->window() == this;
+  // A popup is a window of its own: it is ours when the menu bar is among its parents.
+  for (QWidget* parent = menu; parent != nullptr && !ours; parent = parent->parentWidget())
+    ours = parent == menuBar();
+  if (!ours) return false;
+  if (!help_.Present()) return true;
+  if (menu) {
+    HelpOnMenuItem(*menu);
+  } else if (key.modifiers().testFlag(Qt::ShiftModifier)) {
+    if (ProgramRunning()) StopProgram(engine_);
+    EnterHelpMode();
+  } else {
+    help_.Help(kCmdHelpIndex, kCmdHelpIndex);
+  }
+  return true;
+}
+
+// The open menu closes, and the highlighted item's command comes back in help mode, where it
+// shows its topic instead of acting.
+void MainWindow::HelpOnMenuItem(QMenu& menu) {
+  const QAction* active = menu.activeAction();
+  const int command = active ? active->data().toInt() : lastMenuItem_;
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (command == 0) {
+    Beep(BeepKind::Default);
+    return;
+  }
+  EnterHelpMode();
+  QMetaObject::invokeMethod(
+      this, [this, command] { OnCommand(command, CommandOrigin::Menu); }, Qt::QueuedConnection);
 }
 
 void MainWindow::BringToFront() {

@@ -8,8 +8,12 @@
 #include <QMenu>
 #include <QTimer>
 
+class QKeyEvent;
+class QMenu;
+
 #include "engine/shell.h"
 #include "platform/sound.h"
+#include "shell/calculator_help.h"
 #include "shell/settings.h"
 
 namespace numora {
@@ -54,6 +58,9 @@ class MainWindow final : public QMainWindow, public Shell {
   static bool IsAvailableMenuCommand(int command);
 
   CalculatorFace& Face() { return *face_; }
+  CalculatorHelp& Help() { return help_; }
+  // While on, the next click on the face or the next command shows its help topic instead.
+  bool InHelpMode() const { return helpMode_; }
 
   // The settings read at start: faces asked for, options (always on top applied at once).
   void ApplySettings(const CalculatorSettings& settings);
@@ -114,6 +121,9 @@ class MainWindow final : public QMainWindow, public Shell {
   void ConverterCommand();
   bool ConverterPresent() const;
   void KeyClicksCommand();
+  void HelpIndexCommand();
+  void HelpOnHelpCommand();
+  bool HelpPresent() const { return help_.Present(); }
   void CheckSoundSystem();
   // A key click when clicks are on; a click that fails turns them off.
   void Click();
@@ -126,6 +136,12 @@ class MainWindow final : public QMainWindow, public Shell {
   void ScheduleProgram();
   void RunProgramSteps();
   void ApplicationStateChanged(Qt::ApplicationState state);
+  void EnterHelpMode();
+  void LeaveHelpMode();
+  void ShowHelpFor(int context);
+  bool HelpClick(QObject* watched);
+  bool HelpKey(QWidget* widget, const QKeyEvent& key);
+  void HelpOnMenuItem(QMenu& menu);
 
   Engine& engine_;
   CalculatorFace* face_;
@@ -133,6 +149,9 @@ class MainWindow final : public QMainWindow, public Shell {
   QLocale numberLocale_;
   CalculatorSettings settings_;
   ConverterStarter* converter_;
+  CalculatorHelp help_;
+  int lastMenuItem_ = 0;  // the command of the menu item last highlighted
+  bool helpMode_ = false;
   platform::SoundPlayer clickSound_;
   QAction* keyClicksAction_ = nullptr;
   bool keyClicks_ = false;

@@ -11,7 +11,8 @@ mv "$work/stage/usr" "$work/moved"
 root="$work/moved"
 
 expect_file() { [ -f "$root/$1" ] || { echo "missing from the install: $1"; exit 1; }; }
-for f in bin/numora bin/mezura share/numora/mezura.dat \
+for f in bin/numora bin/mezura share/numora/mezura.dat share/numora/help/index.html \
+         share/numora/help/mezura.html \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/16x16/apps/$id.png share/mime/packages/$id.xml \

@@ -80,7 +80,9 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
   EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
-  EXPECT_EQ(Texts(Popup("&Help")->actions()), (QStringList{"&About..."}));
+  EXPECT_EQ(Texts(Popup("&Help")->actions()),
+            (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
+                         "&About..."}));
   Item(kCmdExit)->trigger();
   EXPECT_FALSE(window.isVisible());
 }

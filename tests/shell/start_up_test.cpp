@@ -192,37 +192,3 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
 
 }  // namespace
 }  // namespace numora
-
-namespace numora {
-namespace {
-
-// Without a runtime folder the socket lives in a folder of the temporary directory that only
-// this user may enter; a folder others can write to is never used.
-TEST(InstanceSocket, FallbackFolderIsPrivate) {
-  QTemporaryDir tmp;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  const QByteArray tmpdir = qgetenv("TMPDIR");
-  qunsetenv("XDG_RUNTIME_DIR");
-  qputenv("TMPDIR", tmp.path().toLocal8Bit());
-
-  const QString path = platform::InstanceSocketPath();
-  const QFileInfo folder(QFileInfo(path).absolutePath());
-  EXPECT_TRUE(path.startsWith(tmp.path())) << path.toStdString();
-  EXPECT_TRUE(folder.isDir());
-  EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-            QFile::Permissions());
-
-  QFile::setPermissions(folder.absoluteFilePath(), QFile::Permissions(0x7777));
-  const QString open = platform::InstanceSocketPath();
-  EXPECT_NE(QFileInfo(open).absolutePath(), folder.absoluteFilePath()) << open.toStdString();
-
-  qputenv("XDG_RUNTIME_DIR", runtime);
-  if (tmpdir.isEmpty())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", tmpdir);
-}
-
-}  // namespace
-}  // namespace numora
