@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 
 #include "engine/dispatcher.h"
 #include "engine/display.h"
@@ -28,6 +29,8 @@
 #include "shell/legend_label.h"
 #include "shell/state_file_dialogs.h"
 #include "shell/step_preview.h"
+#include "windows/data_windows.h"
+#include "windows/schedule_dialog.h"
 
 namespace numora {
 namespace {
@@ -58,6 +61,11 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
   converter_ = new ConverterStarter(*this);
+  dataWindows_ = new DataWindows(engine_, *this);
+  dataWindows_->SetHelp(
+      {[this] { return help_.Present(); }, [this](int topic) { help_.Help(topic, topic); }});
+  // The open viewers follow every key.
+  connect(this, &MainWindow::keyDispatched, dataWindows_, &DataWindows::RefreshViewers);
   BuildMenu();
   // The smallest window is three inches by two.
   setMinimumSize(3 * logicalDpiX(), 2 * logicalDpiY());
@@ -101,14 +109,21 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdEditRegisters, &MainWindow::DataWindowCommand},
+      {kCmdEditCashFlows, &MainWindow::DataWindowCommand},
+      {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
-      {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicks},
+      {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
-      {kCmdHelpIndex, &MainWindow::HelpIndexCommand, &MainWindow::HelpPresent},
-      {kCmdHelpMode, &MainWindow::EnterHelpMode, &MainWindow::HelpPresent},
-      {kCmdHelpOnHelp, &MainWindow::HelpOnHelpCommand, &MainWindow::HelpPresent},
-      {kCmdAbout, &MainWindow::ShowAbout},
+      {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
+      {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
+      {kCmdHelpOnHelp, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
+      {kCmdAbout, &MainWindow::AboutCommand},
   };
+
   for (const MenuRoute& route : kRoutes)
     if (route.command == command) return &route;
   return nullptr;
@@ -138,15 +153,24 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-void MainWindow::HelpIndexCommand() {
-  help_.Help(kCmdHelpIndex, kCmdHelpIndex);
+// The index (6001) or help on help (6003).
+void MainWindow::HelpCommand(int command) {
+  help_.Help(command, command);
 }
 
-void MainWindow::HelpOnHelpCommand() {
-  help_.Help(kCmdHelpOnHelp, kCmdHelpOnHelp);
+void MainWindow::ScheduleCommand(int) {
+  ScheduleDialog::Open(engine_, this);
 }
 
-void MainWindow::KeyClicksCommand() {
+void MainWindow::DataWindowCommand(int command) {
+  dataWindows_->Command(command);
+}
+
+bool MainWindow::ViewerOpen(int command) const {
+  return dataWindows_->IsOpen(command);
+}
+
+void MainWindow::KeyClicksCommand(int) {
   SetKeyClicks(!keyClicks_);
   if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
 }
@@ -207,36 +231,36 @@ void MainWindow::PrepareMenu(QMenu& menu) {
   for (QAction* action : menu.actions()) {
     const MenuRoute* route = FindRoute(action->data().toInt());
     if (route == nullptr) continue;
-    action->setEnabled(route->enabled == nullptr || (this->*route->enabled)());
-    if (route->checked != nullptr) action->setChecked((this->*route->checked)());
+    action->setEnabled(route->enabled == nullptr || (this->*route->enabled)(route->command));
+    if (route->checked != nullptr) action->setChecked((this->*route->checked)(route->command));
   }
 }
 
-void MainWindow::OpenCommand() {
+void MainWindow::OpenCommand(int) {
   OpenStateFileDialog(engine_, *this);
 }
 
-void MainWindow::SaveAsCommand() {
+void MainWindow::SaveAsCommand(int) {
   SaveStateFileAsDialog(engine_, *this);
 }
 
-void MainWindow::ExitCommand() {
+void MainWindow::ExitCommand(int) {
   close();
 }
 
-void MainWindow::CopyCommand() {
+void MainWindow::CopyCommand(int) {
   CopyX(engine_);
 }
 
-void MainWindow::PasteCommand() {
+void MainWindow::PasteCommand(int) {
   PasteIntoX(engine_, PasteSeparators(numberLocale_).Get());
 }
 
-bool MainWindow::CanPaste() const {
+bool MainWindow::CanPaste(int) const {
   return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
 }
 
-void MainWindow::AlwaysOnTopCommand() {
+void MainWindow::AlwaysOnTopCommand(int) {
   settings_.alwaysOnTop = !settings_.alwaysOnTop;
   ApplyAlwaysOnTop();
 }
@@ -249,11 +273,11 @@ void MainWindow::ApplyAlwaysOnTop() {
   if (shown) show();
 }
 
-void MainWindow::ConverterCommand() {
+void MainWindow::ConverterCommand(int) {
   converter_->Start();
 }
 
-bool MainWindow::ConverterPresent() const {
+bool MainWindow::ConverterPresent(int) const {
   return !FindConverter().isEmpty();
 }
 
@@ -279,8 +303,25 @@ bool MainWindow::ProgramRunning() const {
   return engine_.s.runState == kRunning;
 }
 
+// Whether the window is shown: not hidden, and not minimized as the window system carried it
+// out (the window is then no longer mapped). Qt's own minimized state alone is only what was
+// asked for; a window manager may refuse it, or none may run, and a window a person can see
+// must take keys.
+bool MainWindow::OnScreen() const {
+  if (!isVisible()) return false;
+  const QWindow* handle = windowHandle();
+  return !isMinimized() || (handle && handle->isExposed());
+}
+
+void MainWindow::Minimize() {
+  // A minimize that was not carried out leaves Qt's state minimized: clear it, or the new
+  // request would change nothing and never reach the window system.
+  if (isMinimized() && OnScreen()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  showMinimized();
+}
+
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
-  if (isMinimized() && !ProgramRunning()) return;
+  if (!OnScreen() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
     Click();
     BackspaceKey(engine_);
@@ -289,7 +330,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (command == kCmdMinimize) {
     QMetaObject::invokeMethod(
-        this, [this] { showMinimized(); }, Qt::QueuedConnection);
+        this, [this] { Minimize(); }, Qt::QueuedConnection);
     return;
   }
   if (origin == CommandOrigin::Button) {
@@ -302,7 +343,7 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin != CommandOrigin::Replay) {
     if (const MenuRoute* route = FindRoute(command)) {
-      (this->*route->run)();
+      (this->*route->run)(command);
       emit stateChanged();
       return;
     }
@@ -378,6 +419,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget && HelpKey(widget, *key)) return true;
   if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
   if (QApplication::activePopupWidget()) return false;
+  // While a modal dialog is open the calculator takes no keys, whatever sent them.
+  if (QApplication::activeModalWidget()) return true;
   if (const int command = MatchAccelerator(*key)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
@@ -399,6 +442,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   help_.Quit();
   programTimer_.stop();
   emit closing();
+  dataWindows_->CloseViewers();
   if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
@@ -493,6 +537,7 @@ void MainWindow::BringToFront() {
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
+  if (dataWindows_) dataWindows_->RefreshViewers();  // they show the new separators at once
 }
 
 void MainWindow::Beep(BeepKind) {

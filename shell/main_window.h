@@ -22,6 +22,7 @@ struct Engine;
 class CalculatorFace;
 class ConverterStarter;
 class KeyButton;
+class DataWindows;
 
 // Where a command comes from.
 enum class CommandOrigin {
@@ -38,6 +39,7 @@ inline constexpr int kCmdExit = 1003;
 inline constexpr int kCmdCopy = 2001;
 inline constexpr int kCmdPaste = 2002;
 inline constexpr int kCmdAlwaysOnTop = 4001;
+inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
 inline constexpr int kCmdConverter = 4003;
 inline constexpr int kCmdAbout = 6004;
@@ -99,31 +101,37 @@ class MainWindow final : public QMainWindow, public Shell {
 
  private:
   // A menu command: what it does, and how its item is prepared when its menu opens.
+  // Each member is given the item's command, so that one handler serves a family of items.
   struct MenuRoute {
     int command;
-    void (MainWindow::*run)();
-    bool (MainWindow::*enabled)() const = nullptr;  // null: always enabled
-    bool (MainWindow::*checked)() const = nullptr;  // null: the item has no check mark
+    void (MainWindow::*run)(int command);
+    bool (MainWindow::*enabled)(int command) const = nullptr;  // null: always enabled
+    bool (MainWindow::*checked)(int command) const = nullptr;  // null: no check mark
   };
   static const MenuRoute* FindRoute(int command);
   void BuildMenu();
   void PrepareMenu(QMenu& menu);
 
-  void OpenCommand();
-  void SaveAsCommand();
-  void ExitCommand();
-  void CopyCommand();
-  void PasteCommand();
-  bool CanPaste() const;
-  void AlwaysOnTopCommand();
-  bool AlwaysOnTop() const { return settings_.alwaysOnTop; }
+  void OpenCommand(int);
+  void SaveAsCommand(int);
+  void ExitCommand(int);
+  void CopyCommand(int);
+  void PasteCommand(int);
+  bool CanPaste(int) const;
+  void AlwaysOnTopCommand(int);
+  bool AlwaysOnTop(int) const { return settings_.alwaysOnTop; }
   void ApplyAlwaysOnTop();
-  void ConverterCommand();
-  bool ConverterPresent() const;
-  void KeyClicksCommand();
-  void HelpIndexCommand();
-  void HelpOnHelpCommand();
-  bool HelpPresent() const { return help_.Present(); }
+  void ConverterCommand(int);
+  bool ConverterPresent(int) const;
+  void KeyClicksCommand(int);
+  bool KeyClicksOn(int) const { return keyClicks_; }
+  void HelpCommand(int command);
+  void HelpModeCommand(int) { EnterHelpMode(); }
+  bool HelpPresent(int) const { return help_.Present(); }
+  void AboutCommand(int) { ShowAbout(); }
+  void ScheduleCommand(int);
+  void DataWindowCommand(int command);
+  bool ViewerOpen(int command) const;
   void CheckSoundSystem();
   // A key click when clicks are on; a click that fails turns them off.
   void Click();
@@ -133,6 +141,8 @@ class MainWindow final : public QMainWindow, public Shell {
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
   bool ProgramRunning() const;
+  bool OnScreen() const;
+  void Minimize();
   void ScheduleProgram();
   void RunProgramSteps();
   void ApplicationStateChanged(Qt::ApplicationState state);
@@ -145,6 +155,7 @@ class MainWindow final : public QMainWindow, public Shell {
 
   Engine& engine_;
   CalculatorFace* face_;
+  DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
   CalculatorSettings settings_;

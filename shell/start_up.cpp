@@ -39,9 +39,12 @@ void ReportStartFailure() {
 
 namespace {
 
-// The only argument the calculator takes: the name of a state file to open.
+// The only argument the calculator takes: the name of a state file to open, perhaps after
+// "--" (so that it may start with '-').
 QByteArray CommandLineFileName(const QStringList& arguments) {
-  return arguments.size() < 2 ? QByteArray() : arguments.at(1).toLocal8Bit();
+  qsizetype k = 1;
+  if (k < arguments.size() && arguments.at(k) == QLatin1String("--")) ++k;
+  return k < arguments.size() ? arguments.at(k).toLocal8Bit() : QByteArray();
 }
 
 // Calls back once, after the window was first painted: it is on the screen then.

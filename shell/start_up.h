@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/headless.h"  // kStartMinimizedOption
 
 class QApplication;
 
@@ -18,8 +19,6 @@ namespace numora {
 class MainWindow;
 
 inline constexpr int kMaxCommandLineFileName = 261;
-// Starts the calculator minimized, without the splash.
-inline constexpr char kStartMinimizedOption[] = "--minimized";
 
 // A window rectangle as the settings keep it; a field never stored holds kAbsentField.
 inline constexpr int kAbsentField = -32768;

@@ -72,10 +72,15 @@ QStringList Texts(const QList<QAction*>& actions) {
 TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
   EXPECT_EQ(Texts(window.menuBar()->actions()),
-            (QStringList{"&Arquivo", "&Editar", "&Opções", "&Help"}));
+            (QStringList{"&Arquivo", "&Editar", "&Mostrar", "&Opções", "&Help"}));
   EXPECT_EQ(Texts(Popup("&Arquivo")->actions()),
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Sair\tAlt+F4"}));
-  EXPECT_EQ(Texts(Popup("&Editar")->actions()), (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V"}));
+  EXPECT_EQ(Texts(Popup("&Editar")->actions()),
+            (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
+                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
+  EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
+            (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...", "-",
+                         "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");

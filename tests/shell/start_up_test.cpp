@@ -2,6 +2,7 @@
 // one calculator per user over its local socket.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QMenuBar>
@@ -169,6 +170,20 @@ TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
   OpenCommandLineStateFile(engine, {"numora", QString::fromLocal8Bit(path)});
   EXPECT_EQ(engine.m.reg[3], 42);
   EXPECT_EQ(engine.m.x, 7);
+}
+
+// "--" ends the options: a file whose name starts with '-' still opens.
+TEST(CommandLine, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  Engine saved;
+  saved.m.reg[3] = 42;
+  int reason = 0;
+  ASSERT_TRUE(SaveStateFile(saved, "-x.fin", reason)) << reason;
+  Engine engine;
+  OpenCommandLineStateFile(engine, {"numora", "--", "-x.fin"});
+  QDir::setCurrent(QDir::tempPath());
+  EXPECT_EQ(engine.m.reg[3], 42);
 }
 
 TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
