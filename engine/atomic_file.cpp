@@ -10,8 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <string>
 
 namespace numora {
 namespace {
@@ -96,32 +96,32 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
     std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()), ++counter,
                   static_cast<unsigned long>(std::time(nullptr)));
     tempPath = prefix + suffix;
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
 
-// One write of the whole content: a short count means the disk filled up.
-bool WriteAll(int fd, std::string_view content, int& error) {
+// One write of the whole text: a short count means the disk filled up.
+bool WriteAll(int fd, std::string_view bytes, int& error) {
   ssize_t n;
   do {
-    n = write(fd, content.data(), content.size());
+    n = write(fd, bytes.data(), bytes.size());
   } while (n < 0 && errno == EINTR);
   if (n < 0) {
     error = errno;
     return false;
   }
-  if (static_cast<size_t>(n) != content.size()) {
+  if (static_cast<size_t>(n) != bytes.size()) {
     error = ENOSPC;
     return false;
   }
   return true;
 }
 
-// Makes the rename itself durable; a directory that cannot be flushed is no failure.
-void FlushDirectory(const std::string& path) {
+// Makes the rename itself durable; a folder that cannot be flushed is no failure.
+void FlushFolder(const std::string& path) {
   const std::string folder = FolderOf(path);
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -129,16 +129,26 @@ void FlushDirectory(const std::string& path) {
   close(fd);
 }
 
+// The error number of a writer that gave its reason in words.
+constexpr int kReasonInWords = -1;
+
 }  // namespace
 
-bool ReplaceFileAtomically(const char* fileName, std::string_view content, int& error) {
-  error = 0;
+bool ReplaceFileAtomically(const std::string& name, const FillTemporary& fill, int& error) {
   std::string target;
-  if (!TargetPath(fileName, target)) {
+  if (!TargetPath(name.c_str(), target)) {
     error = errno;
     return false;
   }
   RemoveStaleTemporaries(target);
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    error = EISDIR;
+    return false;
+  }
+  // A file the user may not write to stays as it is, although the folder would let a new
+  // file take its name.
   if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
     error = errno;
     return false;
@@ -149,11 +159,8 @@ bool ReplaceFileAtomically(const char* fileName, std::string_view content, int& 
     error = errno;
     return false;
   }
-  // The new file gets the old one's permissions.
-  struct stat st;
-  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(fd, st.st_mode & 07777);
-
-  bool ok = WriteAll(fd, content, error);
+  if (exists && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  bool ok = fill(fd, temp, error);
   if (ok && fsync(fd) != 0) {
     error = errno;
     ok = false;
@@ -170,8 +177,36 @@ bool ReplaceFileAtomically(const char* fileName, std::string_view content, int& 
     unlink(temp.c_str());
     return false;
   }
-  FlushDirectory(target);
+  FlushFolder(target);
   return true;
+}
+
+bool WriteFileAtomically(const std::string& name, std::string_view bytes, int& error) {
+  return ReplaceFileAtomically(
+      name, [bytes](int fd, const std::string&, int& e) { return WriteAll(fd, bytes, e); }, error);
+}
+
+bool ReplaceFileAtomically(const std::string& name, const FillTemporaryText& fill,
+                           std::string& reason) {
+  reason.clear();
+  int error = 0;
+  const bool replaced = ReplaceFileAtomically(
+      name,
+      [&](int fd, const std::string& temp, int& e) {
+        if (fill(fd, temp, reason)) return true;
+        e = kReasonInWords;
+        return false;
+      },
+      error);
+  if (!replaced && error != kReasonInWords) reason = std::strerror(error);
+  return replaced;
+}
+
+bool WriteFileAtomically(const std::string& name, std::string_view bytes, std::string& reason) {
+  int error = 0;
+  if (WriteFileAtomically(name, bytes, error)) return true;
+  reason = std::strerror(error);
+  return false;
 }
 
 }  // namespace numora

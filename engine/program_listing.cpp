@@ -380,7 +380,7 @@ bool ReadProgramListing(std::string_view text, ProgramSteps& prog, ListingProble
 bool ExportProgram(const Engine& e, const char* fileName, int& reason) {
   int error = 0;
   reason = 0;
-  if (ReplaceFileAtomically(fileName, ProgramListing(e.m.prog), error)) return true;
+  if (WriteFileAtomically(fileName, ProgramListing(e.m.prog), error)) return true;
   reason = SaveReasonOf(error);
   return false;
 }

@@ -274,7 +274,7 @@ std::string Format(const char* format, const char* a, const char* b = "") {
 bool SaveStateFile(Engine& e, const char* fileName, int& reason, const char* programName) {
   int error = 0;
   reason = 0;
-  if (ReplaceFileAtomically(fileName, StateText(e, programName), error)) return true;
+  if (WriteFileAtomically(fileName, StateText(e, programName), error)) return true;
   reason = SaveReasonOf(error);
   return false;
 }

@@ -115,7 +115,18 @@ int NeededWidth(const QWidget& widget) {
     return WidestText(*group, group->title()) + 4 * inset;
   }
   if (auto* label = qobject_cast<const QLabel*>(&widget)) {
-    if (!label->wordWrap()) return label->sizeHint().width();
+    if (!label->wordWrap()) {
+      return std::max(label->sizeHint().width(), WidestText(*label, label->text()));
+    }
+  }
+  // An edit field grows only for the widest text it is told it will show, with its frame and
+  // margins; what is typed beyond that scrolls.
+  if (auto* edit = qobject_cast<const QLineEdit*>(&widget);
+      edit && widget.property(kWidestTextProperty).isValid()) {
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    // Qt keeps a fixed margin of 2 pixels on each side of the text inside the frame.
+    return WidestText(*edit, QString()) + 2 * frame + 4 + margins.left() + margins.right();
   }
   return 0;
 }

@@ -58,7 +58,8 @@ struct DialogTemplate {
 inline constexpr char kControlIdProperty[] = "controlId";
 // The place the template gives a control (and the dialog's planned size), in pixels.
 inline constexpr char kTemplateGeometryProperty[] = "templateGeometry";
-// Set on a control whose text changes: the widest text it will show, so the fit leaves room.
+// Set on a control whose text changes (an edit field too): the widest text it will show, so
+// the fit leaves room.
 inline constexpr char kWidestTextProperty[] = "widestText";
 
 // The dialog units of a font: the average width of the 52 Latin letters and the height.
@@ -88,9 +89,13 @@ void FitToText(QDialog& dialog);
 
 // The control with this id, or null.
 QWidget* ControlById(const QWidget& dialog, int id);
+// The control of this kind with this id: a static text may share its id with a button.
 template <typename T>
 T* Control(const QWidget& dialog, int id) {
-  return qobject_cast<T*>(ControlById(dialog, id));
+  for (T* child : dialog.findChildren<T*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(kControlIdProperty).toInt() == id) return child;
+  }
+  return nullptr;
 }
 
 }  // namespace numora::platform
