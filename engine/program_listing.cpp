@@ -314,19 +314,20 @@ std::string FileProblemMessage(const char* fileName, const char* reason) {
 }
 
 // The listing's text from the file, or false with the message of why there is none.
-bool ReadListingFile(const char* fileName, std::string& text, std::string& message) {
+bool ReadListingFile(const char* fileName, const char* shownName, std::string& text,
+                     std::string& message) {
   int error = 0;
   switch (ReadRegularFile(fileName, kListingSizeLimit, text, error)) {
     case FileRead::Done:
       return true;
     case FileRead::NotRegular:
-      message = FileProblemMessage(fileName, LoadText(kNotRegularText));
+      message = FileProblemMessage(shownName, LoadText(kNotRegularText));
       return false;
     case FileRead::TooLarge:
-      message = FileProblemMessage(fileName, LoadText(kTooLargeText));
+      message = FileProblemMessage(shownName, LoadText(kTooLargeText));
       return false;
     default:
-      message = FileProblemMessage(fileName, SaveReasonText(SaveReasonOf(error)));
+      message = FileProblemMessage(shownName, SaveReasonText(SaveReasonOf(error)));
       return false;
   }
 }
@@ -385,14 +386,15 @@ bool ExportProgram(const Engine& e, const char* fileName, int& reason) {
   return false;
 }
 
-bool ImportProgram(Engine& e, const char* fileName, std::string& message) {
+bool ImportProgram(Engine& e, const char* fileName, std::string& message, const char* shownName) {
   message.clear();
+  if (!shownName) shownName = fileName;
   std::string text;
-  if (!ReadListingFile(fileName, text, message)) return false;
+  if (!ReadListingFile(fileName, shownName, text, message)) return false;
   ProgramSteps prog;
   ListingProblem problem;
   if (!ReadProgramListing(text, prog, problem)) {
-    message = Format(LoadText(kLineProblemText), fileName, problem.line, problem.reason.c_str());
+    message = Format(LoadText(kLineProblemText), shownName, problem.line, problem.reason.c_str());
     return false;
   }
   std::memcpy(e.m.prog, prog, sizeof prog);

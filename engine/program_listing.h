@@ -46,7 +46,9 @@ bool ReadProgramListing(std::string_view text, ProgramSteps& prog, ListingProble
 bool ExportProgram(const Engine& e, const char* fileName, int& reason);
 
 // Reads a listing from fileName and makes it the program, with pc back at 0. A file that is
-// not a good listing changes nothing and message says which line is wrong and why.
-bool ImportProgram(Engine& e, const char* fileName, std::string& message);
+// not a good listing changes nothing and message says which line is wrong and why, naming
+// the file as shownName (fileName itself when there is none).
+bool ImportProgram(Engine& e, const char* fileName, std::string& message,
+                   const char* shownName = nullptr);
 
 }  // namespace numora

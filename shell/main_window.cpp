@@ -27,6 +27,7 @@
 #include "shell/help_topics.h"
 #include "shell/key_button.h"
 #include "shell/legend_label.h"
+#include "shell/program_listing_dialogs.h"
 #include "shell/state_file_dialogs.h"
 #include "shell/step_preview.h"
 #include "windows/data_windows.h"
@@ -106,6 +107,8 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
   static const MenuRoute kRoutes[] = {
       {kCmdOpen, &MainWindow::OpenCommand},
       {kCmdSaveAs, &MainWindow::SaveAsCommand},
+      {kCmdExportProgram, &MainWindow::ExportProgramCommand},
+      {kCmdImportProgram, &MainWindow::ImportProgramCommand},
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
@@ -242,6 +245,14 @@ void MainWindow::OpenCommand(int) {
 
 void MainWindow::SaveAsCommand(int) {
   SaveStateFileAsDialog(engine_, *this);
+}
+
+void MainWindow::ExportProgramCommand(int) {
+  ExportProgramDialog(engine_, *this);
+}
+
+void MainWindow::ImportProgramCommand(int) {
+  ImportProgramDialog(engine_, *this);
 }
 
 void MainWindow::ExitCommand(int) {

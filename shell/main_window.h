@@ -36,6 +36,8 @@ enum class CommandOrigin {
 inline constexpr int kCmdOpen = 1001;
 inline constexpr int kCmdSaveAs = 1002;
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdExportProgram = 1004;
+inline constexpr int kCmdImportProgram = 1005;
 inline constexpr int kCmdCopy = 2001;
 inline constexpr int kCmdPaste = 2002;
 inline constexpr int kCmdAlwaysOnTop = 4001;
@@ -115,6 +117,8 @@ class MainWindow final : public QMainWindow, public Shell {
   void OpenCommand(int);
   void SaveAsCommand(int);
   void ExitCommand(int);
+  void ExportProgramCommand(int);
+  void ImportProgramCommand(int);
   void CopyCommand(int);
   void PasteCommand(int);
   bool CanPaste(int) const;

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "engine/key_codes.h"
+#include "engine/program.h"
+#include "engine/program_listing.h"
 #include "engine/state_file.h"
 #include "shell/converter_start.h"
 #include "window_fixture.h"
@@ -74,7 +77,8 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   EXPECT_EQ(Texts(window.menuBar()->actions()),
             (QStringList{"&Arquivo", "&Editar", "&Mostrar", "&Opções", "&Help"}));
   EXPECT_EQ(Texts(Popup("&Arquivo")->actions()),
-            (QStringList{"&Abrir", "&Gravar como...", "-", "&Sair\tAlt+F4"}));
+            (QStringList{"&Abrir", "&Gravar como...", "-", "&Exportar Programa...",
+                         "&Importar Programa...", "-", "&Sair\tAlt+F4"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()),
             (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
                          "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
@@ -268,6 +272,61 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   int error = 0;
   ASSERT_TRUE(LoadStateFile(reread, QFile::encodeName(target).constData(), error));
   EXPECT_EQ(reread.m.reg[0], 7);
+}
+
+TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
+  QTemporaryDir dir;
+  engine.m.prog[1] = MakeStep(0, kKeySto, kKey5);
+  engine.m.prog[2] = MakeStep(kPrefixG, kKeyRollDown, 1);
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.objectName(), "ExportProgram");
+    EXPECT_EQ(dialog.windowTitle(), "Exportar Programa");
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Listagens de Programa (*.prg)", "Todos os Arquivos (*)"}));
+    EXPECT_EQ(dialog.defaultSuffix(), "prg");
+    ChooseFile(dialog, dir.filePath("loop"));
+  });
+  window.OnCommand(kCmdExportProgram, CommandOrigin::Menu);
+  QFile written(dir.filePath("loop.prg"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), ProgramListing(engine.m.prog));
+
+  const ProgramSteps& prog = engine.m.prog;
+  const std::vector<uint32_t> exported(std::begin(prog), std::end(prog));
+  engine.m.prog[1] = engine.m.prog[2] = 0;
+  engine.m.pc = 2;
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.objectName(), "ImportProgram");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    ChooseFile(dialog, dir.filePath("loop.prg"));
+  });
+  window.OnCommand(kCmdImportProgram, CommandOrigin::Menu);
+  EXPECT_EQ(std::vector<uint32_t>(std::begin(prog), std::end(prog)), exported);
+  EXPECT_EQ(engine.m.pc, 0);
+}
+
+TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
+  QTemporaryDir dir;
+  QFile bad(dir.filePath("bad.prg"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("numora-program 1\n01  40  +\n02  STO 77\n");
+  bad.close();
+  engine.m.prog[1] = MakeStep(0, 0, kKeyChs);
+  bool shown = false;
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    ChooseFile(dialog, bad.fileName());
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+      shown = true;
+      EXPECT_EQ(box.objectName(), "ImportFailure");
+      EXPECT_EQ(box.windowTitle(), "NUMORA");
+      EXPECT_EQ(box.text(), "Não pode importar: bad.prg\nLinha 3: tecla desconhecida: \"77\"");
+      box.button(QMessageBox::Ok)->click();
+    });
+  });
+  window.OnCommand(kCmdImportProgram, CommandOrigin::Menu);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(engine.m.prog[1], MakeStep(0, 0, kKeyChs));
+  EXPECT_EQ(engine.m.prog[2], 0u);
 }
 
 }  // namespace
