@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (line.mode != numora::StartMode::Headless) return 0;
   std::vector<std::string> bounded;
   for (size_t k = 0; k < args.size(); ++k) {
-    if (args[k] == "--load" || args[k] == "--save") {
+    if (args[k] == "--load" || args[k] == "--save" || args[k] == "--load-program") {
       ++k;  // its file name goes with it
       continue;
     }
