@@ -123,6 +123,7 @@ TEST(ConfigPaths, TheInstalledDataFolderIsShareBesideTheProgramsFolder) {
 TEST(ApplicationIdentity, NamesTheDesktopEntryTheVersionAndTheIcon) {
   const QString savedName = QCoreApplication::applicationName();
   numora::platform::ApplyApplicationIdentity(*qApp, "Mezura");
+  QCoreApplication::processEvents();  // the icon is set once the event loop runs
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.numora.Numora");
   EXPECT_EQ(QCoreApplication::applicationName(), "Mezura");
   EXPECT_EQ(QCoreApplication::applicationVersion(), numora::platform::ApplicationVersion());
