@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
 #include "engine/program.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 namespace numora::bench {
 

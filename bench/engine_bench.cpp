@@ -1,8 +1,9 @@
 // The engine's hot paths: keys through the dispatcher with the display text, and the formatter.
 #include <benchmark/benchmark.h>
 
+#include "base/format.h"
 #include "bench/bench_support.h"
-#include "engine/format.h"
+#include "engine/display.h"
 #include "engine/key_codes.h"
 
 namespace numora::bench {
@@ -45,8 +46,9 @@ void BM_FormatForDisplay(benchmark::State& state) {
                          123456789.5L, 1.0L / 3.0L, -2.5L,  0.0L};
   size_t i = 0;
   char ip[kFormatPartSize], fp[kFormatPartSize], xp[kFormatPartSize];
+  char text[kFormatTextSize];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatForDisplay(s, values[i++ & 7], ip, fp, xp));
+    benchmark::DoNotOptimize(FormatForDisplay(text, s, values[i++ & 7], ip, fp, xp));
   }
 }
 BENCHMARK(BM_FormatForDisplay);

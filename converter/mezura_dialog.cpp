@@ -12,12 +12,12 @@
 #include <QTextBrowser>
 #include <cstdlib>
 
-#include "converter/categories.h"
 #include "converter/converter_settings.h"
+#include "converter/core/categories.h"
+#include "converter/core/utf8_text.h"
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
-#include "converter/utf8_text.h"
 #include "platform/controls3d.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"

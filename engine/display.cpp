@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -13,8 +13,8 @@ void ShowX(Engine& e, char* intPart, char* fracPart, char* expPart) {
   char ip[kFormatPartSize];
   char fp[kFormatPartSize];
   char xp[kFormatPartSize];
-  char text[3 * kFormatPartSize + 8];
-  std::snprintf(text, sizeof text, "%s", FormatForDisplay(e.s, e.m.x, ip, fp, xp));
+  char text[kFormatTextSize + 8];
+  FormatForDisplay(text, e.s, e.m.x, ip, fp, xp);
 
   long exponent = xp[0] ? std::strtol(xp, nullptr, 10) : 0;
   if (exponent > 999 || exponent < -999) {

@@ -26,10 +26,6 @@ void ShowPrefixed(Engine& e, const char* text) {
 
 }  // namespace
 
-void RaiseMathError(int code) {
-  throw MathError{code};
-}
-
 void ShowError(Engine& e, int number) {
   e.s.entryState = kErrorShown;
   const char* text = LoadText(number);

@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/real.h"
+#include "functions/cash_flows.h"
+
 namespace numora {
 
-// An 80-bit extended real: the machine's number type.
-using Real = long double;
-
-inline constexpr int FIXED_LIMIT = 9;   // integer digits shown before scientific notation
-inline constexpr int TEXT_DIGITS = 15;  // significant digits of a real written as text
 inline constexpr int kRegisterCount = 20;
-inline constexpr int kGroupCount = 21;    // cash-flow groups 0..20
 inline constexpr int kProgramSize = 100;  // element 0 unused, steps 01..99
 inline constexpr int kLastStepNumber = 99;
 inline constexpr int kIntDigits = 12;

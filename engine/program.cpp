@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/dispatcher.h"
 #include "engine/display.h"
+#include "engine/entry.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
 #include "engine/stack.h"
@@ -30,86 +30,6 @@ bool IsGotoStep(const StepKeys& k) {
 // The step stored at k, or an empty step for a number outside the program memory.
 uint32_t StepAt(const Engine& e, int k) {
   return k >= 1 && k <= kLastStepNumber ? e.m.prog[k] : 0;
-}
-
-void ClearGoto(ProgramRecorder& r) {
-  r.gotoPending = 0;
-  r.gotoDigits = 0;
-  r.gotoTens = 0;
-  r.gotoUnits = 0;
-  r.gotoPoint = 0;
-}
-
-void ClearPending(ProgramRecorder& r) {
-  r.pendingKey = 0;
-  r.firstKey = 0;
-  r.secondKey = 0;
-}
-
-// A digit while g GTO is pending: the first gives the tens, the second completes the step
-// number, which GTO . nn moves to and GTO nn records.
-void GotoDigit(Engine& e, int digit) {
-  ProgramRecorder& r = e.s.recorder;
-  if (r.gotoDigits == 0) {
-    r.gotoTens = static_cast<int16_t>(digit * 10);
-    r.gotoDigits = 1;
-    return;
-  }
-  r.gotoUnits = static_cast<int16_t>(digit);
-  const int target = r.gotoTens + r.gotoUnits;
-  const bool point = r.gotoPoint != 0;
-  ClearGoto(r);
-  if (point) {
-    const int last = LastStep(e);
-    e.m.pc = static_cast<int16_t>(target < last ? target : last);
-    ShowStep(e, e.m.pc);
-  } else {
-    RecordStep(e, kPrefixG, kKeyRollDown, target);
-  }
-}
-
-void RecordDigit(Engine& e, int code, int16_t prefix) {
-  ProgramRecorder& r = e.s.recorder;
-  if (r.gotoPending) {
-    GotoDigit(e, KeyDigit(code));
-  } else if (r.pendingKey) {
-    const int first = r.firstKey;
-    const int second = r.secondKey;
-    ClearPending(r);
-    RecordStep(e, first, second, code);
-  } else {
-    RecordStep(e, 0, prefix, code);
-  }
-}
-
-void RecordFinancialKey(Engine& e, int code, int16_t prefix) {
-  ProgramRecorder& r = e.s.recorder;
-  if (!r.pendingKey) {
-    RecordStep(e, 0, prefix, code);
-    return;
-  }
-  const int pending = r.pendingKey;
-  ClearPending(r);
-  if (pending == kKeyRcl && prefix == kPrefixG && (code == kKeyN || code == kKeyI))
-    RecordStep(e, kKeyRcl, kPrefixG, code);
-  else
-    RecordStep(e, 0, pending, code);
-}
-
-// ÷ × − + and '.' right after STO or RCL become the middle key of a register step. A second
-// one (STO ÷ . 3) would make four keys, which no step holds: rather than record a different
-// operation, the sequence is refused with a beep. Returns false when no STO or RCL is pending.
-bool TakeRegisterModifier(Engine& e, int code) {
-  ProgramRecorder& r = e.s.recorder;
-  if (!r.pendingKey) return false;
-  if (r.firstKey) {
-    e.shell->Beep(BeepKind::Default);
-    ClearPending(r);
-    return true;
-  }
-  r.firstKey = r.pendingKey;
-  r.secondKey = static_cast<int16_t>(code);
-  return true;
 }
 
 // Number entry ends at a step that changes the flow, as it does when the same keys are
@@ -179,93 +99,6 @@ StepKeys DecodeStep(uint32_t step) {
   else
     k.count = 1;
   return k;
-}
-
-void ProgramKey(Engine& e, int code) {
-  if (!IsKeyCode(code)) return;
-  if (code == kKeyOff) {
-    LeaveProgramMode(e);
-    RequestClose(e);
-    return;
-  }
-  ProgramRecorder& r = e.s.recorder;
-  const int16_t p = e.s.prefix;
-  r.prefixAtKey = p;
-  if (p != kPrefixNone && code != kKeyF && code != kKeyG) ClearPrefix(e);
-  const bool f = p == kPrefixF;
-  const bool g = p == kPrefixG;
-
-  if (KeyDigit(code) >= 0) {
-    RecordDigit(e, code, p);
-    return;
-  }
-  switch (code) {
-    case kKeyDivide:
-    case kKeyMultiply:
-    case kKeySubtract:
-    case kKeyAdd:
-      if (!TakeRegisterModifier(e, code)) RecordStep(e, 0, 0, code);
-      return;
-    case kKeyN:
-    case kKeyI:
-    case kKeyPV:
-    case kKeyPMT:
-    case kKeyFV:
-      RecordFinancialKey(e, code, p);
-      return;
-    case kKeyChs:
-    case kKeyEex:
-    case kKeySigmaPlus:
-      RecordStep(e, 0, f ? kPrefixNone : p, code);
-      return;
-    case kKeyRunStop:
-      if (f)
-        LeaveProgramMode(e);
-      else
-        RecordStep(e, 0, p, code);
-      return;
-    case kKeySst:
-      if (f)
-        RecordStep(e, 0, kPrefixF, code);  // CLEAR SIGMA
-      else if (g)
-        StepBack(e);
-      else
-        StepForward(e);
-      return;
-    case kKeyRollDown:
-      if (f) {
-        ClearProgram(e);
-      } else if (g) {
-        ClearGoto(r);
-        r.gotoPending = 1;
-      } else {
-        RecordStep(e, 0, 0, code);
-      }
-      return;
-    case kKeyEnter:
-      if (!f) RecordStep(e, 0, p, code);
-      return;
-    case kKeyF:
-    case kKeyG:
-      TogglePrefix(e, code);
-      return;
-    case kKeySto:
-    case kKeyRcl:
-      r.pendingKey = static_cast<int16_t>(code);
-      r.secondKey = static_cast<int16_t>(code);
-      r.firstKey = 0;
-      return;
-    case kKeyPoint:
-      if (TakeRegisterModifier(e, code)) return;
-      if (r.gotoPending)
-        r.gotoPoint = 1;
-      else
-        RecordStep(e, 0, p, code);
-      return;
-    default:
-      RecordStep(e, 0, p, code);
-      return;
-  }
 }
 
 void RecordStep(Engine& e, int first, int second, int main) {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/c_locale.h"
+#include "base/c_locale.h"
 #include "engine/display.h"
 #include "engine/program.h"
 #include "engine/texts.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string tokens(reinterpret_cast<const char*>(data), size);

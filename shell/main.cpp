@@ -3,7 +3,7 @@
 #include <clocale>
 #include <iostream>
 
-#include "shell/headless.h"
+#include "headless/headless.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {

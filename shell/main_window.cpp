@@ -8,11 +8,11 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "engine/dispatcher.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "keys/dispatcher.h"
 #include "resources/menu_table.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
 #include "engine/program.h"
 #include "engine/shell.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 namespace numora::test {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "converter/headless.h"
+#include "converter/core/headless.h"
 
 namespace mezura {
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "converter/conversion.h"
-#include "converter/headless.h"
-#include "converter/unit_table.h"
-#include "converter/utf8_text.h"
+#include "converter/core/conversion.h"
+#include "converter/core/headless.h"
+#include "converter/core/unit_table.h"
+#include "converter/core/utf8_text.h"
 
 namespace mezura {
 namespace {

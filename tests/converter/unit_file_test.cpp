@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "converter/unit_table.h"
+#include "converter/core/unit_table.h"
 
 namespace mezura {
 namespace {

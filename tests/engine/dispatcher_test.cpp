@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/checked_math.h"
+#include "base/checked_math.h"
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
@@ -445,7 +445,6 @@ TEST(Texts, MissingAndZero) {
   EXPECT_STREQ(LoadText(12345), "");
   EXPECT_STREQ(LoadText(48), "•");
   EXPECT_STREQ(LoadText(4312), "12 ÷");
-  EXPECT_STREQ(CharText('x'), "x");
 }
 
 }  // namespace

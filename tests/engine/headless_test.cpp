@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/key_codes.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
 
 namespace numora {
 namespace {

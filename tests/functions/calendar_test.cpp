@@ -1,7 +1,7 @@
 // The calendar: day numbers against the standard library's proleptic Gregorian calendar,
 // the 30/360 count, the reading of keyed dates in both orders, and the DATE and ΔDYS keys.
 // Expected dates and weekdays of the key tables were computed with Python's datetime.
-#include "functions/calendar.h"
+#include "engine/dates.h"
 
 #include <gtest/gtest.h>
 

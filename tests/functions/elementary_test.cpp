@@ -13,7 +13,7 @@
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "functions/elementary.h"
-#include "functions/function_keys.h"
+#include "keys/function_keys.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -282,11 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundToDisplayTest, KeepsTheSignOfX) {
-  EngineState s;
-  s.fixDigits = 2;
-  const Real r = RoundToDisplay(s, -0.001L);  // shows as -0.001: one significant digit
+  const Real r = RoundToDisplay(-0.001L, false, 2, ',', '.');  // shows as -0.001: one digit
   EXPECT_EQ(r, -0.001L);
-  EXPECT_TRUE(std::signbit(RoundToDisplay(s, -0.0L)));
+  EXPECT_TRUE(std::signbit(RoundToDisplay(-0.0L, false, 2, ',', '.')));
 }
 
 // None of these keys touches the financial or storage registers.

@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "engine/dates.h"
+#include "engine/display.h"
+#include "engine/display_model.h"
+#include "engine/entry.h"
+#include "engine/errors.h"
+#include "engine/stack.h"
+#include "keys/function_keys.h"
+
+namespace numora {
+namespace {
+
+constexpr Real kLargestDayCount = 999999;
+constexpr Real kWholeTolerance = 1e-30L;
+
+// A number of days for DATE: a whole number, not above 999999; any negative count.
+bool IsDayCount(Real days) {
+  if (!std::isfinite(days) || days > kLargestDayCount) return false;
+  Real whole;
+  return std::fabs(std::modf(days, &whole)) <= kWholeTolerance;
+}
+
+// The date days after start, or false when it falls outside the years 1..9999. The day
+// number is checked before it is turned into a date, so that a huge negative count neither
+// overflows nor wraps into a date that only looks valid.
+bool MoveDate(CalendarDate start, Real days, CalendarDate& result) {
+  const Real target = static_cast<Real>(DayNumber(start)) + days;
+  if (target < DayNumber(MakeDate(1, 1, 1)) || target > DayNumber(MakeDate(9999, 12, 31)))
+    return false;
+  result = AddDays(start, static_cast<int32_t>(days));
+  return IsValidDate(result);
+}
+
+// Shows the date with its weekday in place of the number.
+void ShowDate(Engine& e, CalendarDate date) {
+  if (!IsValidDate(date)) {
+    ShowError(e, kErrBadDate);
+    return;
+  }
+  char text[kDisplayTextMax + 1];
+  DateText(date, e.s.dateMode, text, sizeof text);
+  ShowText(e, text);
+}
+
+}  // namespace
+
+// Y holds the start date, X the number of days. The date text stays on the display until
+// the next key; X receives the resulting date as a number in the current mode.
+void DateKey(Engine& e) {
+  ClearPrefix(e);
+  CalendarDate start;
+  CalendarDate result;
+  if (!IsDayCount(e.m.x) || !ParseDate(e.m.y, e.s.dateMode, start) ||
+      !MoveDate(start, e.m.x, result)) {
+    ShowError(e, kErrBadDate);
+    return;
+  }
+  ShowDate(e, result);
+  DropStack(e);
+  e.m.x = DateToNumber(result, e.s.dateMode);
+  e.s.entryState = kDateShown;
+  e.s.liftEnabled = 1;
+}
+
+// Y holds the earlier date, X the later: X receives the actual days between them, Y the
+// days on the 30/360 basis.
+void DeltaDaysKey(Engine& e) {
+  ClearPrefix(e);
+  CalendarDate first;
+  CalendarDate second;
+  if (!ParseDatePair(e.m.y, e.m.x, e.s.dateMode, first, second)) {
+    ShowError(e, kErrBadDate);
+    return;
+  }
+  e.m.x = DaysBetween(first, second);
+  e.m.y = Days360(first, second);
+  e.s.entryState = kIdle;
+  e.s.liftEnabled = 1;
+}
+
+}  // namespace numora

@@ -1,0 +1,90 @@
+// The keys of the percentages, powers, logarithms, n! and RND. Each handler clears the
+// prefix, computes from the stack (a math error leaves every register as it was), stores the
+// result and leaves the entry idle with the stack lift enabled.
+#include "engine/entry.h"
+#include "engine/errors.h"
+#include "engine/key_codes.h"
+#include "engine/stack.h"
+#include "functions/elementary.h"
+#include "keys/function_keys.h"
+
+namespace numora {
+namespace {
+
+// The result of a one-number function replaces X; X before the key becomes LAST X.
+void StoreResult(Engine& e, Real result) {
+  e.m.x = result;
+  e.m.lastX = e.s.xBeforeKey;
+  e.s.entryState = kIdle;
+  e.s.liftEnabled = 1;
+}
+
+// The g functions of keys 21..25.
+Real BlueFunction(Engine& e, int code) {
+  const Real x = e.m.x;
+  switch (code) {
+    case kKeyPower:
+      return SquareRoot(x);
+    case kKeyReciprocal:
+      return Exponential(x);
+    case kKeyPercentTotal:
+      return NaturalLog(x);
+    case kKeyDeltaPercent:
+      return FractionPart(x);
+    default:
+      return IntegerPart(x);
+  }
+}
+
+// The percentages keep Y; only X changes.
+Real Percentage(Engine& e, int code) {
+  switch (code) {
+    case kKeyPercentTotal:
+      return PercentOfTotal(e.m.y, e.m.x);
+    case kKeyDeltaPercent:
+      return DeltaPercent(e.m.y, e.m.x);
+    default:
+      return Percent(e.m.y, e.m.x);
+  }
+}
+
+}  // namespace
+
+void ElementaryKey(Engine& e, int code) {
+  const bool blue = e.s.prefix == kPrefixG;
+  ClearPrefix(e);
+  if (blue) {
+    StoreResult(e, BlueFunction(e, code));
+  } else if (code == kKeyPower) {
+    // The power comes first: a failure must find the stack not yet dropped.
+    const Real r = Power(e.m.y, e.m.x);
+    DropStack(e);
+    StoreResult(e, r);
+  } else if (code == kKeyReciprocal) {
+    StoreResult(e, Reciprocal(e.m.x));
+  } else {
+    StoreResult(e, Percentage(e, code));
+  }
+}
+
+void FactorialKey(Engine& e) {
+  ClearPrefix(e);
+  int k = 0;
+  if (!FactorialArgument(e.m.x, k)) {
+    ShowError(e, kErrN);
+    return;
+  }
+  e.m.x = Factorial(k);
+  e.s.entryState = kIdle;
+  e.s.liftEnabled = 1;
+}
+
+void RoundKey(Engine& e) {
+  ClearPrefix(e);
+  e.m.x =
+      RoundToDisplay(e.m.x, e.s.sciDisplay != 0, e.s.fixDigits, e.s.thousandsSep, e.s.decimalSep);
+  e.s.entryState = kIdle;
+  e.s.liftEnabled = 1;
+}
+
+}  // namespace numora
