@@ -59,9 +59,9 @@ void SetAnnunciators(Engine& e, uint16_t bits) {
   } else {
     e.pendingAnnunciators = bits;
   }
-  e.s.beginMode = (bits & kAnnBegin) ? 1 : 0;
-  e.s.dateMode = (bits & kAnnDmy) ? 0 : 1;
-  e.s.cFlag = (bits & kAnnC) ? 1 : 0;
+  e.s.beginMode = (bits & kAnnBegin) != 0;
+  e.s.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
+  e.s.cFlag = (bits & kAnnC) != 0;
 }
 
 uint16_t ReadAnnunciators(Engine& e) {

@@ -95,7 +95,7 @@ void ClearPrefix(Engine& e) {
 
 void TogglePrefix(Engine& e, int code) {
   const bool isF = code == kKeyF;
-  const int16_t prefix = isF ? kPrefixF : kPrefixG;
+  const Prefix prefix = isF ? kPrefixF : kPrefixG;
   const uint16_t own = isF ? kAnnF : kAnnG;
   const uint16_t other = isF ? kAnnG : kAnnF;
   if (e.s.prefix == prefix) {
@@ -110,7 +110,7 @@ void TogglePrefix(Engine& e, int code) {
 }
 
 void ResetEntry(Engine& e) {
-  e.s.finKeyModeNext = 0;
+  e.s.finKeyModeNext = kFinUnchanged;
   e.s.stoOperator = 0;
   e.s.liftEnabled = 1;
   e.s.finKeyMode = kFinStore;

@@ -31,7 +31,4 @@ BondValue BondPrice(Real coupon, Real yield, CalendarDate settlement, CalendarDa
 // value -2 when the search fails.
 Real BondYield(Real coupon, Real price, CalendarDate settlement, CalendarDate maturity);
 
-// The target price minus the price at yield, for the bond BondYield is solving.
-Real YieldResidual(Real yield);
-
 }  // namespace numora

@@ -25,9 +25,11 @@ inline bool operator==(const CalendarDate& a, const CalendarDate& b) {
   return a.year == b.year && a.day == b.day && a.month == b.month;
 }
 
-// The values of EngineState::dateMode.
-inline constexpr int16_t kDateModeDMY = 0;
-inline constexpr int16_t kDateModeMDY = 1;
+// How a keyed number reads as a date: day first (D.MY) or month first (M.DY).
+enum DateMode : int16_t {
+  kDateModeDMY = 0,
+  kDateModeMDY = 1,
+};
 
 // The length of the date's month in its year.
 int DaysInMonth(CalendarDate date);

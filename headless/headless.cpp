@@ -165,7 +165,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
   }
 
  private:
-  void Dispatch(int code, int16_t source) {
+  void Dispatch(int code, KeySource source) {
     engine_.s.keySource = source;
     DispatchKey(engine_, code);
   }

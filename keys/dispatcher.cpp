@@ -25,9 +25,9 @@ void DropFlagsOutsideEntry(Engine& e) {
 }
 
 void UpdateFinKeyMode(Engine& e, int code) {
-  if (e.s.finKeyModeNext != 0) {
+  if (e.s.finKeyModeNext != kFinUnchanged) {
     e.s.finKeyMode = e.s.finKeyModeNext;
-    e.s.finKeyModeNext = 0;
+    e.s.finKeyModeNext = kFinUnchanged;
   } else {
     e.s.finKeyMode = IsFinancialKey(code) ? kFinCompute : kFinStore;
   }

@@ -16,7 +16,7 @@ namespace numora {
 using KeyHandler = bool (*)(Engine& e, int code);
 // What a key does in program mode: records its part of a step, or acts on the program.
 // prefix is the prefix that was pending when the key came; it is cleared already.
-using StepRecorder = void (*)(Engine& e, int code, int16_t prefix);
+using StepRecorder = void (*)(Engine& e, int code, Prefix prefix);
 
 struct KeyAction {
   KeyHandler run = nullptr;
@@ -28,7 +28,7 @@ struct KeyEntry {
   KeyAction f;
   KeyAction g;
 
-  constexpr const KeyAction& ForPrefix(int16_t prefix) const {
+  constexpr const KeyAction& ForPrefix(Prefix prefix) const {
     return prefix == kPrefixF ? f : prefix == kPrefixG ? g : plain;
   }
 };

@@ -71,21 +71,21 @@ void ProgramKey(Engine& e, int code) {
     return;
   }
   ProgramRecorder& r = e.s.recorder;
-  const int16_t p = e.s.prefix;
+  const Prefix p = e.s.prefix;
   r.prefixAtKey = p;
   if (p != kPrefixNone && code != kKeyF && code != kKeyG) ClearPrefix(e);
   KeyTableEntry(code).ForPrefix(p).record(e, code, p);
 }
 
-void RecordKeyStep(Engine& e, int code, int16_t prefix) {
+void RecordKeyStep(Engine& e, int code, Prefix prefix) {
   RecordStep(e, 0, prefix, code);
 }
 
-void RecordWithoutPrefix(Engine& e, int code, int16_t) {
+void RecordWithoutPrefix(Engine& e, int code, Prefix) {
   RecordStep(e, 0, kPrefixNone, code);
 }
 
-void RecordDigit(Engine& e, int code, int16_t prefix) {
+void RecordDigit(Engine& e, int code, Prefix prefix) {
   ProgramRecorder& r = e.s.recorder;
   if (r.gotoPending) {
     GotoDigit(e, KeyDigit(code));
@@ -99,11 +99,11 @@ void RecordDigit(Engine& e, int code, int16_t prefix) {
   }
 }
 
-void RecordArithmetic(Engine& e, int code, int16_t) {
+void RecordArithmetic(Engine& e, int code, Prefix) {
   if (!TakeRegisterModifier(e, code)) RecordStep(e, 0, 0, code);
 }
 
-void RecordFinancialKey(Engine& e, int code, int16_t prefix) {
+void RecordFinancialKey(Engine& e, int code, Prefix prefix) {
   ProgramRecorder& r = e.s.recorder;
   if (!r.pendingKey) {
     RecordStep(e, 0, prefix, code);
@@ -117,14 +117,14 @@ void RecordFinancialKey(Engine& e, int code, int16_t prefix) {
     RecordStep(e, 0, pending, code);
 }
 
-void RecordRegisterKey(Engine& e, int code, int16_t) {
+void RecordRegisterKey(Engine& e, int code, Prefix) {
   ProgramRecorder& r = e.s.recorder;
   r.pendingKey = static_cast<int16_t>(code);
   r.secondKey = static_cast<int16_t>(code);
   r.firstKey = 0;
 }
 
-void RecordPoint(Engine& e, int code, int16_t prefix) {
+void RecordPoint(Engine& e, int code, Prefix prefix) {
   if (TakeRegisterModifier(e, code)) return;
   ProgramRecorder& r = e.s.recorder;
   if (r.gotoPending)
@@ -133,31 +133,31 @@ void RecordPoint(Engine& e, int code, int16_t prefix) {
     RecordStep(e, 0, prefix, code);
 }
 
-void StartGotoStep(Engine& e, int, int16_t) {
+void StartGotoStep(Engine& e, int, Prefix) {
   ClearGoto(e.s.recorder);
   e.s.recorder.gotoPending = 1;
 }
 
-void TogglePrefixInProgram(Engine& e, int code, int16_t) {
+void TogglePrefixInProgram(Engine& e, int code, Prefix) {
   TogglePrefix(e, code);
 }
 
-void StepForwardInProgram(Engine& e, int, int16_t) {
+void StepForwardInProgram(Engine& e, int, Prefix) {
   StepForward(e);
 }
 
-void StepBackInProgram(Engine& e, int, int16_t) {
+void StepBackInProgram(Engine& e, int, Prefix) {
   StepBack(e);
 }
 
-void ClearProgramInProgram(Engine& e, int, int16_t) {
+void ClearProgramInProgram(Engine& e, int, Prefix) {
   ClearProgram(e);
 }
 
-void LeaveProgramModeInProgram(Engine& e, int, int16_t) {
+void LeaveProgramModeInProgram(Engine& e, int, Prefix) {
   LeaveProgramMode(e);
 }
 
-void IgnoreInProgram(Engine&, int, int16_t) {}
+void IgnoreInProgram(Engine&, int, Prefix) {}
 
 }  // namespace numora

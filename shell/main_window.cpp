@@ -157,7 +157,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
-  engine_.s.keySource = static_cast<int16_t>(source);
+  engine_.s.keySource = static_cast<KeySource>(source);
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
   ScheduleProgram();
