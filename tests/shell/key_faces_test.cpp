@@ -2,6 +2,10 @@
 // the SST key's program preview, and the names screen readers give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -89,11 +93,37 @@ TEST_F(KeyFaces, EveryKeyAndLegendHasASpokenName) {
   EXPECT_EQ(face().Display().accessibleName(), "Visor");
 }
 
+// What a raised key's face shows: a light bevel at the top left, a dark one at the bottom
+// right, and text on the face between them (pixels that stand out from the face's colour).
+void ExpectRaisedFaceWithText(KeyButton& button, const QSize& client) {
+  const QImage image = button.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  const int w = image.width();
+  const int h = image.height();
+  const int topLeft = qGray(image.pixel(0, 0));
+  const int bottomRight = qGray(image.pixel(w - 1, h - 1));
+  EXPECT_GT(topLeft, bottomRight) << "key " << button.Code() << " at " << client.width() << "x"
+                                  << client.height() << ": no raised bevel";
+  const QRect inner(w / 8, h / 8, w - w / 4, h - h / 4);
+  std::map<QRgb, int> counts;
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) ++counts[image.pixel(x, y)];
+  const QRgb faceColour =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  int textPixels = 0;
+  for (const auto& [colour, count] : counts)
+    if (std::abs(qGray(colour) - qGray(faceColour)) > 40) textPixels += count;
+  EXPECT_GE(textPixels, 2) << "key " << button.Code() << " at " << client.width() << "x"
+                           << client.height() << ": no text on the face";
+}
+
 TEST_F(KeyFaces, EveryFacePaintsAtSmallAndLargeSizes) {
   for (const QSize size :
        {window.minimumSize() - QSize(0, window.menuBar()->height()), QSize(1600, 1000)}) {
     SetClientSize(size);
-    EXPECT_FALSE(window.grab().isNull());
+    for (KeyButton* button : face().Pad().Keys()) ExpectRaisedFaceWithText(*button, size);
   }
 }
 
