@@ -148,7 +148,6 @@ struct EngineState {
   FixedText<kFracDigits> fracText;
   FixedText<kExpDigits> expText;
   Real xBeforeKey = 0;
-  Real scratch = 0;
   Real xForRecovery = 0;
   int16_t gotoDigitCount = 0;
   int16_t gotoTens = 0;

@@ -77,7 +77,6 @@ void StoreRegister(Engine& e, int code) {
 }
 
 void ShowSolved(Engine& e, Real shown) {
-  e.s.scratch = shown;
   e.m.x = shown;
   EndKey(e, 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"SecondPointIgnored", "1 . 2 . 3", " 1.23", "", 1.23L},
                       KeyCase{"ScientificDisplay", "123.45 f .", " 1.23", " 002", 123.45L},
                       KeyCase{"ScientificOfOne", "1 f .", " 1.00", " 000", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A number keyed beyond the range of reals stays infinite until X is shown (and clamped):
 // arithmetic on it is no overflow, only an undefined result is an invalid operation.
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"InfiniteRegisterIsNoOverflow", "1 EEX 9999 STO 1 2 STO + 1", " 2.00", "", 2},
         KeyCase{"InfiniteLessInfiniteIsInvalid", "1 EEX 9999 ENTER 1 EEX 9999 -",
                 "ERROR: Operação Inválida", "", HUGE_VALL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DigitEntry, FixDigitsFinishesTheNumberAndTheNextNumberLifts) {
   Calculator c;

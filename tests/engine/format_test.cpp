@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "engine/display.h"
+#include "tests/support/case_name.h"
 
 namespace numora {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"JustAboveTieBeyondFifteenDigits", 1.005000000000000001L, 9, 2, " 1.01", ""},
         FormatCase{"BadDecimals", 1.0L, 9, 30, "", ""},
         FormatCase{"BadLimit", 1.0L, 45, 2, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(FormatNumber, UsesTheGivenSeparators) {
   char text[kFormatTextSize];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/key_codes.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 // Counts the allocations of this test program, so that a test can show that a running
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Goto", "g RDN 0 7", 43 * 65536 + 33 * 256 + 7, " 01 - 43, 33   07"},
         RecordCase{"GotoSeventeenNotADigitKey", "g RDN 1 7", 43 * 65536 + 33 * 256 + 17,
                    " 01 - 43, 33   17"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(ProgramModeTest, EntersAndLeavesWithTheAnnunciator) {
   Calculator c;
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Tests, ProgramTestStepTest,
                                            TestCase{"NegativeAboveTheThreshold", "g CLx", 0,
                                                     -1E-98L, false},
                                            TestCase{"One", "g CLx", 0, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST(RunTest, TheIssueExample) {
   std::istringstream in;
@@ -413,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandlerErrorCase{"RateThatCannotBeSolved", "10 n 100 PV 5 PMT 200 FV i",
                                        "ERROR: Impossível Calcular i"},
                       HandlerErrorCase{"FactorialOfAFraction", "2 . 5 g 3", "ERROR: N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Steps that recording never makes but a state file can hold move pc through the keys they
 // replay: SST, BST, and GTO keyed as g R↓ and two digits. Such a step hands control back like
@@ -453,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1},
                                      3,
                                      1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A shell whose pauses record what the display showed, and can press a user key meanwhile.
 class PausingShell : public test::RecordingShell {

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "engine/program.h"
+#include "tests/support/case_name.h"
+#include "tests/support/files.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -31,15 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Calculator;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -219,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"NegativeWithManyDigits", -123456.7890123456789L, -123456.789012346L},
         RoundTripCase{"DisplayLimitBeyondDoubles", 9.999999999E+999L, 9.999999999E+999L},
         RoundTripCase{"SixteenDigitsRoundToOne", 1.0000000000000001L, 1.0L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   Calculator source;
@@ -364,7 +359,7 @@ TEST_P(DamagedFileTest, ChangesNothingAndShowsItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST_F(StateFileTest, AFileThatCannotBeOpenedFailsSilently) {
   Calculator c;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RateCase{"MonthlyOnePercent", 0.01L, 12, 0.126825030131969720661201L},
                     RateCase{"OnePeriod", 0.05L, 1, 0.05L}, RateCase{"Shrinking", -0.5L, 2, -0.75L},
                     RateCase{"NoPeriods", 0.3L, 0, 0}),
-    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

@@ -10,6 +10,7 @@
 
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddMonthsCase{"FourteenMonthsForward", MakeDate(2021, 11, 30), 14, MakeDate(2023, 1, 30)},
         AddMonthsCase{"NoMonths", MakeDate(2021, 1, 31), 0, MakeDate(2021, 1, 31)},
         AddMonthsCase{"InvalidDateUnchanged", MakeDate(2021, 2, 30), -6, MakeDate(2021, 2, 30)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(CouponsRemaining, CountsTheCouponDatesOnOrAfterSettlement) {
   EXPECT_EQ(CouponsRemaining(MakeDate(2004, 4, 28), MakeDate(2018, 6, 4)), 29);
@@ -136,13 +137,10 @@ const BondCase kBonds[] = {
     BondCase{"MaturityOnSettlement", "6.042018", "6.042018", 6.75, 4.75, 100, 3.375L},
 };
 
-std::string BondName(const testing::TestParamInfo<BondCase>& info) {
-  return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Bonds, BondPriceTest, testing::ValuesIn(kBonds), BondName);
+INSTANTIATE_TEST_SUITE_P(Bonds, BondPriceTest, testing::ValuesIn(kBonds), numora::test::CaseName());
 INSTANTIATE_TEST_SUITE_P(Bonds, BondYieldRoundTripTest,
-                         testing::ValuesIn(std::begin(kBonds), std::end(kBonds) - 1), BondName);
+                         testing::ValuesIn(std::begin(kBonds), std::end(kBonds) - 1),
+                         numora::test::CaseName());
 
 TEST(PriceKey, KeepsZAndTAndSetsLastXToTheMaturity) {
   Calculator c;
@@ -196,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         YieldCase{"OneCouponLeft", "1.102018", "6.042018", 6.75, 100.5, 5.430415989952446855845L},
         YieldCase{"NegativeYield", "1.152020", "1.152022", 1, 105, -1.454706353942974598649L},
         YieldCase{"MonthEnd", "10.152020", "8.312025", 4, 99.25, 4.170872706559663537837L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(YieldKey, PriceWithAccruedInterestAtParIsTheCouponRate) {
   Calculator c;
@@ -255,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Bonds, BadBondDateTest,
                                          BadBondDate{"BadSettlement", "13.011999 ENTER 6.042018"},
                                          BadBondDate{"MaturityNoDateInDayFirstMode",
                                                      "g 4 28.042004 ENTER 6.302018"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

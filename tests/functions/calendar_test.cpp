@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Days360Case{"AcrossTheYearEnd", MakeDate(1999, 12, 31), MakeDate(2000, 1, 1), 1},
         Days360Case{"BackwardOverTheYearEnd", MakeDate(2000, 1, 1), MakeDate(1999, 12, 31), 0},
         Days360Case{"ACentury", MakeDate(1900, 1, 1), MakeDate(2000, 1, 1), 36000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(CalendarArithmetic, WeekdayNames) {
   EXPECT_EQ(Weekday(MakeDate(2024, 1, 1)), 1);
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeDate(1999, 12, 25)},
         // Below 0.01 the digits come in scientific notation; they are not read as a date.
         ParseCase{"TinyNumberIsNoDate", 0.001011999L, kDateModeMDY, false, kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 using test::Calculator;
 
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     12.319999L},
         DateKeyCase{"HugeBackwardCount", "g 4 31.129999 ENTER 3652058 CHS g CHS", "1/1/1 Segunda",
                     1.010001L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
   Calculator c;
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeltaDaysCase{"Backward", false, "1.012000 ENTER 12.311999", -1, 0},
         DeltaDaysCase{"WholeKeyableRange", false, "1.011582 ENTER 12.319999", 3074610, 3030480},
         DeltaDaysCase{"DayFirstOrder", true, "28.022000 ENTER 31.032000", 32, 33}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Every refused input: the error text, and no register changed.
 struct BadDateCase {
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "g CHS"},
                     BadDateCase{"DaysWithBadFirstDate", "2.302000 ENTER 3.012000", "g EEX"},
                     BadDateCase{"DaysWithBadSecondDate", "1.012000 ENTER 1.321999", "g EEX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

@@ -12,6 +12,7 @@
 
 #include "engine/errors.h"
 #include "functions/root_finder.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Flows with the rates 10 % and 20 %: the start decides which one is found.
         FlowCase{"TwoRatesFromTen", "-100 g PV 230 g PMT -132 g PMT 10 i f FV", 10},
         FlowCase{"TwoRatesFromEighteen", "-100 g PV 230 g PMT -132 g PMT 18 i f FV", 20}),
-    [](const testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 TEST(CashFlowKeys, NpvGoesToPVAndIrrToI) {
   Calculator c;

@@ -9,6 +9,7 @@
 
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                          4882.039079167693733053L, 0L},
         DepreciationCase{"DecliningSalvageAboveCost", "%", 1000, 1500, 5, 200, 2, 240L, -500L},
         DepreciationCase{"DecliningSalvageOfOtherSign", "%", 1000, -50, 5, 200, 2, 240L, 1050L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DepreciationKey, LiftsTheStackTwiceAndLeavesTheRegisters) {
   Calculator c;
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Depreciation, YearConversionTest,
                                          YearCase{"HugeYear", 5, "1e30", 0, 0},
                                          YearCase{"LongestLifeLastYear", 65535, "65535",
                                                   900.0L / 65535, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST(DepreciationKey, ALifeOfZeroDividesByZeroAndChangesNothing) {
   for (const char* key : {"%T", "D%", "%"}) {

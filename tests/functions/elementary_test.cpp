@@ -14,6 +14,7 @@
 #include "engine/errors.h"
 #include "functions/elementary.h"
 #include "keys/function_keys.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3.33333333333333333356462979680e+1L, 0, 3, 6, 7, true},
         // n! keeps LAST X.
         StackCase{"FactorialOfFive", "5 ENTER 5", "g 3", 120, 0, 5, 6, 7, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A function key that fails shows the error and leaves every register as it was.
 struct FailureCase {
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FactorialAboveLimit", "1001", "g 3", "ERROR: N"},
         FailureCase{"FactorialOfNegative", "-1", "g 3", "ERROR: N"},
         FailureCase{"FactorialOfFraction", "2.5", "g 3", "ERROR: N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Results beyond the display but inside the range of the real land in X; the display then
 // clamps X like any such value.
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorialCase{"OneHundredSeventy", 170,
                                     7.25741561530799896556504722116e+306L},
                       FactorialCase{"Thousand", 1000, 4.02387260077093773966924889909e+2567L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(FactorialArgumentTest, IntegersFromZeroToTheLimit) {
   int k = -1;
@@ -279,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"ScientificLarge", "f 2 f .", ',', '.', "123456", 1.23e5L},
                       RoundCase{"ScientificSmall", "f 3 f .", ',', '.', "-0.000123456", -1.235e-4L},
                       RoundCase{"ScientificBelowOne", "f 2 f .", ',', '.', "0.56789", 0.57L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(RoundToDisplayTest, KeepsTheSignOfX) {
   const Real r = RoundToDisplay(-0.001L, false, 2, ',', '.');  // shows as -0.001: one digit

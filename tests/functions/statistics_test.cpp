@@ -6,6 +6,7 @@
 #include <string>
 
 #include "functions/statistics.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     9.96790303584722241168906251021e-1L, 30, 40, kMixedTolerance},
         ComputeCase{"DeviationOfOffset", kOffsetData, "g .", 1, 2, 10, 20, 0},
         ComputeCase{"EstimateYOfOffset", kOffsetData, "g 2", -1999999977, 1, 20, 30, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A statistic without the data it needs ends in the error display with nothing changed.
 struct FailureCase {
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DeviationOfImpossibleSums",
                     "1 ENTER 1 S+ 1 ENTER 1 S+ 1 ENTER 1 S+ 3 ENTER 3 g S+", "g .",
                     "ERROR: Domain"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

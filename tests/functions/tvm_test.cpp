@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The rate search uses the whole n, fraction included, as the exponent.
         SolverCase{"RateFractionalPeriods", [] { return SolveRate(7.5L, 0, -500, 800, 0); },
                    0.064672404640725661711563690159L}),
-    [](const testing::TestParamInfo<SolverCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 TEST(SolveRate, ARateWithinTheSnapOfZeroIsExactlyZero) {
   const Real r = SolveRate(10, 10, -100, 0, 0);
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateFailure{"AllZero", 10, 0, 0, 0},
                     // Zero counts as negative: the sign test passes, but no rate solves it.
                     RateFailure{"ZeroPaymentNoRoot", 10, 0, 100, 200}),
-    [](const testing::TestParamInfo<RateFailure>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 int MathErrorOf(const std::function<void()>& f) {
   try {
@@ -158,7 +159,6 @@ TEST(FinancialKeys, TheMortgageExampleSolvesEachRegisterInTurn) {
   c.Keys("360 n 0.5 i 100000 PV 0 FV PMT");
   EXPECT_EQ(c.Text(), std::string("-599.55"));
   ExpectClose(c.engine.m.finPMT, -599.550525152752394591461243684L);
-  EXPECT_EQ(c.engine.s.scratch, c.X());
   c.Keys("n");
   EXPECT_EQ(c.X(), 360);
   c.Keys("i");
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                          &MachineState::finPV, 3},
         MinusHundredCase{"FutureValueOfNoPeriod", "0 n -100 i 50 PV 0 PMT FV", &MachineState::finFV,
                          5}),
-    [](const testing::TestParamInfo<MinusHundredCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

@@ -10,6 +10,7 @@
 #include "engine/key_codes.h"
 #include "engine/machine_state.h"
 #include "shell/accelerators.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", 4099},
         KeyCase{"CtrlReturn", Qt::Key_Return, kCtrl, "\n", 0},
         KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Records every key the window hands to the dispatcher.
 class Dispatched {
@@ -126,7 +127,11 @@ TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
   Dispatched keys(window);
   for (const Qt::Key letter : {Qt::Key_N, Qt::Key_P, Qt::Key_E, Qt::Key_S})
     QTest::keyClick(&window, letter, Qt::AltModifier);
-  QTest::qWait(300);  // a button's own shortcut would click it after a short animation
+  // A button's own shortcut would press it at once and click it after a short animation.
+  for (KeyButton* button : face().Pad().Keys()) {
+    EXPECT_TRUE(button->shortcut().isEmpty()) << button->Code();
+    EXPECT_FALSE(button->isDown()) << button->Code();
+  }
   EXPECT_TRUE(keys.Take().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/instance_socket.h"
 #include "platform/single_instance.h"
 #include "shell/start_up.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"OnePixelBeyondTheBottom", {0, 369, 500, 400}, kDefaultRect},
         RectCase{"AsWideAsTheScreen", {0, 0, 1024, 400}, kDefaultRect},
         RectCase{"NegativeLeftPasses", {-20, 10, 500, 400}, QRect(-20, 10, 500, 400)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
