@@ -4,9 +4,11 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 20
 PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
               libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core \
-              fonts-liberation2 xvfb xauth xdotool libasound2-dev locales
+              fonts-liberation2 xvfb xauth xdotool libasound2-dev locales \
+              desktop-file-utils appstream lintian groff dpkg-dev fakeroot file
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test test-sanitize bench fuzz format clean
+.PHONY: all deps build run test test-sanitize bench fuzz format clean install package
 
 all: build
 
@@ -34,6 +36,15 @@ run: build
 	  exit 1; \
 	fi
 	$(BUILD)/shell/numora
+
+# Installs the programs and their files under PREFIX (DESTDIR is honoured, as usual).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Builds the Debian package into $(BUILD)/packages.
+package: build
+	cd $(BUILD) && cpack -G DEB -B packages
+	@ls $(BUILD)/packages/*.deb
 
 test: build
 	@BUILD=$(BUILD) JOBS=$(JOBS) tools/run-tests

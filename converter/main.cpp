@@ -11,6 +11,7 @@
 #include "converter/mezura_dialog.h"
 #include "converter/owner_window.h"
 #include "converter/start_check.h"
+#include "platform/application_identity.h"
 #include "platform/config_paths.h"
 #include "platform/controls3d.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   if (!mezura::CalculatorOwnsWindow(owner)) return 0;
 
   QApplication app(argc, argv);
+  numora::platform::ApplyApplicationIdentity(app, "Mezura");
   // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   return RunDialog(app, owner);

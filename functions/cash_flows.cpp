@@ -6,8 +6,8 @@
 
 #include "base/checked_math.h"
 #include "base/math_error.h"
+#include "functions/elementary.h"
 #include "functions/root_finder.h"
-#include "functions/tvm.h"
 
 namespace numora {
 namespace {
@@ -28,7 +28,7 @@ Real DiscountedSum(Real rate, std::span<const Real> flows, bool skipZeroPowers) 
   Real sum = flows[0];
   if (flows.size() > 1) sum = CheckedAdd(sum, CheckedDivide(flows[1], 1 + rate));
   for (size_t k = 2; k < flows.size(); ++k) {
-    const Real power = GrowthFactor(rate, static_cast<Real>(k));
+    const Real power = Power(1 + rate, static_cast<Real>(k));  // term by term: nothing cancels
     if (skipZeroPowers && power == 0) continue;
     sum = CheckedAdd(sum, CheckedDivide(flows[k], power));
   }

@@ -16,7 +16,16 @@ namespace numora {
 // (1 + rate)^exponent: the growth factor of the time-value formulas, through the same power
 // function as y^x. So at a rate of -100 % a zero base raised to -k (or to 0) is a domain
 // error, like a negative base with a fractional exponent; an overflow is a math error too.
+// Near a zero rate (|rate| < 1e-4) it is e^(exponent * ln(1 + rate)) with the logarithm taken
+// without rounding 1 + rate, so a rate of 1e-16 still grows a sum.
 Real GrowthFactor(Real rate, Real exponent);
+
+// |rate| < 1e-4 per period: where 1 + rate rounds away digits of the rate, so that the closed
+// forms are taken through ln(1 + rate) and e^x - 1 instead.
+bool IsNearZeroRate(Real rate);
+
+// (1 + rate)^exponent - 1 without the cancellation of the subtraction near a zero rate.
+Real GrowthLess1(Real rate, Real exponent);
 
 // The number of periods, rounded up to whole periods unless it exceeds a whole number by at
 // most 0.005 (a negative n is truncated toward zero); at a zero rate, -(FV + PV) / PMT.

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef NUMORA_DATA_DIR
-#error "NUMORA_DATA_DIR names the installed data directory"
+#ifndef NUMORA_DATA_FROM_BIN
+#error "NUMORA_DATA_FROM_BIN names the installed data directory relative to the programs"
 #endif
 
 namespace numora::platform {
@@ -25,7 +25,7 @@ QString ExecutableDirectory() {
 }
 
 QString InstalledDataDirectory() {
-  return QString::fromUtf8(NUMORA_DATA_DIR) + '/';
+  return QDir::cleanPath(ExecutableDirectory() + QString::fromUtf8(NUMORA_DATA_FROM_BIN)) + '/';
 }
 
 QString FindDataFile(const QString& fileName) {

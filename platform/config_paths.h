@@ -14,7 +14,8 @@ QString ConfigFilePath(const QString& fileName);
 // the headless modes can use it before (or without) starting the GUI.
 QString ExecutableDirectory();
 
-// The installed data directory (share/numora under the install prefix).
+// The installed data directory, share/numora beside the bin/ directory of the programs, so an
+// installed tree that is moved elsewhere still finds its files.
 QString InstalledDataDirectory();
 
 // A data file (mezura.dat, help documents): the executable's directory first, then the

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "headless/headless.h"
+#include "platform/application_identity.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     return numora::RunHeadless(args, std::cin, std::cout, std::cerr);
   }
   QApplication app(argc, argv);
+  numora::platform::ApplyApplicationIdentity(app, "Numora");
   // The engine writes and reads numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   return numora::RunCalculator(app);

@@ -2,13 +2,17 @@
 // controls loader, the configuration and data paths.
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 
 #include "converter/converter_settings.h"
 #include "dialog_test_support.h"
+#include "platform/application_identity.h"
 #include "platform/config_paths.h"
 #include "platform/controls3d.h"
 #include "platform/profile.h"
@@ -106,6 +110,25 @@ TEST(ConfigPaths, DataFilesAreLookedUpBesideTheProgramFirst) {
   WriteFile(beside, "x");
   EXPECT_EQ(numora::platform::FindDataFile(name), beside);
   QFile::remove(beside);
+}
+
+TEST(ConfigPaths, TheInstalledDataFolderIsShareBesideTheProgramsFolder) {
+  const QString expected =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/numora") + '/';
+  EXPECT_EQ(numora::platform::InstalledDataDirectory(), expected);
+}
+
+TEST(ApplicationIdentity, NamesTheDesktopEntryTheVersionAndTheIcon) {
+  const QString savedName = QCoreApplication::applicationName();
+  numora::platform::ApplyApplicationIdentity(*qApp, "Mezura");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.numora.Numora");
+  EXPECT_EQ(QCoreApplication::applicationName(), "Mezura");
+  EXPECT_EQ(QCoreApplication::applicationVersion(), numora::platform::ApplicationVersion());
+  const QIcon icon = QGuiApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes().size(), 8);
+  EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  QCoreApplication::setApplicationName(savedName);
 }
 
 TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {

@@ -95,6 +95,14 @@ TEST(Amortization, TheWholeTermRepaysTheLoan) {
   ExpectClose(AmortInterest(0.005L, 360, 360, 100000, 0, 0), 360 * kMortgagePayment + 100000);
 }
 
+// Near a zero rate the interest of a year's payments is a tiny part of them: it is the sum of
+// the interest parts (python3 mpmath, 50 digits), not what 12 x PMT - principal keeps of it.
+TEST(Amortization, InterestAtARateNearZeroKeepsItsDigits) {
+  const Real interest = AmortInterest(1e-13L, 12, 360, 100000, 0, 0);
+  const Real expected = -1.18166666666698963887739502617e-7L;
+  EXPECT_LE(std::fabs(interest / expected - 1), 1e-15L);
+}
+
 TEST(IntKey, SimpleInterestOnBothDayBases) {
   Calculator c;
   c.Keys("60 n 7 i -450 PV f i");
@@ -126,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EffectiveRates,
     testing::Values(RateCase{"MonthlyOnePercent", 0.01L, 12, 0.126825030131969720661201L},
                     RateCase{"OnePeriod", 0.05L, 1, 0.05L}, RateCase{"Shrinking", -0.5L, 2, -0.75L},
-                    RateCase{"NoPeriods", 0.3L, 0, 0}),
+                    RateCase{"NoPeriods", 0.3L, 0, 0},
+                    // (1 + i)^12 - 1 would keep only the first digits of 12 i.
+                    RateCase{"NearZero", 1e-12L, 12, 1.20000000000660000000314285487e-11L}),
     numora::test::CaseName());
 
 }  // namespace

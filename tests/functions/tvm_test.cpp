@@ -100,6 +100,204 @@ INSTANTIATE_TEST_SUITE_P(
                    0.064672404640725661711563690159L}),
     numora::test::CaseName());
 
+// Rates near zero, where 1 + i rounds and 1 - (1 + i)^-k cancels in the closed forms: each
+// solver against the exact value for the stored rate (python3 mpmath, 50 digits), 360 periods.
+class NearZeroRates : public testing::TestWithParam<SolverCase> {};
+
+TEST_P(NearZeroRates, KeepEveryDigit) {
+  const Real expected = GetParam().expected;
+  const Real actual = GetParam().solve();
+  EXPECT_LE(std::fabs(actual / expected - 1), 1e-15L) << "actual " << static_cast<double>(actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactValues, NearZeroRates,
+    testing::Values(
+        SolverCase{"PmtEnd1em20", [] { return SolvePMT(360, 1e-20L, 100000, -20000, 0, 0); },
+                   -222.222222222222222823333333333L},
+        SolverCase{"PvEnd1em20", [] { return SolvePV(360, 1e-20L, -300, -20000, 0, 0); },
+                   127999.999999999999733060000000L},
+        SolverCase{"FvEnd1em20", [] { return SolveFV(360, 1e-20L, 100000, -200, 0, 0); },
+                   -28000.0000000000002307600000000L},
+        SolverCase{"PmtBegin1em20", [] { return SolvePMT(360, 1e-20L, 100000, -20000, 1, 0); },
+                   -222.222222222222222821111111111L},
+        SolverCase{"PvBegin1em20", [] { return SolvePV(360, 1e-20L, -300, -20000, 1, 0); },
+                   127999.999999999999734140000000L},
+        SolverCase{"FvBegin1em20", [] { return SolveFV(360, 1e-20L, 100000, -200, 1, 0); },
+                   -28000.0000000000002300400000000L},
+        SolverCase{"PmtEnd1em17", [] { return SolvePMT(360, 1e-17L, 100000, -20000, 0, 0); },
+                   -222.222222222222823333333333334L},
+        SolverCase{"PvEnd1em17", [] { return SolvePV(360, 1e-17L, -300, -20000, 0, 0); },
+                   127999.999999999733060000000000L},
+        SolverCase{"FvEnd1em17", [] { return SolveFV(360, 1e-17L, 100000, -200, 0, 0); },
+                   -28000.0000000002307600000000005L},
+        SolverCase{"PmtBegin1em17", [] { return SolvePMT(360, 1e-17L, 100000, -20000, 1, 0); },
+                   -222.222222222222821111111111111L},
+        SolverCase{"PvBegin1em17", [] { return SolvePV(360, 1e-17L, -300, -20000, 1, 0); },
+                   127999.999999999734140000000000L},
+        SolverCase{"FvBegin1em17", [] { return SolveFV(360, 1e-17L, 100000, -200, 1, 0); },
+                   -28000.0000000002300400000000005L},
+        SolverCase{"PmtEnd1em14", [] { return SolvePMT(360, 1e-14L, 100000, -20000, 0, 0); },
+                   -222.222222222823333333333573331L},
+        SolverCase{"PvEnd1em14", [] { return SolvePV(360, 1e-14L, -300, -20000, 0, 0); },
+                   127999.999999733060000000365188L},
+        SolverCase{"FvEnd1em14", [] { return SolveFV(360, 1e-14L, 100000, -200, 0, 0); },
+                   -28000.0000002307600000004919736L},
+        SolverCase{"PmtBegin1em14", [] { return SolvePMT(360, 1e-14L, 100000, -20000, 1, 0); },
+                   -222.222222222821111111111345120L},
+        SolverCase{"PvBegin1em14", [] { return SolvePV(360, 1e-14L, -300, -20000, 1, 0); },
+                   127999.999999734140000000363238L},
+        SolverCase{"FvBegin1em14", [] { return SolveFV(360, 1e-14L, 100000, -200, 1, 0); },
+                   -28000.0000002300400000004906812L},
+        SolverCase{"PmtEnd1em11", [] { return SolvePMT(360, 1e-11L, 100000, -20000, 0, 0); },
+                   -222.222222823333333573331481482L},
+        SolverCase{"PvEnd1em11", [] { return SolvePV(360, 1e-11L, -300, -20000, 0, 0); },
+                   127999.999733060000365187599629L},
+        SolverCase{"FvEnd1em11", [] { return SolveFV(360, 1e-11L, 100000, -200, 0, 0); },
+                   -28000.0002307600004919736006341L},
+        SolverCase{"PmtBegin1em11", [] { return SolvePMT(360, 1e-11L, 100000, -20000, 1, 0); },
+                   -222.222222821111111345120370368L},
+        SolverCase{"PvBegin1em11", [] { return SolvePV(360, 1e-11L, -300, -20000, 1, 0); },
+                   127999.999734140000363238199631L},
+        SolverCase{"FvBegin1em11", [] { return SolveFV(360, 1e-11L, 100000, -200, 1, 0); },
+                   -28000.0002300400004906812006325L},
+        SolverCase{"PmtEnd1em8", [] { return SolvePMT(360, 1e-8L, 100000, -20000, 0, 0); },
+                   -222.222823333573331480281439334L},
+        SolverCase{"PvEnd1em8", [] { return SolvePV(360, 1e-8L, -300, -20000, 0, 0); },
+                   127999.733060365187229712850529L},
+        SolverCase{"FvEnd1em8", [] { return SolveFV(360, 1e-8L, 100000, -200, 0, 0); },
+                   -28000.2307604919742334855283943L},
+        SolverCase{"PmtBegin1em8", [] { return SolvePMT(360, 1e-8L, 100000, -20000, 1, 0); },
+                   -222.222821111345120366830235664L},
+        SolverCase{"PvBegin1em8", [] { return SolvePV(360, 1e-8L, -300, -20000, 1, 0); },
+                   127999.734140363237832065124395L},
+        SolverCase{"FvBegin1em8", [] { return SolveFV(360, 1e-8L, 100000, -200, 1, 0); },
+                   -28000.2300404906818319432630173L},
+        SolverCase{"PmtEndminus1em9", [] { return SolvePMT(360, -1e-9L, 100000, -20000, 0, 0); },
+                   -222.222162111113511092593793750L},
+        SolverCase{"PvEndminus1em9", [] { return SolvePV(360, -1e-9L, -300, -20000, 0, 0); },
+                   128000.026694003651876370286957L},
+        SolverCase{"FvEndminus1em9", [] { return SolveFV(360, -1e-9L, 100000, -200, 0, 0); },
+                   -27999.9769240049197353665155707L},
+        SolverCase{"PmtBeginminus1em9", [] { return SolvePMT(360, -1e-9L, 100000, -20000, 1, 0); },
+                   -222.222162333335673425929467171L},
+        SolverCase{"PvBeginminus1em9", [] { return SolvePV(360, -1e-9L, -300, -20000, 1, 0); },
+                   128000.026586003632382367934682L},
+        SolverCase{"FvBeginminus1em9", [] { return SolveFV(360, -1e-9L, 100000, -200, 1, 0); },
+                   -27999.9769960049068113680578332L},
+        SolverCase{"PmtEnd1em6", [] { return SolvePMT(360, 1e-6L, 100000, -20000, 0, 0); },
+                   -222.282335733313609640884038821L},
+        SolverCase{"PvEnd1em6", [] { return SolvePV(360, 1e-6L, -300, -20000, 0, 0); },
+                   127973.309651505742322834146953L},
+        SolverCase{"FvEnd1em6", [] { return SolveFV(360, 1e-6L, 100000, -200, 0, 0); },
+                   -28023.0809203695439653816573070L},
+        SolverCase{"PmtBegin1em6", [] { return SolvePMT(360, 1e-6L, 100000, -20000, 1, 0); },
+                   -222.282113451200158440725590037L},
+        SolverCase{"PvBegin1em6", [] { return SolvePV(360, 1e-6L, -300, -20000, 1, 0); },
+                   127973.417632014094385380643468L},
+        SolverCase{"FvBegin1em6", [] { return SolveFV(360, 1e-6L, 100000, -200, 1, 0); },
+                   -28023.0089074440015637247916454L},
+        SolverCase{"PmtEnd1em5", [] { return SolvePMT(360, 1e-5L, 100000, -20000, 0, 0); },
+                   -222.823573330229659534205892203L},
+        SolverCase{"PvEnd1em5", [] { return SolvePV(360, 1e-5L, -300, -20000, 0, 0); },
+                   127733.424817610073134647918407L},
+        SolverCase{"FvEnd1em5", [] { return SolveFV(360, 1e-5L, 100000, -200, 0, 0); },
+                   -28231.2526076756009000164793777L},
+        SolverCase{"PmtBegin1em5", [] { return SolvePMT(360, 1e-5L, 100000, -20000, 1, 0); },
+                   -222.821345116778491749288410702L},
+        SolverCase{"PvBegin1em5", [] { return SolvePV(360, 1e-5L, -300, -20000, 1, 0); },
+                   127734.502870560215997287685891L},
+        SolverCase{"FvBegin1em5", [] { return SolveFV(360, 1e-5L, 100000, -200, 1, 0); },
+                   -28230.5313137319594487692470658L},
+        SolverCase{"PmtEnd9p9em5", [] { return SolvePMT(360, 9.9e-5L, 100000, -20000, 0, 0); },
+                   -228.196742778565272780751793161L},
+        SolverCase{"PvEnd9p9em5", [] { return SolvePV(360, 9.9e-5L, -300, -20000, 0, 0); },
+                   125392.729588267524156114500332L},
+        SolverCase{"FvEnd9p9em5", [] { return SolveFV(360, 9.9e-5L, 100000, -200, 0, 0); },
+                   -30333.3627134024037003613513086L},
+        SolverCase{"PmtBegin9p9em5", [] { return SolvePMT(360, 9.9e-5L, 100000, -20000, 1, 0); },
+                   -228.174153537365073638461568747L},
+        SolverCase{"PvBegin9p9em5", [] { return SolvePV(360, 9.9e-5L, -300, -20000, 1, 0); },
+                   125403.232789625726778312470041L},
+        SolverCase{"FvBegin9p9em5", [] { return SolveFV(360, 9.9e-5L, 100000, -200, 1, 0); },
+                   -30326.1065355051147345184585192L},
+        SolverCase{"PmtEnd1em4", [] { return SolvePMT(360, 1e-4L, 100000, -20000, 0, 0); },
+                   -228.257331429931143576905117109L},
+        SolverCase{"PvEnd1em4", [] { return SolvePV(360, 1e-4L, -300, -20000, 0, 0); },
+                   125366.751430032346941736312686L},
+        SolverCase{"FvEnd1em4", [] { return SolveFV(360, 1e-4L, 100000, -200, 0, 0); },
+                   -30357.4367907097097334075718370L},
+        SolverCase{"PmtBegin1em4", [] { return SolvePMT(360, 1e-4L, 100000, -20000, 1, 0); },
+                   -228.234507979133230253879468177L},
+        SolverCase{"PvBegin1em4", [] { return SolvePV(360, 1e-4L, -300, -20000, 1, 0); },
+                   125377.358821115907245119831068L},
+        SolverCase{"FvBegin1em4", [] { return SolveFV(360, 1e-4L, 100000, -200, 1, 0); },
+                   -30350.1059945824160186425791317L}),
+    [](const testing::TestParamInfo<SolverCase>& info) { return info.param.name; });
+
+// The term at tiny rates: payments for 359.9, 360.004 and 360.006 periods (rounded to reals)
+// give 360, 360 and 361 whole periods.
+struct TermCase {
+  const char* rate;
+  Real i;
+  int begin;
+  Real pmt;
+  Real periods;
+};
+
+class NearZeroTerms : public testing::TestWithParam<TermCase> {};
+
+TEST_P(NearZeroTerms, RoundToTheRightWholePeriod) {
+  const TermCase& c = GetParam();
+  EXPECT_EQ(SolveN(c.i, 100000, c.pmt, 0, c.begin), c.periods);
+}
+
+const TermCase kNearZeroTerms[] = {
+    {"1em17", 1e-17L, 0, -277.854959711031343300158269471L, 360},
+    {"1em17", 1e-17L, 1, -277.854959711031340524600707909L, 360},
+    {"1em17", 1e-17L, 0, -277.774691392318364535629626744L, 360},
+    {"1em17", 1e-17L, 1, -277.774691392318361732316489565L, 360},
+    {"1em17", 1e-17L, 0, -277.773148225307857372978759258L, 361},
+    {"1em17", 1e-17L, 1, -277.773148225307854597421197695L, 361},
+    {"1em14", 1e-14L, 0, -277.854959711532231186881247709L, 360},
+    {"1em14", 1e-14L, 1, -277.854959711529452631717518329L, 360},
+    {"1em14", 1e-14L, 0, -277.774691392819252006018970746L, 360},
+    {"1em14", 1e-14L, 1, -277.774691392816474255766934220L, 360},
+    {"1em14", 1e-14L, 0, -277.773148225808744843368103261L, 361},
+    {"1em14", 1e-14L, 1, -277.773148225805967120871642351L, 361},
+    {"1em11", 1e-11L, 0, -277.854960212420116993925489624L, 360},
+    {"1em11", 1e-11L, 1, -277.854960209641567409066809091L, 360},
+    {"1em11", 1e-11L, 0, -277.774691893706736883773444902L, 360},
+    {"1em11", 1e-11L, 1, -277.774691890928989962405992742L, 360},
+    {"1em11", 1e-11L, 0, -277.773148726696222032828131887L, 361},
+    {"1em11", 1e-11L, 1, -277.773148723918490543560722017L, 361},
+    {"1em8", 1e-8L, 0, -277.855461100605554802811525406L, 360},
+    {"1em8", 1e-8L, 1, -277.855458322050971581296252566L, 360},
+    {"1em8", 1e-8L, 0, -277.775192781491321120102000464L, 360},
+    {"1em8", 1e-8L, 1, -277.775190003739421068518211655L, 360},
+    {"1em8", 1e-8L, 0, -277.773649614473099794809130003L, 361},
+    {"1em8", 1e-8L, 1, -277.773646836736631426933996636L, 361},
+    {"1em6", 1e-6L, 0, -277.905101637652703461256464834L, 360},
+    {"1em6", 1e-6L, 1, -277.904823732828970633823573166L, 360},
+    {"1em6", 1e-6L, 0, -277.824833279672238239843551355L, 360},
+    {"1em6", 1e-6L, 1, -277.824555455116783131419566644L, 360},
+    {"1em6", 1e-6L, 0, -277.823290111906814392472853115L, 361},
+    {"1em6", 1e-6L, 1, -277.823012288894525489979514532L, 361},
+    {"1em5", 1e-5L, 0, -278.356648898616298948294200954L, 360},
+    {"1em5", 1e-5L, 1, -278.353865359962699327356361323L, 360},
+    {"1em5", 1e-5L, 0, -278.276380265228572702396192540L, 360},
+    {"1em5", 1e-5L, 1, -278.273597529253280180583374204L, 360},
+    {"1em5", 1e-5L, 0, -278.274837092168900620769989018L, 361},
+    {"1em5", 1e-5L, 1, -278.272054371625184365779404061L, 361},
+};
+
+INSTANTIATE_TEST_SUITE_P(WholePeriods, NearZeroTerms, testing::ValuesIn(kNearZeroTerms),
+                         [](const testing::TestParamInfo<TermCase>& info) {
+                           return std::string(info.param.rate) +
+                                  (info.param.begin ? "Begin" : "End") + "Case" +
+                                  std::to_string(info.index);
+                         });
+
 TEST(SolveRate, ARateWithinTheSnapOfZeroIsExactlyZero) {
   const Real r = SolveRate(10, 10, -100, 0, 0);
   EXPECT_EQ(r, 0);

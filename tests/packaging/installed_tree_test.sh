@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR, moves the installed tree elsewhere, and runs
+# the programs from there only: they must find their data beside themselves.
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+mv "$work/stage/usr" "$work/moved"
+root="$work/moved"
+
+expect_file() { [ -f "$root/$1" ] || { echo "missing from the install: $1"; exit 1; }; }
+for f in bin/numora bin/mezura share/numora/mezura.dat \
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
+         share/icons/hicolor/16x16/apps/$id.png share/mime/packages/$id.xml \
+         share/man/man1/numora.1.gz share/man/man1/mezura.1.gz share/doc/numora/copyright; do
+  expect_file "$f"
+done
+
+# The build tree is out of reach: a copy of the programs must not reach back into it.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 0700 "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+cd "$work"
+out=$("$root/bin/numora" --keys "360 n 0.5 i 100000 PV 0 FV PMT")
+[ "$out" = "-599.55" ] || { echo "numora --keys printed: $out"; exit 1; }
+out=$("$root/bin/mezura" --check)
+case $out in *" 0 problems") ;; *) echo "mezura --check printed: $out"; exit 1 ;; esac
+"$root/bin/mezura" --convert 1 mi km | grep -q "1 Milha (mi) is 1.60934 Quilômetro (km)." ||
+  { echo "mezura --convert failed"; exit 1; }
+# Started without a calculator that owns the given window, the converter ends at once.
+QT_QPA_PLATFORM=offscreen timeout 20 "$root/bin/mezura" 12345
+echo "installed tree at $root runs"
