@@ -20,7 +20,7 @@ constexpr int kShownFractionDigits = 14;
 void LiftForNewNumber(Engine& e) {
   if (e.s.liftEnabled) {
     PushStack(e);
-    e.s.liftEnabled = 0;
+    e.s.liftEnabled = false;
   }
 }
 
@@ -51,15 +51,15 @@ void ShowTypedNumber(Engine& e) {
 void DigitEntry(Engine& e, int digit) {
   if (e.s.entryState == kIdle) {
     e.s.entryState = kDigitEntry;
-    e.s.eexActive = 0;
+    e.s.eexActive = false;
     e.s.intText.Clear();
     e.s.fracText.Clear();
     e.s.expText.Clear();
-    e.s.pointKeyed = 0;
+    e.s.pointKeyed = false;
     e.s.mantissaSign = ' ';
     LiftForNewNumber(e);
   }
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   const char c = static_cast<char>('0' + digit);
   bool taken;
   if (e.s.eexActive)
@@ -112,7 +112,7 @@ void TogglePrefix(Engine& e, int code) {
 void ResetEntry(Engine& e) {
   e.s.finKeyModeNext = kFinUnchanged;
   e.s.stoOperator = 0;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   e.s.finKeyMode = kFinStore;
   e.s.regOffset = 0;
   e.s.entryState = kIdle;

@@ -37,8 +37,8 @@ uint32_t StepAt(const Engine& e, int k) {
 bool FinishNumberEntry(Engine& e) {
   if (e.s.entryState != kDigitEntry) return false;
   e.s.entryState = kIdle;
-  e.s.eexActive = 0;
-  e.s.pointKeyed = 0;
+  e.s.eexActive = false;
+  e.s.pointKeyed = false;
   return true;
 }
 
@@ -52,7 +52,7 @@ void FinishAtStop(Engine& e) {
 void EndRun(Engine& e) {
   FinishAtStop(e);
   e.s.runState = kStopped;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   e.s.entryState = kIdle;
 }
 
@@ -180,7 +180,7 @@ void LeaveProgramMode(Engine& e) {
 void RunStopKey(Engine& e) {
   if (e.s.liftEnabled) {
     PushStack(e);
-    e.s.liftEnabled = 0;
+    e.s.liftEnabled = false;
   }
   e.s.entryState = kIdle;
   e.s.runState = kRunning;
@@ -203,7 +203,7 @@ void PauseKey(Engine& e) {
   // The key is finished before the pause: keys pressed during it act on the result.
   FinishNumberEntry(e);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   ShowX(e);
   RepaintDisplay(e);
   Pause(e, kPauseMilliseconds, true);

@@ -42,7 +42,7 @@ void BondKey(Engine& e, int code) {
   else
     YieldKey(e, settlement, maturity);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 }  // namespace numora

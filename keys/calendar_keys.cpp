@@ -60,7 +60,7 @@ void DateKey(Engine& e) {
   DropStack(e);
   e.m.x = DateToNumber(result, e.s.dateMode);
   e.s.entryState = kDateShown;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 // Y holds the earlier date, X the later: X receives the actual days between them, Y the
@@ -76,7 +76,7 @@ void DeltaDaysKey(Engine& e) {
   e.m.x = DaysBetween(first, second);
   e.m.y = Days360(first, second);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 }  // namespace numora

@@ -24,7 +24,7 @@ void DepreciationKey(Engine& e, int code) {
   e.m.y = result.remaining;
   e.m.x = result.amount;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 }  // namespace numora

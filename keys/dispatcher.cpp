@@ -19,8 +19,8 @@ namespace {
 // number was started at all (EEX while RCL waits for its register).
 void DropFlagsOutsideEntry(Engine& e) {
   if (e.s.entryState != kDigitEntry) {
-    e.s.eexActive = 0;
-    e.s.pointKeyed = 0;
+    e.s.eexActive = false;
+    e.s.pointKeyed = false;
   }
 }
 
@@ -138,7 +138,7 @@ void BackspaceKey(Engine& e) {
   }
   if (e.s.eexActive) {
     e.s.expText.Clear();
-    e.s.eexActive = 0;
+    e.s.eexActive = false;
     e.s.exponentSign = ' ';
   }
   if (!e.s.pointKeyed) {
@@ -151,7 +151,7 @@ void BackspaceKey(Engine& e) {
   } else if (e.s.fracText.length > 1) {
     e.s.fracText.DropLast();
   } else {
-    e.s.pointKeyed = 0;  // the point goes with the last fraction digit
+    e.s.pointKeyed = false;  // the point goes with the last fraction digit
     e.s.fracText.Clear();
   }
   e.m.x = NumberTextValue(e);

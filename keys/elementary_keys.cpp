@@ -16,7 +16,7 @@ void StoreResult(Engine& e, Real result) {
   e.m.x = result;
   e.m.lastX = e.s.xBeforeKey;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 // The g functions of keys 21..25.
@@ -76,7 +76,7 @@ void FactorialKey(Engine& e) {
   }
   e.m.x = Factorial(k);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void RoundKey(Engine& e) {
@@ -84,7 +84,7 @@ void RoundKey(Engine& e) {
   e.m.x =
       RoundToDisplay(e.m.x, e.s.sciDisplay != 0, e.s.fixDigits, e.s.thousandsSep, e.s.decimalSep);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 }  // namespace numora

@@ -28,7 +28,7 @@ void DigitEntryKey(Engine& e, int code) {
 void FixKey(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (RegisterDigit(e, digit)) return;
-  e.s.sciDisplay = 0;
+  e.s.sciDisplay = false;
   e.s.fixDigits = static_cast<int16_t>(digit);
   ClearPrefix(e);
   e.s.entryState = kIdle;
@@ -67,7 +67,7 @@ void GDigitKey(Engine& e, int code) {
       break;
   }
   if (e.s.entryState == kErrorShown) return;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   e.s.entryState = kIdle;
 }
 
@@ -82,17 +82,17 @@ void ChangeSignKey(Engine& e, int) {
 
 void ExponentKey(Engine& e, int) {
   if (e.s.entryState == kStoPending) {
-    e.s.cFlag = e.s.cFlag ? 0 : 1;
+    e.s.cFlag = !e.s.cFlag;
     if (e.s.cFlag)
       e.s.annunciators |= kAnnC;
     else
       e.s.annunciators &= static_cast<uint16_t>(~kAnnC);
     SetAnnunciators(e, e.s.annunciators);
     e.s.entryState = kIdle;
-    e.s.liftEnabled = 1;
+    e.s.liftEnabled = true;
     return;
   }
-  e.s.eexActive = 1;
+  e.s.eexActive = true;
   e.s.exponentSign = ' ';
   if (e.s.entryState == kIdle) {
     // A number started by EEX has the mantissa 1 and the exponent 0 so far.
@@ -113,7 +113,7 @@ bool PointKey(Engine& e, int) {
   if (e.s.entryState == kIdle) {
     e.s.entryState = kDigitEntry;
     if (e.s.eexActive) {
-      e.s.eexActive = 0;
+      e.s.eexActive = false;
       HideExponent(e);
       e.s.exponentSign = ' ';
     }
@@ -123,15 +123,15 @@ bool PointKey(Engine& e, int) {
     e.s.fracText.Clear();
     e.s.expText.Clear();
   }
-  e.s.pointKeyed = 1;
+  e.s.pointKeyed = true;
   return false;
 }
 
 void ScientificKey(Engine& e) {
-  e.s.sciDisplay = 1;
+  e.s.sciDisplay = true;
   ClearPrefix(e);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void StartGotoEntry(Engine& e) {

@@ -41,7 +41,7 @@ Real& FinancialRegister(MachineState& m, int code) {
   }
 }
 
-void EndKey(Engine& e, int16_t liftEnabled) {
+void EndKey(Engine& e, bool liftEnabled) {
   e.s.entryState = kIdle;
   e.s.liftEnabled = liftEnabled;
 }
@@ -51,7 +51,7 @@ void RecallRegister(Engine& e, int code) {
   const Real value = FinancialRegister(e.m, code);
   PushStack(e);
   e.m.x = code == kKeyI ? value * kPercent : value;
-  EndKey(e, 1);
+  EndKey(e, true);
   e.s.finKeyMode = kFinStore;
   e.s.finKeyModeNext = kFinStore;
 }
@@ -67,18 +67,18 @@ void RecallYearly(Engine& e, int code) {
   const Real value = code == kKeyN ? e.m.finN / kMonths : CheckedMultiply(e.m.finI, 1200);
   PushStack(e);
   e.m.x = value;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // Stores X; a number keyed next replaces X.
 void StoreRegister(Engine& e, int code) {
   FinancialRegister(e.m, code) = code == kKeyI ? e.m.x / kPercent : e.m.x;
-  EndKey(e, 0);
+  EndKey(e, false);
 }
 
 void ShowSolved(Engine& e, Real shown) {
   e.m.x = shown;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // Solves the key's register from the other four; X shows the result, without a lift.
@@ -120,14 +120,14 @@ void SolveRegister(Engine& e, int code) {
 void TimesTwelveKey(Engine& e) {
   e.m.x = CheckedMultiply(e.m.x, kMonths);
   e.m.finN = e.m.x;
-  EndKey(e, 0);
+  EndKey(e, false);
 }
 
 // g i (12/): a yearly percentage becomes the monthly rate; X keeps the monthly percentage.
 void DivideByTwelveKey(Engine& e) {
   e.m.x = e.m.x / kMonths;
   e.m.finI = e.m.x / kPercent;
-  EndKey(e, 0);
+  EndKey(e, false);
 }
 
 // CFo: a new series starts with X as its initial flow.
@@ -135,7 +135,7 @@ void InitialFlowKey(Engine& e) {
   e.m.finN = 0;
   e.m.reg[0] = e.m.x;
   for (int16_t& count : e.m.nj) count = 0;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // CFj and Nj act on the next or the last group, which must lie below group 20.
@@ -151,7 +151,7 @@ void NextFlowKey(Engine& e) {
   }
   e.m.finN = e.m.finN + 1;
   CashFlowAmount(e.m, static_cast<int>(std::trunc(e.m.finN))) = e.m.x;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // Nj: X, truncated, becomes the repeat count of the last group.
@@ -168,7 +168,7 @@ void RepeatCountKey(Engine& e) {
     return;
   }
   count = static_cast<int16_t>(repeats);
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // The expanded flows of the registers, or false after showing why there are none.
@@ -184,7 +184,7 @@ void NpvKey(Engine& e) {
   if (!ExpandFlows(e, flows)) return;
   e.m.finPV = CashFlowNpv(e.m.finI, flows);
   e.m.x = e.m.finPV;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // IRR: the rate that makes the NPV zero, searched from the rate in i.
@@ -198,7 +198,7 @@ void IrrKey(Engine& e) {
   }
   e.m.finI = r;
   e.m.x = r * kPercent;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // AMORT: splits the next X payments into interest (X) and principal (Y) and advances the
@@ -234,7 +234,7 @@ void AmortKey(Engine& e) {
   m.x = interest;
   m.finN = newN;
   m.finPV = newPV;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 // INT: simple interest for n days at the yearly rate i on the amount -PV: X on a 360-day
@@ -250,7 +250,7 @@ void SimpleInterestKey(Engine& e) {
   e.m.x = amount;
   PushStack(e);
   e.m.x = interest360;
-  EndKey(e, 1);
+  EndKey(e, true);
 }
 
 void GFinancialKey(Engine& e, int code) {

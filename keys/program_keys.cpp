@@ -10,11 +10,11 @@ namespace numora {
 namespace {
 
 void ClearGoto(ProgramRecorder& r) {
-  r.gotoPending = 0;
+  r.gotoPending = false;
   r.gotoDigits = 0;
   r.gotoTens = 0;
   r.gotoUnits = 0;
-  r.gotoPoint = 0;
+  r.gotoPoint = false;
 }
 
 void ClearPending(ProgramRecorder& r) {
@@ -128,14 +128,14 @@ void RecordPoint(Engine& e, int code, Prefix prefix) {
   if (TakeRegisterModifier(e, code)) return;
   ProgramRecorder& r = e.s.recorder;
   if (r.gotoPending)
-    r.gotoPoint = 1;
+    r.gotoPoint = true;
   else
     RecordStep(e, 0, prefix, code);
 }
 
 void StartGotoStep(Engine& e, int, Prefix) {
   ClearGoto(e.s.recorder);
-  e.s.recorder.gotoPending = 1;
+  e.s.recorder.gotoPending = true;
 }
 
 void TogglePrefixInProgram(Engine& e, int code, Prefix) {

@@ -64,15 +64,15 @@ void EnterKey(Engine& e) {
     e.s.entryState = kIdle;
   }
   PushStack(e);
-  e.s.liftEnabled = 0;
-  e.s.eexActive = 0;
+  e.s.liftEnabled = false;
+  e.s.eexActive = false;
 }
 
 void LastXKey(Engine& e) {
   ClearPrefix(e);
   PushStack(e);
   e.m.x = e.m.lastX;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   e.s.entryState = kIdle;
 }
 
@@ -91,7 +91,7 @@ void PrefixKey(Engine& e) {
   RepaintDisplay(e);
   e.shell->Pause(kPrefixViewMilliseconds, true);
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void RollDownKey(Engine& e) {
@@ -101,7 +101,7 @@ void RollDownKey(Engine& e) {
   e.m.z = e.m.t;
   e.m.t = oldX;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void ExchangeKey(Engine& e) {
@@ -109,14 +109,14 @@ void ExchangeKey(Engine& e) {
   e.m.x = e.m.y;
   e.m.y = oldX;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void ClearXKey(Engine& e) {
   e.m.x = 0;
-  e.s.pointKeyed = 0;
-  e.s.eexActive = 0;
-  e.s.liftEnabled = 0;
+  e.s.pointKeyed = false;
+  e.s.eexActive = false;
+  e.s.liftEnabled = false;
   e.s.entryState = kIdle;
   ShowX(e);
 }
@@ -132,7 +132,7 @@ void ArithmeticKey(Engine& e, int code) {
   e.m.x = r;
   e.s.entryState = kIdle;
   e.m.lastX = e.s.xBeforeKey;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void StoKey(Engine& e) {
@@ -172,7 +172,7 @@ bool RegisterDigit(Engine& e, int digit) {
     reg = e.m.x;
   }
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
   return true;
 }
 
@@ -184,20 +184,20 @@ void ClearRegistersKey(Engine& e) {
   e.m.finN = e.m.finI = e.m.finPV = e.m.finPMT = e.m.finFV = 0;
   e.m.pc = 0;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void ClearFinancialKey(Engine& e) {
   e.m.finN = e.m.finI = e.m.finPV = e.m.finPMT = e.m.finFV = 0;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 void ClearSigmaKey(Engine& e) {
   for (int i = 1; i <= 6; ++i) e.m.reg[i] = 0;
   e.m.x = e.m.y = e.m.z = e.m.t = 0;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 0;
+  e.s.liftEnabled = false;
 }
 
 }  // namespace numora

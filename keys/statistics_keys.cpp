@@ -12,7 +12,7 @@ namespace {
 // The computing functions leave the entry idle with the stack lift enabled.
 void FinishComputed(Engine& e) {
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 1;
+  e.s.liftEnabled = true;
 }
 
 // Two results: the old X ends in Z and the old Y in T.
@@ -62,7 +62,7 @@ void SigmaKey(Engine& e, int /*code*/) {
   WriteSums(e.m, after);
   e.m.x = after.n;
   e.s.entryState = kIdle;
-  e.s.liftEnabled = 0;  // the next number keyed replaces the count
+  e.s.liftEnabled = false;  // the next number keyed replaces the count
 }
 
 void StatisticsDigitKey(Engine& e, int digit) {
