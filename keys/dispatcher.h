@@ -1,4 +1,4 @@
-// The key dispatcher: every key of every origin, number entry and the prefixes.
+// The key dispatcher: every key of every origin, through the key table.
 #pragma once
 
 #include "engine/entry.h"
