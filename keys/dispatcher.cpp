@@ -65,7 +65,7 @@ bool GotoDigit(Engine& e, int code) {
 void HandleKey(Engine& e, int code) {
   DropFlagsOutsideEntry(e);
   if (e.s.entryState == kGotoEntry && GotoDigit(e, code)) return;
-  const bool ends = IsKeyCode(code) && KeyTableEntry(code).ForPrefix(e.s.prefix).run(e, code);
+  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.s.prefix).run(e, code);
   DropFlagsOutsideEntry(e);
   // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
   if (e.s.entryState != kStoPending) e.s.stoOperator = 0;

@@ -58,6 +58,7 @@ constexpr KeyEntry Same(KeyHandler run, StepRecorder record) {
 
 constexpr KeyTable MakeKeyTable() {
   KeyTable table{};
+  for (KeyEntry& entry : table) entry = Same(Shows<NoAction>, IgnoreInProgram);
   auto at = [&table](int code) -> KeyEntry& {
     return table[static_cast<size_t>(code - kFirstKeyCode)];
   };

@@ -34,9 +34,14 @@ struct KeyEntry {
 };
 
 using KeyTable = std::array<KeyEntry, kLastKeyCode - kFirstKeyCode + 1>;
+
+inline constexpr bool InKeyTable(int code) {
+  return code >= kFirstKeyCode && code <= kLastKeyCode;
+}
 extern const KeyTable kKeyTable;
 
-// The entry of a key of the pad (IsKeyCode(code)).
+// The entry of a code from kFirstKeyCode to kLastKeyCode; the code without a key (46) does
+// nothing and records nothing.
 inline const KeyEntry& KeyTableEntry(int code) {
   return kKeyTable[static_cast<size_t>(code - kFirstKeyCode)];
 }

@@ -1,4 +1,4 @@
-// The key table: every key of the pad acts with every prefix, in and out of program mode.
+// The key table: every code of the pad acts with every prefix, in and out of program mode.
 #include "keys/key_table.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +6,8 @@
 namespace numora {
 namespace {
 
-TEST(KeyTable, EveryKeyHasAnActionAndARecordedFormForEachPrefix) {
+TEST(KeyTable, EveryCodeHasAnActionAndARecordedFormForEachPrefix) {
   for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code) {
-    if (!IsKeyCode(code)) continue;
     const KeyEntry& entry = KeyTableEntry(code);
     for (const KeyAction* action : {&entry.plain, &entry.f, &entry.g}) {
       EXPECT_NE(action->run, nullptr) << code;
