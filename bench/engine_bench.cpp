@@ -32,7 +32,7 @@ void BM_MixedKeys(benchmark::State& state) {
       "1.25 ENTER 8 * RCL 2 + 3 / CLx 42 ENTER 6 - RDN x<>y");  // 20 keys
   for (auto _ : state) {
     for (int code : keys) c.Press(code);
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
   state.counters["keys/s"] = benchmark::Counter(

@@ -11,8 +11,8 @@
 namespace numora {
 
 struct Engine {
-  MachineState m;
-  EngineState s;
+  MachineState machine;
+  EngineState state;
   DisplayModel* display = nullptr;  // null until the display window exists
   Shell* shell = &NullShell();
   uint16_t pendingAnnunciators = 0;  // bits waiting for a display window

@@ -29,16 +29,16 @@ bool IsGotoStep(const StepKeys& k) {
 
 // The step stored at k, or an empty step for a number outside the program memory.
 uint32_t StepAt(const Engine& e, int k) {
-  return k >= 1 && k <= kLastStepNumber ? e.m.prog[k] : 0;
+  return k >= 1 && k <= kLastStepNumber ? e.machine.prog[k] : 0;
 }
 
 // Number entry ends at a step that changes the flow, as it does when the same keys are
 // pressed: the next digit starts a new number. Returns true when a number was being keyed.
 bool FinishNumberEntry(Engine& e) {
-  if (e.s.entryState != kDigitEntry) return false;
-  e.s.entryState = kIdle;
-  e.s.eexActive = false;
-  e.s.pointKeyed = false;
+  if (e.state.entryState != kDigitEntry) return false;
+  e.state.entryState = kIdle;
+  e.state.eexActive = false;
+  e.state.pointKeyed = false;
   return true;
 }
 
@@ -51,16 +51,16 @@ void FinishAtStop(Engine& e) {
 // The run ends: at the end of the program, at GTO 00.
 void EndRun(Engine& e) {
   FinishAtStop(e);
-  e.s.runState = kStopped;
-  e.s.liftEnabled = true;
-  e.s.entryState = kIdle;
+  e.state.runState = kStopped;
+  e.state.liftEnabled = true;
+  e.state.entryState = kIdle;
 }
 
 // A key of the step failed with an error the handler reported itself: the run stops and
 // starts over from the top, as after a math error.
 void StopOnError(Engine& e) {
-  if (e.s.runState == kRunning) e.s.runState = kStopped;
-  e.m.pc = 0;
+  if (e.state.runState == kRunning) e.state.runState = kStopped;
+  e.machine.pc = 0;
 }
 
 // Two-key steps after g that act on the run itself. Returns false for any other step.
@@ -74,11 +74,11 @@ bool FlowStepAfterG(Engine& e, int main) {
       return true;
     case kKeyExchange:  // x<=y
       FinishNumberEntry(e);
-      if (e.m.x > e.m.y) ++e.m.pc;
+      if (e.machine.x > e.machine.y) ++e.machine.pc;
       return true;
     case kKeyClx:  // x=0
       FinishNumberEntry(e);
-      if (std::fabs(e.m.x) > kZeroThreshold) ++e.m.pc;
+      if (std::fabs(e.machine.x) > kZeroThreshold) ++e.machine.pc;
       return true;
     default:
       return false;
@@ -104,19 +104,19 @@ StepKeys DecodeStep(uint32_t step) {
 void RecordStep(Engine& e, int first, int second, int main) {
   // f CLx (CLEAR REG) is never part of a program.
   if (first == 0 && second == kPrefixF && main == kKeyClx) return;
-  if (e.m.pc + 1 >= kProgramSize) {
+  if (e.machine.pc + 1 >= kProgramSize) {
     LeaveProgramMode(e);
     ShowError(e, kErrTooManySteps);
     return;
   }
-  ++e.m.pc;
-  e.m.prog[e.m.pc] = MakeStep(first, second, main);
-  ShowStep(e, e.m.pc);
+  ++e.machine.pc;
+  e.machine.prog[e.machine.pc] = MakeStep(first, second, main);
+  ShowStep(e, e.machine.pc);
 }
 
 void ShowStep(Engine& e, int step) {
   if (step < 0 || step > kLastStepNumber) return;
-  const StepKeys k = DecodeStep(e.m.prog[step]);
+  const StepKeys k = DecodeStep(e.machine.prog[step]);
   const int digit = KeyDigit(k.main);
   const int main = digit >= 0 && !IsGotoStep(k) ? digit : k.main;
   char line[kDisplayTextMax + 1];
@@ -142,68 +142,68 @@ void ShowStep(Engine& e, int step) {
 }
 
 void StepForward(Engine& e) {
-  int pc = e.m.pc + 1;
+  int pc = e.machine.pc + 1;
   if (pc > kLastStepNumber || StepAt(e, pc) == 0) pc = 0;
-  e.m.pc = static_cast<int16_t>(pc);
+  e.machine.pc = static_cast<int16_t>(pc);
   ShowStep(e, pc);
 }
 
 void StepBack(Engine& e) {
-  int pc = e.m.pc - 1;
+  int pc = e.machine.pc - 1;
   if (pc < 0) pc = LastStep(e);
   if (StepAt(e, pc) == 0) pc = 0;
-  e.m.pc = static_cast<int16_t>(pc);
+  e.machine.pc = static_cast<int16_t>(pc);
   ShowStep(e, pc);
 }
 
 int LastStep(const Engine& e) {
   for (int k = kLastStepNumber; k >= 1; --k)
-    if (e.m.prog[k] != 0) return k;
+    if (e.machine.prog[k] != 0) return k;
   return 0;
 }
 
 void ClearProgram(Engine& e) {
-  e.m.pc = 0;
-  for (uint32_t& step : e.m.prog) step = 0;
+  e.machine.pc = 0;
+  for (uint32_t& step : e.machine.prog) step = 0;
   ShowStep(e, 0);
 }
 
 void LeaveProgramMode(Engine& e) {
-  e.s.entryState = kIdle;
-  e.s.recorder = ProgramRecorder{};
-  e.s.annunciators &= static_cast<uint16_t>(~kAnnPrgm);
-  SetAnnunciators(e, e.s.annunciators);
+  e.state.entryState = kIdle;
+  e.state.recorder = ProgramRecorder{};
+  e.state.annunciators &= static_cast<uint16_t>(~kAnnPrgm);
+  SetAnnunciators(e, e.state.annunciators);
   ShowX(e);
-  e.m.pc = 0;
+  e.machine.pc = 0;
 }
 
 void RunStopKey(Engine& e) {
-  if (e.s.liftEnabled) {
+  if (e.state.liftEnabled) {
     PushStack(e);
-    e.s.liftEnabled = false;
+    e.state.liftEnabled = false;
   }
-  e.s.entryState = kIdle;
-  e.s.runState = kRunning;
+  e.state.entryState = kIdle;
+  e.state.runState = kRunning;
 }
 
 void ProgramModeKey(Engine& e) {
   // A program that replays f P/R stops: its remaining keys must not be recorded.
-  if (e.s.runState == kRunning) e.s.runState = kStopped;
+  if (e.state.runState == kRunning) e.state.runState = kStopped;
   // A sequence left half-typed when program mode last ended is not continued.
-  e.s.recorder = ProgramRecorder{};
+  e.state.recorder = ProgramRecorder{};
   // Past the last step (after SST of step 99) means the end: the listing starts at the top.
-  if (e.m.pc > kLastStepNumber) e.m.pc = 0;
-  e.s.annunciators |= kAnnPrgm;
+  if (e.machine.pc > kLastStepNumber) e.machine.pc = 0;
+  e.state.annunciators |= kAnnPrgm;
   ClearPrefix(e);
-  e.s.entryState = kProgramMode;
-  ShowStep(e, e.m.pc);
+  e.state.entryState = kProgramMode;
+  ShowStep(e, e.machine.pc);
 }
 
 void PauseKey(Engine& e) {
   // The key is finished before the pause: keys pressed during it act on the result.
   FinishNumberEntry(e);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
   ShowX(e);
   RepaintDisplay(e);
   Pause(e, kPauseMilliseconds, true);
@@ -217,24 +217,24 @@ void SingleStepKey(Engine& e) {
 }
 
 void BackStepKey(Engine& e) {
-  e.m.pc = static_cast<int16_t>(e.m.pc > 0 ? e.m.pc - 1 : LastStep(e));
+  e.machine.pc = static_cast<int16_t>(e.machine.pc > 0 ? e.machine.pc - 1 : LastStep(e));
 }
 
 StepOutcome ExecuteStep(Engine& e) {
-  if (e.m.pc == 0) e.m.pc = 1;
-  const uint32_t step = StepAt(e, e.m.pc);
+  if (e.machine.pc == 0) e.machine.pc = 1;
+  const uint32_t step = StepAt(e, e.machine.pc);
   if (step == 0) {
-    e.m.pc = 0;
+    e.machine.pc = 0;
     EndRun(e);
     return StepOutcome::Yield;
   }
-  const int next = ++e.m.pc;
+  const int next = ++e.machine.pc;
   const StepKeys k = DecodeStep(step);
 
   if (k.count == 1) {
     if (k.main == kKeyRunStop) {
       FinishAtStop(e);
-      e.s.runState = kStopped;
+      e.state.runState = kStopped;
       return StepOutcome::Yield;
     }
     ReplayKey(e, k.main);
@@ -243,7 +243,7 @@ StepOutcome ExecuteStep(Engine& e) {
     ReplayKey(e, k.second);
     ReplayKey(e, k.main);
   } else if (IsGotoStep(k)) {
-    e.m.pc = static_cast<int16_t>(k.main);
+    e.machine.pc = static_cast<int16_t>(k.main);
     if (k.main == 0)
       EndRun(e);
     else
@@ -255,24 +255,24 @@ StepOutcome ExecuteStep(Engine& e) {
     ReplayKey(e, k.main);
   }
 
-  if (e.s.entryState == kErrorShown) {
+  if (e.state.entryState == kErrorShown) {
     StopOnError(e);
     return StepOutcome::Yield;
   }
   // Keys that move pc themselves (SST, BST, g R↓ with two digits: steps only a file can hold)
   // jumped like a GTO, and yield like one: a loop of them must not keep the user's keys out.
-  if (e.m.pc != next) return StepOutcome::Yield;
+  if (e.machine.pc != next) return StepOutcome::Yield;
   return StepOutcome::Continue;
 }
 
 void RunProgram(Engine& e) {
-  while (e.s.runState == kRunning && ExecuteStep(e) == StepOutcome::Continue) {
+  while (e.state.runState == kRunning && ExecuteStep(e) == StepOutcome::Continue) {
   }
 }
 
 void ReplayKey(Engine& e, int code) {
-  if (e.s.entryState == kErrorShown) return;
-  e.shell->ReplayKey(code, e.s.runState == kRunning);
+  if (e.state.entryState == kErrorShown) return;
+  e.shell->ReplayKey(code, e.state.runState == kRunning);
 }
 
 void Pause(Engine& e, unsigned milliseconds, bool handleEvents) {

@@ -3,16 +3,16 @@
 namespace numora {
 
 void PushStack(Engine& e) {
-  e.m.t = e.m.z;
-  e.m.z = e.m.y;
-  e.m.y = e.m.x;
+  e.machine.t = e.machine.z;
+  e.machine.z = e.machine.y;
+  e.machine.y = e.machine.x;
 }
 
 Real DropStack(Engine& e) {
-  const Real old = e.m.x;
-  e.m.x = e.m.y;
-  e.m.y = e.m.z;
-  e.m.z = e.m.t;
+  const Real old = e.machine.x;
+  e.machine.x = e.machine.y;
+  e.machine.y = e.machine.z;
+  e.machine.z = e.machine.t;
   return old;
 }
 

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty()) return 0;
 
   numora::Engine engine;
-  engine.m.reg[7] = 7;
-  engine.m.prog[3] = 40;
-  const numora::MachineState before = engine.m;
+  engine.machine.reg[7] = 7;
+  engine.machine.prog[3] = 40;
+  const numora::MachineState before = engine.machine;
   int error = 0;
   if (!numora::LoadStateFile(engine, path.c_str(), error)) {
-    if (std::memcmp(&before.reg, &engine.m.reg, sizeof before.reg) != 0 ||
-        std::memcmp(&before.prog, &engine.m.prog, sizeof before.prog) != 0 ||
-        std::memcmp(&before.nj, &engine.m.nj, sizeof before.nj) != 0)
+    if (std::memcmp(&before.reg, &engine.machine.reg, sizeof before.reg) != 0 ||
+        std::memcmp(&before.prog, &engine.machine.prog, sizeof before.prog) != 0 ||
+        std::memcmp(&before.nj, &engine.machine.nj, sizeof before.nj) != 0)
       std::abort();  // a refused file changed the machine
   }
   return 0;

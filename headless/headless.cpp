@@ -158,7 +158,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
   void PressKey(int code) {
     Dispatch(code, kSourceKeyboard);
     DrainQueue();
-    while (engine_.s.runState == kRunning) {
+    while (engine_.state.runState == kRunning) {
       RunProgram(engine_);
       DrainQueue();
     }
@@ -166,7 +166,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
 
  private:
   void Dispatch(int code, KeySource source) {
-    engine_.s.keySource = source;
+    engine_.state.keySource = source;
     DispatchKey(engine_, code);
   }
   void DrainQueue() {
@@ -204,7 +204,7 @@ std::string DisplayLine(const DisplayModel& display) {
 // The value of one --print item, or false for an unknown name.
 bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& display,
                std::string& value) {
-  const MachineState& m = e.m;
+  const MachineState& m = e.machine;
   struct RealItem {
     const char* name;
     const Real* value;
@@ -227,7 +227,7 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     return true;
   }
   if (name == "fix") {
-    value = std::to_string(e.s.fixDigits);
+    value = std::to_string(e.state.fixDigits);
     return true;
   }
   // r0..r9 and r.0..r.9
@@ -365,7 +365,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   engine.AttachDisplay(&shell);
   if (!loadFile.empty() && !LoadFile(engine, loadFile, err)) return 2;
   for (const HeadlessKey& key : keys) shell.PressKey(key.code);
-  if (engine.s.entryState == kStartup) ShowX(engine);  // no key at all: show X as at start
+  if (engine.state.entryState == kStartup) ShowX(engine);  // no key at all: show X as at start
 
   int status = 0;
   if (!saveFile.empty()) {

@@ -11,18 +11,18 @@ namespace {
 
 // PRICE: the price per 100 at the yield in i goes to X, the accrued interest to Y.
 void PriceKey(Engine& e, CalendarDate settlement, CalendarDate maturity) {
-  const BondValue value = BondPrice(e.m.finPMT / 100, e.m.finI, settlement, maturity);
-  e.m.lastX = e.s.xBeforeKey;
-  e.m.x = value.price;
-  e.m.y = value.accrued;
+  const BondValue value = BondPrice(e.machine.finPMT / 100, e.machine.finI, settlement, maturity);
+  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.x = value.price;
+  e.machine.y = value.accrued;
 }
 
 // YTM: the yield in percent at the price in PV goes to X.
 void YieldKey(Engine& e, CalendarDate settlement, CalendarDate maturity) {
-  const Real yield = BondYield(e.m.finPMT / 100, e.m.finPV, settlement, maturity);
+  const Real yield = BondYield(e.machine.finPMT / 100, e.machine.finPV, settlement, maturity);
   const Real percent = CheckedMultiply(yield, 100);
-  e.m.lastX = e.s.xBeforeKey;
-  e.m.x = percent;
+  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.x = percent;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void BondKey(Engine& e, int code) {
   ClearPrefix(e);
   CalendarDate settlement;
   CalendarDate maturity;
-  if (!ParseDatePair(e.m.y, e.m.x, e.s.dateMode, settlement, maturity)) {
+  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.dateMode, settlement, maturity)) {
     ShowError(e, kErrBadDate);
     return;
   }
@@ -41,8 +41,8 @@ void BondKey(Engine& e, int code) {
     PriceKey(e, settlement, maturity);
   else
     YieldKey(e, settlement, maturity);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 }  // namespace numora

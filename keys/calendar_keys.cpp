@@ -39,7 +39,7 @@ void ShowDate(Engine& e, CalendarDate date) {
     return;
   }
   char text[kDisplayTextMax + 1];
-  DateText(date, e.s.dateMode, text, sizeof text);
+  DateText(date, e.state.dateMode, text, sizeof text);
   ShowText(e, text);
 }
 
@@ -51,16 +51,16 @@ void DateKey(Engine& e) {
   ClearPrefix(e);
   CalendarDate start;
   CalendarDate result;
-  if (!IsDayCount(e.m.x) || !ParseDate(e.m.y, e.s.dateMode, start) ||
-      !MoveDate(start, e.m.x, result)) {
+  if (!IsDayCount(e.machine.x) || !ParseDate(e.machine.y, e.state.dateMode, start) ||
+      !MoveDate(start, e.machine.x, result)) {
     ShowError(e, kErrBadDate);
     return;
   }
   ShowDate(e, result);
   DropStack(e);
-  e.m.x = DateToNumber(result, e.s.dateMode);
-  e.s.entryState = kDateShown;
-  e.s.liftEnabled = true;
+  e.machine.x = DateToNumber(result, e.state.dateMode);
+  e.state.entryState = kDateShown;
+  e.state.liftEnabled = true;
 }
 
 // Y holds the earlier date, X the later: X receives the actual days between them, Y the
@@ -69,14 +69,14 @@ void DeltaDaysKey(Engine& e) {
   ClearPrefix(e);
   CalendarDate first;
   CalendarDate second;
-  if (!ParseDatePair(e.m.y, e.m.x, e.s.dateMode, first, second)) {
+  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.dateMode, first, second)) {
     ShowError(e, kErrBadDate);
     return;
   }
-  e.m.x = DaysBetween(first, second);
-  e.m.y = Days360(first, second);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.x = DaysBetween(first, second);
+  e.machine.y = Days360(first, second);
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 }  // namespace numora

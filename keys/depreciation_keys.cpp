@@ -11,20 +11,21 @@ namespace numora {
 // Y the amount still to be depreciated; the old X and Y move up to Z and T.
 void DepreciationKey(Engine& e, int code) {
   ClearPrefix(e);
-  const DepreciationInputs in{e.m.finPV, e.m.finFV, LifeInYears(e.m.finN), YearOfInterest(e.m.x)};
+  const DepreciationInputs in{e.machine.finPV, e.machine.finFV, LifeInYears(e.machine.finN),
+                              YearOfInterest(e.machine.x)};
   DepreciationResult result;
   if (code == kKeyPercentTotal)
     result = StraightLine(in);
   else if (code == kKeyDeltaPercent)
     result = SumOfYearsDigits(in);
   else
-    result = DecliningBalance(in, e.m.finI);
+    result = DecliningBalance(in, e.machine.finI);
   PushStack(e);
   PushStack(e);
-  e.m.y = result.remaining;
-  e.m.x = result.amount;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.y = result.remaining;
+  e.machine.x = result.amount;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 }  // namespace numora

@@ -18,25 +18,25 @@ namespace {
 // may act, whatever finished the number (a key, an error, a stopped program) or when no
 // number was started at all (EEX while RCL waits for its register).
 void DropFlagsOutsideEntry(Engine& e) {
-  if (e.s.entryState != kDigitEntry) {
-    e.s.eexActive = false;
-    e.s.pointKeyed = false;
+  if (e.state.entryState != kDigitEntry) {
+    e.state.eexActive = false;
+    e.state.pointKeyed = false;
   }
 }
 
 void UpdateFinKeyMode(Engine& e, int code) {
-  if (e.s.finKeyModeNext != kFinUnchanged) {
-    e.s.finKeyMode = e.s.finKeyModeNext;
-    e.s.finKeyModeNext = kFinUnchanged;
+  if (e.state.finKeyModeNext != kFinUnchanged) {
+    e.state.finKeyMode = e.state.finKeyModeNext;
+    e.state.finKeyModeNext = kFinUnchanged;
   } else {
-    e.s.finKeyMode = IsFinancialKey(code) ? kFinCompute : kFinStore;
+    e.state.finKeyMode = IsFinancialKey(code) ? kFinCompute : kFinStore;
   }
 }
 
 void RefreshDisplay(Engine& e) {
-  if (e.s.entryState == kErrorShown) return;
-  if (e.s.entryState == kDigitEntry) {
-    e.m.x = NumberTextValue(e);
+  if (e.state.entryState == kErrorShown) return;
+  if (e.state.entryState == kDigitEntry) {
+    e.machine.x = NumberTextValue(e);
     ShowTypedNumber(e);
   } else {
     ShowX(e);
@@ -48,15 +48,15 @@ void RefreshDisplay(Engine& e) {
 bool GotoDigit(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (digit < 0) {
-    e.s.entryState = kIdle;
+    e.state.entryState = kIdle;
     return false;
   }
-  ++e.s.gotoDigitCount;
-  if (e.s.gotoDigitCount >= 2) {
-    e.m.pc = static_cast<int16_t>(e.s.gotoTens + digit);
-    e.s.entryState = kIdle;
+  ++e.state.gotoDigitCount;
+  if (e.state.gotoDigitCount >= 2) {
+    e.machine.pc = static_cast<int16_t>(e.state.gotoTens + digit);
+    e.state.entryState = kIdle;
   } else {
-    e.s.gotoTens = static_cast<int16_t>(digit * 10);
+    e.state.gotoTens = static_cast<int16_t>(digit * 10);
   }
   return true;
 }
@@ -64,11 +64,11 @@ bool GotoDigit(Engine& e, int code) {
 // Everything of a key after the global rules, inside the key's recovery point.
 void HandleKey(Engine& e, int code) {
   DropFlagsOutsideEntry(e);
-  if (e.s.entryState == kGotoEntry && GotoDigit(e, code)) return;
-  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.s.prefix).run(e, code);
+  if (e.state.entryState == kGotoEntry && GotoDigit(e, code)) return;
+  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.prefix).run(e, code);
   DropFlagsOutsideEntry(e);
   // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
-  if (e.s.entryState != kStoPending) e.s.stoOperator = 0;
+  if (e.state.entryState != kStoPending) e.state.stoOperator = 0;
   if (ends) return;
   UpdateFinKeyMode(e, code);
   RefreshDisplay(e);
@@ -77,84 +77,84 @@ void HandleKey(Engine& e, int code) {
 }  // namespace
 
 void DispatchKey(Engine& e, int code) {
-  if (e.s.entryState == kStartup) {
-    e.s.annunciators = ReadAnnunciators(e);
-    e.s.entryState = kIdle;
+  if (e.state.entryState == kStartup) {
+    e.state.annunciators = ReadAnnunciators(e);
+    e.state.entryState = kIdle;
     ShowX(e);
   }
-  if (e.s.entryState == kDateShown) e.s.entryState = kIdle;
-  if (e.s.entryState == kErrorShown) {
+  if (e.state.entryState == kDateShown) e.state.entryState = kIdle;
+  if (e.state.entryState == kErrorShown) {
     ClearError(e);
     return;
   }
-  if (e.s.runState == kRunning && e.s.keySource != kSourceReplay) {
-    e.s.runState = kStopped;
+  if (e.state.runState == kRunning && e.state.keySource != kSourceReplay) {
+    e.state.runState = kStopped;
     ResetEntry(e);
-    e.s.entryState = kIdle;
+    e.state.entryState = kIdle;
     ShowX(e);
     e.shell->FocusMainWindow();
     return;
   }
-  if (e.s.entryState == kProgramMode) {
+  if (e.state.entryState == kProgramMode) {
     ProgramKey(e, code);
     return;
   }
 
-  e.s.xBeforeKey = e.m.x;
-  e.s.xForRecovery = e.m.x;
+  e.state.xBeforeKey = e.machine.x;
+  e.state.xForRecovery = e.machine.x;
   try {
     HandleKey(e, code);
   } catch (const MathError& error) {
     ShowMathError(e, error.code);
-    e.m.x = e.s.xForRecovery;
-    e.s.entryState = kErrorShown;
-    e.s.runState = kStopped;
-    e.m.pc = 0;
+    e.machine.x = e.state.xForRecovery;
+    e.state.entryState = kErrorShown;
+    e.state.runState = kStopped;
+    e.machine.pc = 0;
     DropFlagsOutsideEntry(e);
   }
 }
 
 void BackspaceKey(Engine& e) {
   ClearPrefix(e);
-  if (e.s.entryState == kErrorShown) {
+  if (e.state.entryState == kErrorShown) {
     ClearError(e);
     return;
   }
-  if (e.s.runState == kRunning) {
-    e.s.runState = kStopped;
+  if (e.state.runState == kRunning) {
+    e.state.runState = kStopped;
     return;
   }
-  if (e.s.entryState == kIdle || e.s.entryState == kStartup) {
+  if (e.state.entryState == kIdle || e.state.entryState == kStartup) {
     ClearXKey(e);
     return;
   }
-  if (e.s.entryState != kDigitEntry) return;
+  if (e.state.entryState != kDigitEntry) return;
 
-  if (e.s.eexActive && e.s.expText.length > 1) {
-    e.s.expText.DropLast();
-    e.m.x = NumberTextValue(e);
-    ShowExponent(e, std::atoi(e.s.expText.c_str()), e.s.exponentSign);
+  if (e.state.eexActive && e.state.expText.length > 1) {
+    e.state.expText.DropLast();
+    e.machine.x = NumberTextValue(e);
+    ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
     return;
   }
-  if (e.s.eexActive) {
-    e.s.expText.Clear();
-    e.s.eexActive = false;
-    e.s.exponentSign = ' ';
+  if (e.state.eexActive) {
+    e.state.expText.Clear();
+    e.state.eexActive = false;
+    e.state.exponentSign = ' ';
   }
-  if (!e.s.pointKeyed) {
-    if (e.s.intText.length > 1) {
-      e.s.intText.DropLast();
+  if (!e.state.pointKeyed) {
+    if (e.state.intText.length > 1) {
+      e.state.intText.DropLast();
     } else {
       ClearXKey(e);
       return;
     }
-  } else if (e.s.fracText.length > 1) {
-    e.s.fracText.DropLast();
+  } else if (e.state.fracText.length > 1) {
+    e.state.fracText.DropLast();
   } else {
-    e.s.pointKeyed = false;  // the point goes with the last fraction digit
-    e.s.fracText.Clear();
+    e.state.pointKeyed = false;  // the point goes with the last fraction digit
+    e.state.fracText.Clear();
   }
-  e.m.x = NumberTextValue(e);
+  e.machine.x = NumberTextValue(e);
   ShowTypedNumber(e);
 }
 

@@ -13,15 +13,15 @@ namespace {
 
 // The result of a one-number function replaces X; X before the key becomes LAST X.
 void StoreResult(Engine& e, Real result) {
-  e.m.x = result;
-  e.m.lastX = e.s.xBeforeKey;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.x = result;
+  e.machine.lastX = e.state.xBeforeKey;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 // The g functions of keys 21..25.
 Real BlueFunction(Engine& e, int code) {
-  const Real x = e.m.x;
+  const Real x = e.machine.x;
   switch (code) {
     case kKeyPower:
       return SquareRoot(x);
@@ -40,28 +40,28 @@ Real BlueFunction(Engine& e, int code) {
 Real Percentage(Engine& e, int code) {
   switch (code) {
     case kKeyPercentTotal:
-      return PercentOfTotal(e.m.y, e.m.x);
+      return PercentOfTotal(e.machine.y, e.machine.x);
     case kKeyDeltaPercent:
-      return DeltaPercent(e.m.y, e.m.x);
+      return DeltaPercent(e.machine.y, e.machine.x);
     default:
-      return Percent(e.m.y, e.m.x);
+      return Percent(e.machine.y, e.machine.x);
   }
 }
 
 }  // namespace
 
 void ElementaryKey(Engine& e, int code) {
-  const bool blue = e.s.prefix == kPrefixG;
+  const bool blue = e.state.prefix == kPrefixG;
   ClearPrefix(e);
   if (blue) {
     StoreResult(e, BlueFunction(e, code));
   } else if (code == kKeyPower) {
     // The power comes first: a failure must find the stack not yet dropped.
-    const Real r = Power(e.m.y, e.m.x);
+    const Real r = Power(e.machine.y, e.machine.x);
     DropStack(e);
     StoreResult(e, r);
   } else if (code == kKeyReciprocal) {
-    StoreResult(e, Reciprocal(e.m.x));
+    StoreResult(e, Reciprocal(e.machine.x));
   } else {
     StoreResult(e, Percentage(e, code));
   }
@@ -70,21 +70,21 @@ void ElementaryKey(Engine& e, int code) {
 void FactorialKey(Engine& e) {
   ClearPrefix(e);
   int k = 0;
-  if (!FactorialArgument(e.m.x, k)) {
+  if (!FactorialArgument(e.machine.x, k)) {
     ShowError(e, kErrN);
     return;
   }
-  e.m.x = Factorial(k);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.x = Factorial(k);
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void RoundKey(Engine& e) {
   ClearPrefix(e);
-  e.m.x =
-      RoundToDisplay(e.m.x, e.s.sciDisplay != 0, e.s.fixDigits, e.s.thousandsSep, e.s.decimalSep);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.x = RoundToDisplay(e.machine.x, e.state.sciDisplay != 0, e.state.fixDigits,
+                               e.state.thousandsSep, e.state.decimalSep);
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 }  // namespace numora

@@ -11,10 +11,10 @@ namespace {
 
 void SetModeBit(Engine& e, uint16_t bit, bool on) {
   if (on)
-    e.s.annunciators |= bit;
+    e.state.annunciators |= bit;
   else
-    e.s.annunciators &= static_cast<uint16_t>(~bit);
-  SetAnnunciators(e, e.s.annunciators);
+    e.state.annunciators &= static_cast<uint16_t>(~bit);
+  SetAnnunciators(e, e.state.annunciators);
 }
 
 }  // namespace
@@ -28,25 +28,25 @@ void DigitEntryKey(Engine& e, int code) {
 void FixKey(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (RegisterDigit(e, digit)) return;
-  e.s.sciDisplay = false;
-  e.s.fixDigits = static_cast<int16_t>(digit);
+  e.state.sciDisplay = false;
+  e.state.fixDigits = static_cast<int16_t>(digit);
   ClearPrefix(e);
-  e.s.entryState = kIdle;
+  e.state.entryState = kIdle;
 }
 
 void GDigitKey(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (RegisterDigit(e, digit)) return;
   ClearPrefix(e);
-  e.s.entryState = kIdle;
+  e.state.entryState = kIdle;
   switch (digit) {
     case 7:  // BEG
       SetModeBit(e, kAnnBegin, true);
-      e.s.finKeyModeNext = kFinCompute;
+      e.state.finKeyModeNext = kFinCompute;
       break;
     case 8:  // END
       SetModeBit(e, kAnnBegin, false);
-      e.s.finKeyModeNext = kFinCompute;
+      e.state.finKeyModeNext = kFinCompute;
       break;
     case 4:  // D.MY
       SetModeBit(e, kAnnDmy, true);
@@ -66,82 +66,82 @@ void GDigitKey(Engine& e, int code) {
     default:
       break;
   }
-  if (e.s.entryState == kErrorShown) return;
-  e.s.liftEnabled = true;
-  e.s.entryState = kIdle;
+  if (e.state.entryState == kErrorShown) return;
+  e.state.liftEnabled = true;
+  e.state.entryState = kIdle;
 }
 
 void ChangeSignKey(Engine& e, int) {
-  if (e.s.eexActive) {
-    e.s.exponentSign = e.s.exponentSign == '-' ? ' ' : '-';
-  } else if (e.m.x != 0) {
-    e.s.mantissaSign = e.s.mantissaSign == '-' ? ' ' : '-';
-    e.m.x = -e.m.x;
+  if (e.state.eexActive) {
+    e.state.exponentSign = e.state.exponentSign == '-' ? ' ' : '-';
+  } else if (e.machine.x != 0) {
+    e.state.mantissaSign = e.state.mantissaSign == '-' ? ' ' : '-';
+    e.machine.x = -e.machine.x;
   }
 }
 
 void ExponentKey(Engine& e, int) {
-  if (e.s.entryState == kStoPending) {
-    e.s.cFlag = !e.s.cFlag;
-    if (e.s.cFlag)
-      e.s.annunciators |= kAnnC;
+  if (e.state.entryState == kStoPending) {
+    e.state.cFlag = !e.state.cFlag;
+    if (e.state.cFlag)
+      e.state.annunciators |= kAnnC;
     else
-      e.s.annunciators &= static_cast<uint16_t>(~kAnnC);
-    SetAnnunciators(e, e.s.annunciators);
-    e.s.entryState = kIdle;
-    e.s.liftEnabled = true;
+      e.state.annunciators &= static_cast<uint16_t>(~kAnnC);
+    SetAnnunciators(e, e.state.annunciators);
+    e.state.entryState = kIdle;
+    e.state.liftEnabled = true;
     return;
   }
-  e.s.eexActive = true;
-  e.s.exponentSign = ' ';
-  if (e.s.entryState == kIdle) {
+  e.state.eexActive = true;
+  e.state.exponentSign = ' ';
+  if (e.state.entryState == kIdle) {
     // A number started by EEX has the mantissa 1 and the exponent 0 so far.
     LiftForNewNumber(e);
-    e.s.entryState = kDigitEntry;
-    e.s.intText.Assign("1");
-    e.s.fracText.Assign("0");
-    e.s.expText.Assign("0");
-    e.s.mantissaSign = ' ';
+    e.state.entryState = kDigitEntry;
+    e.state.intText.Assign("1");
+    e.state.fracText.Assign("0");
+    e.state.expText.Assign("0");
+    e.state.mantissaSign = ' ';
   }
 }
 
 bool PointKey(Engine& e, int) {
-  if (e.s.entryState == kStoPending || e.s.entryState == kRclPending) {
-    e.s.regOffset = 10;
+  if (e.state.entryState == kStoPending || e.state.entryState == kRclPending) {
+    e.state.regOffset = 10;
     return true;
   }
-  if (e.s.entryState == kIdle) {
-    e.s.entryState = kDigitEntry;
-    if (e.s.eexActive) {
-      e.s.eexActive = false;
+  if (e.state.entryState == kIdle) {
+    e.state.entryState = kDigitEntry;
+    if (e.state.eexActive) {
+      e.state.eexActive = false;
       HideExponent(e);
-      e.s.exponentSign = ' ';
+      e.state.exponentSign = ' ';
     }
     LiftForNewNumber(e);
-    e.s.mantissaSign = ' ';
-    e.s.intText.Assign("0");
-    e.s.fracText.Clear();
-    e.s.expText.Clear();
+    e.state.mantissaSign = ' ';
+    e.state.intText.Assign("0");
+    e.state.fracText.Clear();
+    e.state.expText.Clear();
   }
-  e.s.pointKeyed = true;
+  e.state.pointKeyed = true;
   return false;
 }
 
 void ScientificKey(Engine& e) {
-  e.s.sciDisplay = true;
+  e.state.sciDisplay = true;
   ClearPrefix(e);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void StartGotoEntry(Engine& e) {
-  e.s.entryState = kGotoEntry;
-  e.s.gotoDigitCount = 0;
-  e.s.gotoTens = 0;
+  e.state.entryState = kGotoEntry;
+  e.state.gotoDigitCount = 0;
+  e.state.gotoTens = 0;
 }
 
 void FinishWithoutAction(Engine& e) {
-  e.s.entryState = kIdle;
+  e.state.entryState = kIdle;
 }
 
 void NoAction(Engine&) {}

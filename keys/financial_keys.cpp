@@ -42,18 +42,18 @@ Real& FinancialRegister(MachineState& m, int code) {
 }
 
 void EndKey(Engine& e, bool liftEnabled) {
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = liftEnabled;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = liftEnabled;
 }
 
 // RCL n .. RCL FV: always lifts, and the next financial key stores.
 void RecallRegister(Engine& e, int code) {
-  const Real value = FinancialRegister(e.m, code);
+  const Real value = FinancialRegister(e.machine, code);
   PushStack(e);
-  e.m.x = code == kKeyI ? value * kPercent : value;
+  e.machine.x = code == kKeyI ? value * kPercent : value;
   EndKey(e, true);
-  e.s.finKeyMode = kFinStore;
-  e.s.finKeyModeNext = kFinStore;
+  e.state.finKeyMode = kFinStore;
+  e.state.finKeyModeNext = kFinStore;
 }
 
 // RCL g n and RCL g i: the yearly figures behind 12x and 12/. PV, PMT and FV have none: for
@@ -61,31 +61,32 @@ void RecallRegister(Engine& e, int code) {
 void RecallYearly(Engine& e, int code) {
   ClearPrefix(e);
   if (code != kKeyN && code != kKeyI) {
-    e.s.entryState = kIdle;
+    e.state.entryState = kIdle;
     return;
   }
-  const Real value = code == kKeyN ? e.m.finN / kMonths : CheckedMultiply(e.m.finI, 1200);
+  const Real value =
+      code == kKeyN ? e.machine.finN / kMonths : CheckedMultiply(e.machine.finI, 1200);
   PushStack(e);
-  e.m.x = value;
+  e.machine.x = value;
   EndKey(e, true);
 }
 
 // Stores X; a number keyed next replaces X.
 void StoreRegister(Engine& e, int code) {
-  FinancialRegister(e.m, code) = code == kKeyI ? e.m.x / kPercent : e.m.x;
+  FinancialRegister(e.machine, code) = code == kKeyI ? e.machine.x / kPercent : e.machine.x;
   EndKey(e, false);
 }
 
 void ShowSolved(Engine& e, Real shown) {
-  e.m.x = shown;
+  e.machine.x = shown;
   EndKey(e, true);
 }
 
 // Solves the key's register from the other four; X shows the result, without a lift.
 void SolveRegister(Engine& e, int code) {
-  MachineState& m = e.m;
-  const int begin = e.s.beginMode;
-  const int odd = e.s.cFlag;
+  MachineState& m = e.machine;
+  const int begin = e.state.beginMode;
+  const int odd = e.state.cFlag;
   switch (code) {
     case kKeyN:
       m.finN = SolveN(m.finI, m.finPV, m.finPMT, m.finFV, begin);
@@ -118,29 +119,29 @@ void SolveRegister(Engine& e, int code) {
 
 // g n (12x): X years become n months.
 void TimesTwelveKey(Engine& e) {
-  e.m.x = CheckedMultiply(e.m.x, kMonths);
-  e.m.finN = e.m.x;
+  e.machine.x = CheckedMultiply(e.machine.x, kMonths);
+  e.machine.finN = e.machine.x;
   EndKey(e, false);
 }
 
 // g i (12/): a yearly percentage becomes the monthly rate; X keeps the monthly percentage.
 void DivideByTwelveKey(Engine& e) {
-  e.m.x = e.m.x / kMonths;
-  e.m.finI = e.m.x / kPercent;
+  e.machine.x = e.machine.x / kMonths;
+  e.machine.finI = e.machine.x / kPercent;
   EndKey(e, false);
 }
 
 // CFo: a new series starts with X as its initial flow.
 void InitialFlowKey(Engine& e) {
-  e.m.finN = 0;
-  e.m.reg[0] = e.m.x;
-  for (int16_t& count : e.m.nj) count = 0;
+  e.machine.finN = 0;
+  e.machine.reg[0] = e.machine.x;
+  for (int16_t& count : e.machine.nj) count = 0;
   EndKey(e, true);
 }
 
 // CFj and Nj act on the next or the last group, which must lie below group 20.
 bool GroupKeyAllowed(const Engine& e) {
-  return e.m.finN >= 0 && e.m.finN < kLastGroup;
+  return e.machine.finN >= 0 && e.machine.finN < kLastGroup;
 }
 
 // CFj: X becomes the amount of the next group.
@@ -149,8 +150,8 @@ void NextFlowKey(Engine& e) {
     ShowError(e, kErrN);
     return;
   }
-  e.m.finN = e.m.finN + 1;
-  CashFlowAmount(e.m, static_cast<int>(std::trunc(e.m.finN))) = e.m.x;
+  e.machine.finN = e.machine.finN + 1;
+  CashFlowAmount(e.machine, static_cast<int>(std::trunc(e.machine.finN))) = e.machine.x;
   EndKey(e, true);
 }
 
@@ -160,8 +161,8 @@ void RepeatCountKey(Engine& e) {
     ShowError(e, kErrN);
     return;
   }
-  int16_t& count = e.m.nj[static_cast<int>(std::trunc(e.m.finN))];
-  const Real repeats = std::trunc(e.m.x);
+  int16_t& count = e.machine.nj[static_cast<int>(std::trunc(e.machine.finN))];
+  const Real repeats = std::trunc(e.machine.x);
   if (!(repeats >= 0 && repeats <= kMaxRepeat)) {
     count = 0;
     ShowError(e, kErrNj);
@@ -173,7 +174,7 @@ void RepeatCountKey(Engine& e) {
 
 // The expanded flows of the registers, or false after showing why there are none.
 bool ExpandFlows(Engine& e, std::vector<Real>& flows) {
-  const int error = ExpandCashFlows(e.m, flows);
+  const int error = ExpandCashFlows(e.machine, flows);
   if (error != 0) ShowError(e, error);
   return error == 0;
 }
@@ -182,8 +183,8 @@ bool ExpandFlows(Engine& e, std::vector<Real>& flows) {
 void NpvKey(Engine& e) {
   std::vector<Real> flows;
   if (!ExpandFlows(e, flows)) return;
-  e.m.finPV = CashFlowNpv(e.m.finI, flows);
-  e.m.x = e.m.finPV;
+  e.machine.finPV = CashFlowNpv(e.machine.finI, flows);
+  e.machine.x = e.machine.finPV;
   EndKey(e, true);
 }
 
@@ -191,13 +192,13 @@ void NpvKey(Engine& e) {
 void IrrKey(Engine& e) {
   std::vector<Real> flows;
   if (!ExpandFlows(e, flows)) return;
-  const Real r = CashFlowIrr(e.m.finI, flows);
+  const Real r = CashFlowIrr(e.machine.finI, flows);
   if (r < -1) {
     ShowError(e, kErrCannotSolveIrr);
     return;
   }
-  e.m.finI = r;
-  e.m.x = r * kPercent;
+  e.machine.finI = r;
+  e.machine.x = r * kPercent;
   EndKey(e, true);
 }
 
@@ -205,7 +206,7 @@ void IrrKey(Engine& e) {
 // loan by them; Z keeps the count. PV takes the unrounded principal.
 void AmortKey(Engine& e) {
   Real whole;
-  const Real fraction = std::modf(e.m.x, &whole);
+  const Real fraction = std::modf(e.machine.x, &whole);
   if (std::fabs(fraction) > kIntegerSlack) {
     ShowError(e, kErrNotInteger);
     return;
@@ -219,8 +220,8 @@ void AmortKey(Engine& e) {
     return;
   }
   const int count = static_cast<int>(whole);
-  MachineState& m = e.m;
-  const int begin = e.s.beginMode;
+  MachineState& m = e.machine;
+  const int begin = e.state.beginMode;
   // The remaining term of the loan as the registers describe it now.
   const Real periods = std::trunc(SolveN(m.finI, m.finPV, m.finPMT, m.finFV, begin));
   const Real principal = AmortPrincipal(m.finI, count, periods, m.finPV, m.finFV, begin);
@@ -240,16 +241,16 @@ void AmortKey(Engine& e) {
 // INT: simple interest for n days at the yearly rate i on the amount -PV: X on a 360-day
 // year, Y the amount, Z on a 365-day year.
 void SimpleInterestKey(Engine& e) {
-  const MachineState& m = e.m;
+  const MachineState& m = e.machine;
   const Real amount = -m.finPV;
   const Real interest365 = CheckedMultiply((m.finN / kDaysPerYear) * amount, m.finI);
   const Real interest360 = CheckedMultiply((m.finN / kDaysPerBankYear) * amount, m.finI);
   PushStack(e);
-  e.m.x = interest365;
+  e.machine.x = interest365;
   PushStack(e);
-  e.m.x = amount;
+  e.machine.x = amount;
   PushStack(e);
-  e.m.x = interest360;
+  e.machine.x = interest360;
   EndKey(e, true);
 }
 
@@ -299,14 +300,14 @@ void FFinancialKey(Engine& e, int code) {
 }  // namespace
 
 void FinancialKey(Engine& e, int code) {
-  const int16_t prefix = e.s.prefix;
-  const bool recalling = e.s.entryState == kRclPending;
+  const int16_t prefix = e.state.prefix;
+  const bool recalling = e.state.entryState == kRclPending;
   if (recalling && prefix == kPrefixNone) {
     RecallRegister(e, code);
   } else if (recalling && prefix == kPrefixG) {
     RecallYearly(e, code);
   } else if (prefix == kPrefixNone) {
-    if (e.s.entryState == kStoPending || e.s.finKeyMode == kFinStore)
+    if (e.state.entryState == kStoPending || e.state.finKeyMode == kFinStore)
       StoreRegister(e, code);
     else
       SolveRegister(e, code);

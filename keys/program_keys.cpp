@@ -26,7 +26,7 @@ void ClearPending(ProgramRecorder& r) {
 // A digit while g GTO is pending: the first gives the tens, the second completes the step
 // number, which GTO . nn moves to and GTO nn records.
 void GotoDigit(Engine& e, int digit) {
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   if (r.gotoDigits == 0) {
     r.gotoTens = static_cast<int16_t>(digit * 10);
     r.gotoDigits = 1;
@@ -38,8 +38,8 @@ void GotoDigit(Engine& e, int digit) {
   ClearGoto(r);
   if (point) {
     const int last = LastStep(e);
-    e.m.pc = static_cast<int16_t>(target < last ? target : last);
-    ShowStep(e, e.m.pc);
+    e.machine.pc = static_cast<int16_t>(target < last ? target : last);
+    ShowStep(e, e.machine.pc);
   } else {
     RecordStep(e, kPrefixG, kKeyRollDown, target);
   }
@@ -49,7 +49,7 @@ void GotoDigit(Engine& e, int digit) {
 // one (STO ÷ . 3) would make four keys, which no step holds: rather than record a different
 // operation, the sequence is refused with a beep. Returns false when no STO or RCL is pending.
 bool TakeRegisterModifier(Engine& e, int code) {
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   if (!r.pendingKey) return false;
   if (r.firstKey) {
     e.shell->Beep(BeepKind::Default);
@@ -70,8 +70,8 @@ void ProgramKey(Engine& e, int code) {
     RequestClose(e);
     return;
   }
-  ProgramRecorder& r = e.s.recorder;
-  const Prefix p = e.s.prefix;
+  ProgramRecorder& r = e.state.recorder;
+  const Prefix p = e.state.prefix;
   r.prefixAtKey = p;
   if (p != kPrefixNone && code != kKeyF && code != kKeyG) ClearPrefix(e);
   KeyTableEntry(code).ForPrefix(p).record(e, code, p);
@@ -86,7 +86,7 @@ void RecordWithoutPrefix(Engine& e, int code, Prefix) {
 }
 
 void RecordDigit(Engine& e, int code, Prefix prefix) {
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   if (r.gotoPending) {
     GotoDigit(e, KeyDigit(code));
   } else if (r.pendingKey) {
@@ -104,7 +104,7 @@ void RecordArithmetic(Engine& e, int code, Prefix) {
 }
 
 void RecordFinancialKey(Engine& e, int code, Prefix prefix) {
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   if (!r.pendingKey) {
     RecordStep(e, 0, prefix, code);
     return;
@@ -118,7 +118,7 @@ void RecordFinancialKey(Engine& e, int code, Prefix prefix) {
 }
 
 void RecordRegisterKey(Engine& e, int code, Prefix) {
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   r.pendingKey = static_cast<int16_t>(code);
   r.secondKey = static_cast<int16_t>(code);
   r.firstKey = 0;
@@ -126,7 +126,7 @@ void RecordRegisterKey(Engine& e, int code, Prefix) {
 
 void RecordPoint(Engine& e, int code, Prefix prefix) {
   if (TakeRegisterModifier(e, code)) return;
-  ProgramRecorder& r = e.s.recorder;
+  ProgramRecorder& r = e.state.recorder;
   if (r.gotoPending)
     r.gotoPoint = true;
   else
@@ -134,8 +134,8 @@ void RecordPoint(Engine& e, int code, Prefix prefix) {
 }
 
 void StartGotoStep(Engine& e, int, Prefix) {
-  ClearGoto(e.s.recorder);
-  e.s.recorder.gotoPending = true;
+  ClearGoto(e.state.recorder);
+  e.state.recorder.gotoPending = true;
 }
 
 void TogglePrefixInProgram(Engine& e, int code, Prefix) {

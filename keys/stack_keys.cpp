@@ -59,21 +59,21 @@ Real Operate(int code, Real a, Real b) {
 }  // namespace
 
 void EnterKey(Engine& e) {
-  if (e.s.entryState == kDigitEntry) {
-    e.m.x = NumberTextValue(e);
-    e.s.entryState = kIdle;
+  if (e.state.entryState == kDigitEntry) {
+    e.machine.x = NumberTextValue(e);
+    e.state.entryState = kIdle;
   }
   PushStack(e);
-  e.s.liftEnabled = false;
-  e.s.eexActive = false;
+  e.state.liftEnabled = false;
+  e.state.eexActive = false;
 }
 
 void LastXKey(Engine& e) {
   ClearPrefix(e);
   PushStack(e);
-  e.m.x = e.m.lastX;
-  e.s.liftEnabled = true;
-  e.s.entryState = kIdle;
+  e.machine.x = e.machine.lastX;
+  e.state.liftEnabled = true;
+  e.state.entryState = kIdle;
 }
 
 void PrefixKey(Engine& e) {
@@ -81,7 +81,7 @@ void PrefixKey(Engine& e) {
   // The mantissa view: all digits of X without sign, point or exponent, for one second.
   char integer[kFormatPartSize];
   char fraction[kFormatPartSize];
-  FormatNumber(nullptr, e.m.x, 9, 9, 0, e.s.decimalSep, integer, fraction, nullptr);
+  FormatNumber(nullptr, e.machine.x, 9, 9, 0, e.state.decimalSep, integer, fraction, nullptr);
   size_t length = std::strlen(fraction);
   while (length < kPrefixViewFraction) fraction[length++] = '0';
   fraction[length] = '\0';
@@ -90,114 +90,115 @@ void PrefixKey(Engine& e) {
   ShowText(e, text);
   RepaintDisplay(e);
   e.shell->Pause(kPrefixViewMilliseconds, true);
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void RollDownKey(Engine& e) {
-  const Real oldX = e.m.x;
-  e.m.x = e.m.y;
-  e.m.y = e.m.z;
-  e.m.z = e.m.t;
-  e.m.t = oldX;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  const Real oldX = e.machine.x;
+  e.machine.x = e.machine.y;
+  e.machine.y = e.machine.z;
+  e.machine.z = e.machine.t;
+  e.machine.t = oldX;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void ExchangeKey(Engine& e) {
-  const Real oldX = e.m.x;
-  e.m.x = e.m.y;
-  e.m.y = oldX;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  const Real oldX = e.machine.x;
+  e.machine.x = e.machine.y;
+  e.machine.y = oldX;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void ClearXKey(Engine& e) {
-  e.m.x = 0;
-  e.s.pointKeyed = false;
-  e.s.eexActive = false;
-  e.s.liftEnabled = false;
-  e.s.entryState = kIdle;
+  e.machine.x = 0;
+  e.state.pointKeyed = false;
+  e.state.eexActive = false;
+  e.state.liftEnabled = false;
+  e.state.entryState = kIdle;
   ShowX(e);
 }
 
 void ArithmeticKey(Engine& e, int code) {
-  if (e.s.prefix != kPrefixNone) ClearPrefix(e);
-  if (e.s.entryState == kStoPending) {
-    e.s.stoOperator = static_cast<int16_t>(code);
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.entryState == kStoPending) {
+    e.state.stoOperator = static_cast<int16_t>(code);
     return;
   }
-  const Real r = Operate(code, e.m.y, e.m.x);
+  const Real r = Operate(code, e.machine.y, e.machine.x);
   DropStack(e);
-  e.m.x = r;
-  e.s.entryState = kIdle;
-  e.m.lastX = e.s.xBeforeKey;
-  e.s.liftEnabled = true;
+  e.machine.x = r;
+  e.state.entryState = kIdle;
+  e.machine.lastX = e.state.xBeforeKey;
+  e.state.liftEnabled = true;
 }
 
 void StoKey(Engine& e) {
-  if (e.s.entryState == kStoPending) {
+  if (e.state.entryState == kStoPending) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.s.stoOperator = 0;
-  e.s.regOffset = 0;
-  e.s.entryState = kStoPending;
-  if (e.s.prefix != kPrefixNone) ClearPrefix(e);
+  e.state.stoOperator = 0;
+  e.state.regOffset = 0;
+  e.state.entryState = kStoPending;
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 void RclKey(Engine& e) {
-  if (e.s.entryState == kRclPending) {
+  if (e.state.entryState == kRclPending) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.s.regOffset = 0;
-  e.s.entryState = kRclPending;
-  if (e.s.prefix != kPrefixNone) ClearPrefix(e);
+  e.state.regOffset = 0;
+  e.state.entryState = kRclPending;
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 bool RegisterDigit(Engine& e, int digit) {
-  const bool sto = e.s.entryState == kStoPending;
-  const bool rcl = e.s.entryState == kRclPending;
+  const bool sto = e.state.entryState == kStoPending;
+  const bool rcl = e.state.entryState == kRclPending;
   if (!sto && !rcl) return false;
-  if (e.s.prefix != kPrefixNone) ClearPrefix(e);
-  Real& reg = e.m.reg[e.s.regOffset + digit];
-  if (sto && e.s.stoOperator != 0) {
-    reg = Operate(e.s.stoOperator, reg, e.m.x);  // a failure leaves the register as it was
-    e.s.stoOperator = 0;
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  Real& reg = e.machine.reg[e.state.regOffset + digit];
+  if (sto && e.state.stoOperator != 0) {
+    reg =
+        Operate(e.state.stoOperator, reg, e.machine.x);  // a failure leaves the register as it was
+    e.state.stoOperator = 0;
   } else if (rcl) {
-    if (e.s.liftEnabled) PushStack(e);
-    e.m.x = reg;
+    if (e.state.liftEnabled) PushStack(e);
+    e.machine.x = reg;
   } else {
-    reg = e.m.x;
+    reg = e.machine.x;
   }
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
   return true;
 }
 
 void ClearRegistersKey(Engine& e) {
-  for (Real& r : e.m.reg) r = 0;
-  for (int16_t& n : e.m.nj) n = 0;
-  e.m.x = e.m.y = e.m.z = e.m.t = 0;
-  e.m.lastX = 0;
-  e.m.finN = e.m.finI = e.m.finPV = e.m.finPMT = e.m.finFV = 0;
-  e.m.pc = 0;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  for (Real& r : e.machine.reg) r = 0;
+  for (int16_t& n : e.machine.nj) n = 0;
+  e.machine.x = e.machine.y = e.machine.z = e.machine.t = 0;
+  e.machine.lastX = 0;
+  e.machine.finN = e.machine.finI = e.machine.finPV = e.machine.finPMT = e.machine.finFV = 0;
+  e.machine.pc = 0;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void ClearFinancialKey(Engine& e) {
-  e.m.finN = e.m.finI = e.m.finPV = e.m.finPMT = e.m.finFV = 0;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.machine.finN = e.machine.finI = e.machine.finPV = e.machine.finPMT = e.machine.finFV = 0;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 void ClearSigmaKey(Engine& e) {
-  for (int i = 1; i <= 6; ++i) e.m.reg[i] = 0;
-  e.m.x = e.m.y = e.m.z = e.m.t = 0;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = false;
+  for (int i = 1; i <= 6; ++i) e.machine.reg[i] = 0;
+  e.machine.x = e.machine.y = e.machine.z = e.machine.t = 0;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = false;
 }
 
 }  // namespace numora

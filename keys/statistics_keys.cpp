@@ -11,58 +11,58 @@ namespace {
 
 // The computing functions leave the entry idle with the stack lift enabled.
 void FinishComputed(Engine& e) {
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = true;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
 }
 
 // Two results: the old X ends in Z and the old Y in T.
 void PushTwo(Engine& e, const XYPair& result) {
   PushStack(e);
   PushStack(e);
-  e.m.y = result.y;
-  e.m.x = result.x;
+  e.machine.y = result.y;
+  e.machine.x = result.x;
 }
 
 void MeanKey(Engine& e) {
-  const XYPair means = Means(ReadSums(e.m));
+  const XYPair means = Means(ReadSums(e.machine));
   PushTwo(e, means);
 }
 
 void WeightedMeanKey(Engine& e) {
-  const Real mean = WeightedMean(ReadSums(e.m));
+  const Real mean = WeightedMean(ReadSums(e.machine));
   PushStack(e);
-  e.m.x = mean;
+  e.machine.x = mean;
 }
 
 // x̂,r replaces X and Y without lifting the stack.
 void EstimateXKey(Engine& e) {
-  const RegressionLine line = LeastSquaresLine(ReadSums(e.m));
-  const Real estimate = EstimateX(line, e.m.x);
-  e.m.x = estimate;
-  e.m.y = line.r;
+  const RegressionLine line = LeastSquaresLine(ReadSums(e.machine));
+  const Real estimate = EstimateX(line, e.machine.x);
+  e.machine.x = estimate;
+  e.machine.y = line.r;
 }
 
 // ŷ,r lifts once: r takes the place of the lifted copy of X, the old Y ends in Z.
 void EstimateYKey(Engine& e) {
-  const RegressionLine line = LeastSquaresLine(ReadSums(e.m));
-  const Real estimate = EstimateY(line, e.m.x);
+  const RegressionLine line = LeastSquaresLine(ReadSums(e.machine));
+  const Real estimate = EstimateY(line, e.machine.x);
   PushStack(e);
-  e.m.x = estimate;
-  e.m.y = line.r;
+  e.machine.x = estimate;
+  e.machine.y = line.r;
 }
 
 }  // namespace
 
 void SigmaKey(Engine& e, int /*code*/) {
-  const bool remove = e.s.prefix == kPrefixG;
+  const bool remove = e.state.prefix == kPrefixG;
   ClearPrefix(e);
-  const StatisticsSums before = ReadSums(e.m);
-  const StatisticsSums after =
-      remove ? RemovePair(before, e.m.x, e.m.y) : AddPair(before, e.m.x, e.m.y);
-  WriteSums(e.m, after);
-  e.m.x = after.n;
-  e.s.entryState = kIdle;
-  e.s.liftEnabled = false;  // the next number keyed replaces the count
+  const StatisticsSums before = ReadSums(e.machine);
+  const StatisticsSums after = remove ? RemovePair(before, e.machine.x, e.machine.y)
+                                      : AddPair(before, e.machine.x, e.machine.y);
+  WriteSums(e.machine, after);
+  e.machine.x = after.n;
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = false;  // the next number keyed replaces the count
 }
 
 void StatisticsDigitKey(Engine& e, int digit) {
@@ -88,7 +88,7 @@ void StatisticsDigitKey(Engine& e, int digit) {
 
 void StandardDeviationKey(Engine& e) {
   ClearPrefix(e);
-  PushTwo(e, StandardDeviations(ReadSums(e.m)));
+  PushTwo(e, StandardDeviations(ReadSums(e.machine)));
   FinishComputed(e);
 }
 

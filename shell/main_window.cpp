@@ -114,7 +114,7 @@ void MainWindow::BuildMenu() {
 }
 
 bool MainWindow::ProgramRunning() const {
-  return engine_.s.runState == kRunning;
+  return engine_.state.runState == kRunning;
 }
 
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
@@ -157,7 +157,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
-  engine_.s.keySource = static_cast<KeySource>(source);
+  engine_.state.keySource = static_cast<KeySource>(source);
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
   ScheduleProgram();
@@ -167,7 +167,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
 void MainWindow::TypedCharacter() {
   if (ProgramRunning()) {
     StopProgram(engine_);
-  } else if (engine_.s.entryState == kErrorShown) {
+  } else if (engine_.state.entryState == kErrorShown) {
     ClearError(engine_);
   } else {
     Beep(BeepKind::Default);

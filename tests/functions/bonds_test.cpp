@@ -75,9 +75,9 @@ void ExpectClose(Real actual, Real expected) {
 }
 
 void SetBond(Calculator& c, Real couponPercent, Real yieldPercent, Real price) {
-  c.engine.m.finPMT = couponPercent;
-  c.engine.m.finI = yieldPercent / 100;
-  c.engine.m.finPV = price;
+  c.engine.machine.finPMT = couponPercent;
+  c.engine.machine.finI = yieldPercent / 100;
+  c.engine.machine.finPV = price;
 }
 
 struct BondCase {
@@ -95,8 +95,8 @@ TEST_P(BondPriceTest, PriceInXAccruedInterestInY) {
   Calculator c;
   SetBond(c, b.couponPercent, b.yieldPercent, 0);
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f y^x");
-  ExpectClose(c.engine.m.x, b.price);
-  ExpectClose(c.engine.m.y, b.accrued);
+  ExpectClose(c.engine.machine.x, b.price);
+  ExpectClose(c.engine.machine.y, b.accrued);
 }
 
 // The yield at the price just computed is the yield the price came from.
@@ -107,9 +107,9 @@ TEST_P(BondYieldRoundTripTest, YieldOfThePriceIsTheYieldGiven) {
   Calculator c;
   SetBond(c, b.couponPercent, b.yieldPercent, 0);
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f y^x");
-  c.engine.m.finPV = c.engine.m.x;
+  c.engine.machine.finPV = c.engine.machine.x;
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f 1/x");
-  EXPECT_NEAR(c.engine.m.x, b.yieldPercent, 1e-13L);
+  EXPECT_NEAR(c.engine.machine.x, b.yieldPercent, 1e-13L);
 }
 
 const BondCase kBonds[] = {
@@ -147,12 +147,12 @@ TEST(PriceKey, KeepsZAndTAndSetsLastXToTheMaturity) {
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("8 ENTER 9 ENTER 4.282004 ENTER 6.042018");
   c.Keys("f y^x");
-  EXPECT_EQ(c.engine.m.z, 9);
-  EXPECT_EQ(c.engine.m.t, 8);
-  EXPECT_EQ(c.engine.m.lastX, 6.042018L);
-  EXPECT_EQ(c.engine.m.finPMT, 6.75L);
-  EXPECT_EQ(c.engine.m.finI, 0.0475L);
-  EXPECT_EQ(c.engine.m.finPV, 0);
+  EXPECT_EQ(c.engine.machine.z, 9);
+  EXPECT_EQ(c.engine.machine.t, 8);
+  EXPECT_EQ(c.engine.machine.lastX, 6.042018L);
+  EXPECT_EQ(c.engine.machine.finPMT, 6.75L);
+  EXPECT_EQ(c.engine.machine.finI, 0.0475L);
+  EXPECT_EQ(c.engine.machine.finPV, 0);
   EXPECT_EQ(c.Text(), " 120.38");
 }
 
@@ -160,8 +160,8 @@ TEST(PriceKey, MaturityBeforeSettlementGivesNothing) {
   Calculator c;
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("6.052018 ENTER 6.042018 f y^x");
-  EXPECT_EQ(c.engine.m.x, 0);
-  EXPECT_EQ(c.engine.m.y, 0);
+  EXPECT_EQ(c.engine.machine.x, 0);
+  EXPECT_EQ(c.engine.machine.y, 0);
 }
 
 struct YieldCase {
@@ -179,12 +179,12 @@ TEST_P(YieldKeyTest, YieldInPercentInX) {
   Calculator c;
   SetBond(c, b.couponPercent, 0, b.price);
   c.Keys("8 ENTER " + std::string(b.settlement) + " ENTER " + b.maturity + " f 1/x");
-  EXPECT_NEAR(c.engine.m.x, b.yieldPercent, 1e-13L);
-  EXPECT_EQ(c.engine.m.y, std::stold(b.settlement));
-  EXPECT_EQ(c.engine.m.z, 8);
-  EXPECT_EQ(c.engine.m.lastX, std::stold(b.maturity));
-  EXPECT_EQ(c.engine.m.finPV, b.price);
-  EXPECT_EQ(c.engine.m.finI, 0);
+  EXPECT_NEAR(c.engine.machine.x, b.yieldPercent, 1e-13L);
+  EXPECT_EQ(c.engine.machine.y, std::stold(b.settlement));
+  EXPECT_EQ(c.engine.machine.z, 8);
+  EXPECT_EQ(c.engine.machine.lastX, std::stold(b.maturity));
+  EXPECT_EQ(c.engine.machine.finPV, b.price);
+  EXPECT_EQ(c.engine.machine.finI, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,29 +200,29 @@ TEST(YieldKey, PriceWithAccruedInterestAtParIsTheCouponRate) {
   Calculator c;
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("4.282004 ENTER 6.042018 f y^x");
-  c.engine.m.finPV = 100 - c.engine.m.y;
+  c.engine.machine.finPV = 100 - c.engine.machine.y;
   c.Keys("4.282004 ENTER 6.042018 f 1/x");
-  EXPECT_NEAR(c.engine.m.x, 6.75L, 1e-15L);
+  EXPECT_NEAR(c.engine.machine.x, 6.75L, 1e-15L);
 }
 
 TEST(YieldKey, ASearchThatFindsNoYieldGivesMinus200) {
   Calculator c;
   SetBond(c, 6.75, 0, -5);  // no yield makes the price negative
   c.Keys("4.282004 ENTER 6.042018 f 1/x");
-  EXPECT_EQ(c.engine.m.x, -200);
+  EXPECT_EQ(c.engine.machine.x, -200);
 }
 
 TEST(PriceKey, AYieldOfMinus200PercentIsAMathErrorAndChangesNothing) {
   Calculator c;
   SetBond(c, 6.75, -200, 0);
   c.Keys("4.282004 ENTER 6.042018");
-  c.engine.m.lastX = 42;
+  c.engine.machine.lastX = 42;
   c.Keys("f y^x");
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   EXPECT_EQ(c.Text(), std::string("ERROR: ") + ErrorText(kFpeZeroDivide));
-  EXPECT_EQ(c.engine.m.x, 6.042018L);
-  EXPECT_EQ(c.engine.m.y, 4.282004L);
-  EXPECT_EQ(c.engine.m.lastX, 42);
+  EXPECT_EQ(c.engine.machine.x, 6.042018L);
+  EXPECT_EQ(c.engine.machine.y, 4.282004L);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
 }
 
 struct BadBondDate {
@@ -237,14 +237,14 @@ TEST_P(BadBondDateTest, BothKeysShowDataErradaAndChangeNothing) {
     Calculator c;
     SetBond(c, 6.75, 4.75, 120);
     c.Keys(std::string("5 ENTER ") + GetParam().keys);
-    c.engine.m.lastX = 42;
-    const MachineState before = c.engine.m;
+    c.engine.machine.lastX = 42;
+    const MachineState before = c.engine.machine;
     c.Keys(key);
     EXPECT_EQ(c.Text(), std::string("ERROR: ") + LoadText(kErrBadDate)) << key;
-    EXPECT_EQ(c.engine.m.x, before.x) << key;
-    EXPECT_EQ(c.engine.m.y, before.y) << key;
-    EXPECT_EQ(c.engine.m.z, before.z) << key;
-    EXPECT_EQ(c.engine.m.lastX, 42) << key;
+    EXPECT_EQ(c.engine.machine.x, before.x) << key;
+    EXPECT_EQ(c.engine.machine.y, before.y) << key;
+    EXPECT_EQ(c.engine.machine.z, before.z) << key;
+    EXPECT_EQ(c.engine.machine.lastX, 42) << key;
   }
 }
 

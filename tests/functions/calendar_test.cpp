@@ -210,7 +210,7 @@ TEST_P(DateKeyTest, ShowsTheDateAndLeavesItsNumber) {
   EXPECT_EQ(c.Text(), GetParam().text);
   // The number of a date is only ever read back to 12 decimals.
   EXPECT_NEAR(c.X(), GetParam().x, 1e-12);
-  EXPECT_EQ(c.engine.s.entryState, kDateShown);
+  EXPECT_EQ(c.engine.state.entryState, kDateShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,29 +249,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
   Calculator c;
   c.Keys("4 ENTER 3 ENTER 12.251998 ENTER 7");
-  c.engine.m.lastX = 42;
+  c.engine.machine.lastX = 42;
   c.Keys("g CHS");
-  EXPECT_EQ(c.engine.m.x, 1.011999L);
-  EXPECT_EQ(c.engine.m.y, 3);
-  EXPECT_EQ(c.engine.m.z, 4);
-  EXPECT_EQ(c.engine.m.t, 4);
-  EXPECT_EQ(c.engine.m.lastX, 42);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.machine.x, 1.011999L);
+  EXPECT_EQ(c.engine.machine.y, 3);
+  EXPECT_EQ(c.engine.machine.z, 4);
+  EXPECT_EQ(c.engine.machine.t, 4);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
   // The next key leaves the date state and, the lift being on, pushes the date number.
   c.Keys("5");
-  EXPECT_EQ(c.engine.m.x, 5);
-  EXPECT_EQ(c.engine.m.y, 1.011999L);
+  EXPECT_EQ(c.engine.machine.x, 5);
+  EXPECT_EQ(c.engine.machine.y, 1.011999L);
   EXPECT_EQ(c.Text(), " 5.");
 }
 
 TEST(DateKey, DayFirstModeTurnsOnTheAnnunciatorAndBack) {
   Calculator c;
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.s.dateMode, kDateModeDMY);
+  EXPECT_EQ(c.engine.state.dateMode, kDateModeDMY);
   EXPECT_NE(c.display.Annunciators() & kAnnDmy, 0);
   c.Keys("g 5");
-  EXPECT_EQ(c.engine.s.dateMode, kDateModeMDY);
+  EXPECT_EQ(c.engine.state.dateMode, kDateModeMDY);
   EXPECT_EQ(c.display.Annunciators() & kAnnDmy, 0);
 }
 
@@ -291,11 +291,11 @@ TEST_P(DeltaDaysTest, GivesActualAndThirtyDayCounts) {
   c.Keys("7 ENTER 8 ENTER");
   c.Keys(GetParam().keys);
   c.Keys("g EEX");
-  EXPECT_EQ(c.engine.m.x, GetParam().actual);
-  EXPECT_EQ(c.engine.m.y, GetParam().basis360);
-  EXPECT_EQ(c.engine.m.z, 8);
-  EXPECT_EQ(c.engine.m.t, 7);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.x, GetParam().actual);
+  EXPECT_EQ(c.engine.machine.y, GetParam().basis360);
+  EXPECT_EQ(c.engine.machine.z, 8);
+  EXPECT_EQ(c.engine.machine.t, 7);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,18 +323,18 @@ TEST_P(BadDateTest, ShowsDataErradaAndChangesNothing) {
   Calculator c;
   c.Keys("5 ENTER 6 ENTER");
   c.Keys(GetParam().keys);
-  c.engine.m.lastX = 42;
-  const MachineState before = c.engine.m;
+  c.engine.machine.lastX = 42;
+  const MachineState before = c.engine.machine;
   c.Keys(GetParam().key);
   EXPECT_EQ(c.Text(), std::string("ERROR: ") + LoadText(kErrBadDate));
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
-  EXPECT_EQ(c.engine.m.x, before.x);
-  EXPECT_EQ(c.engine.m.y, before.y);
-  EXPECT_EQ(c.engine.m.z, before.z);
-  EXPECT_EQ(c.engine.m.t, before.t);
-  EXPECT_EQ(c.engine.m.lastX, 42);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.machine.x, before.x);
+  EXPECT_EQ(c.engine.machine.y, before.y);
+  EXPECT_EQ(c.engine.machine.z, before.z);
+  EXPECT_EQ(c.engine.machine.t, before.t);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
   c.Keys("1");  // clears the error only
-  EXPECT_EQ(c.engine.m.x, before.x);
+  EXPECT_EQ(c.engine.machine.x, before.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,23 +53,23 @@ TEST_F(KeyFaces, MousePressShowsThePressedFaceUntilRelease) {
 }
 
 TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
-  engine.m.prog[1] = 17;                           // 7
-  engine.m.prog[2] = (42 << 8) | 18;               // f 8
-  engine.m.prog[3] = (44 << 16) | (40 << 8) | 28;  // STO + 5
-  engine.m.pc = 0;
+  engine.machine.prog[1] = 17;                           // 7
+  engine.machine.prog[2] = (42 << 8) | 18;               // f 8
+  engine.machine.prog[3] = (44 << 16) | (40 << 8) | 28;  // STO + 5
+  engine.machine.pc = 0;
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 01 -            7");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
   EXPECT_NE(DisplayText(), " 01 -            7");  // X again, then the step ran
 
-  engine.m.pc = 2;
-  engine.s.prefix = kPrefixG;  // g SST (BST) shows the step before
+  engine.machine.pc = 2;
+  engine.state.prefix = kPrefixG;  // g SST (BST) shows the step before
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 01 -            7");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
 
-  engine.m.pc = 0;
-  engine.s.prefix = kPrefixG;  // from 0 it shows the last step
+  engine.machine.pc = 0;
+  engine.state.prefix = kPrefixG;  // from 0 it shows the last step
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 03 - 44, 40    5");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
@@ -77,9 +77,9 @@ TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
 
 TEST(StepLines, NoPreviewAfterF) {
   Engine e;
-  e.s.prefix = kPrefixF;
+  e.state.prefix = kPrefixF;
   EXPECT_FALSE(PreviewStepNumber(e).has_value());
-  e.s.prefix = kPrefixNone;
+  e.state.prefix = kPrefixNone;
   EXPECT_EQ(PreviewStepNumber(e).value_or(-1), 1);
 }
 

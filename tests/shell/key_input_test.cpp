@@ -120,7 +120,7 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
       keys.Take(),
       (std::vector<Pair>{
           {11, kSourceKeyboard}, {11, kSourceKeyboard}, {11, kSourceMouse}, {11, kSourceReplay}}));
-  EXPECT_EQ(engine.s.keySource, kSourceReplay);
+  EXPECT_EQ(engine.state.keySource, kSourceReplay);
 }
 
 TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
@@ -136,10 +136,10 @@ TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
 }
 
 TEST_F(CommandPath, OpeningAMenuStopsARunningProgram) {
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   QMenu* file = window.menuBar()->actions().at(0)->menu();
   file->popup(window.mapToGlobal(QPoint(0, 0)));
-  EXPECT_EQ(engine.s.runState, kStopped);
+  EXPECT_EQ(engine.state.runState, kStopped);
   file->hide();
 }
 
@@ -174,7 +174,7 @@ TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
   EXPECT_FALSE(looks[1][0].toBool());
   EXPECT_TRUE(looks[2][0].toBool());
   EXPECT_FALSE(looks[3][0].toBool());
-  EXPECT_EQ(engine.s.prefix, kPrefixNone);  // f twice
+  EXPECT_EQ(engine.state.prefix, kPrefixNone);  // f twice
 }
 
 TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
@@ -194,7 +194,7 @@ TEST_F(CommandPath, CommandsAreIgnoredWhileMinimizedUnlessAProgramRuns) {
   window.OnCommand(kKey5, CommandOrigin::Accelerator);
   window.OnCommand(kCmdBackspace, CommandOrigin::Accelerator);
   EXPECT_TRUE(keys.Take().empty());
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   window.ReplayKey(kKey5, true);
   EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey5, kSourceReplay}}));
 }
@@ -204,18 +204,18 @@ TEST_F(CommandPath, TypedCharactersThatAreNoKeysStopClearOrBeep) {
   QTest::keyClick(&window, Qt::Key_Q);
   EXPECT_EQ(beeps.count(), 1);
 
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   QTest::keyClick(&window, Qt::Key_Q);
-  EXPECT_EQ(engine.s.runState, kStopped);
+  EXPECT_EQ(engine.state.runState, kStopped);
 
   QTest::keyClick(&window, Qt::Key_1);
   QTest::keyClick(&window, Qt::Key_Return);
   QTest::keyClick(&window, Qt::Key_0);
   QTest::keyClick(&window, Qt::Key_Slash, Qt::NoModifier, '/');
-  ASSERT_EQ(engine.s.entryState, kErrorShown);
+  ASSERT_EQ(engine.state.entryState, kErrorShown);
   const int beepsBefore = beeps.count();
   QTest::keyClick(&window, Qt::Key_Q);
-  EXPECT_EQ(engine.s.entryState, kIdle);
+  EXPECT_EQ(engine.state.entryState, kIdle);
   EXPECT_EQ(beeps.count(), beepsBefore);
 }
 
@@ -228,10 +228,10 @@ TEST_F(CommandPath, ProgramKeysPostedOutsideARunComeAfterTheCurrentKey) {
 }
 
 TEST_F(CommandPath, AProgramRunsWhenTheWindowIsIdle) {
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   window.ReplayKey(kKey3, true);  // a program key: the run goes on, at the next idle moment
-  EXPECT_EQ(engine.s.runState, kRunning);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return engine.s.runState != kRunning; }, 2000));
+  EXPECT_EQ(engine.state.runState, kRunning);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return engine.state.runState != kRunning; }, 2000));
 }
 
 TEST_F(CommandPath, APauseThatHandlesEventsRunsWaitingKeys) {

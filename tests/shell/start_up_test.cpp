@@ -67,13 +67,13 @@ TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
 using NumberSettings = test::WindowTest;
 
 TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {
-  engine.m.x = 1234.5L;
+  engine.machine.x = 1234.5L;
   SetClientSize(QSize(500, 350));
   EXPECT_EQ(DisplayText(), " 1,234.50");
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-  EXPECT_EQ(engine.s.thousandsSep, '.');
-  EXPECT_EQ(engine.s.decimalSep, ',');
-  EXPECT_EQ(engine.s.currencySym, 'R');
+  EXPECT_EQ(engine.state.thousandsSep, '.');
+  EXPECT_EQ(engine.state.decimalSep, ',');
+  EXPECT_EQ(engine.state.currencySym, 'R');
   EXPECT_EQ(DisplayText(), " 1.234,50");
 }
 
@@ -171,19 +171,19 @@ TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
   QTemporaryDir dir;
   const QByteArray path = (dir.path() + "/saved.fin").toLocal8Bit();
   Engine saved;
-  saved.m.reg[3] = 42;
-  saved.m.x = 7;
+  saved.machine.reg[3] = 42;
+  saved.machine.x = 7;
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(saved, path.constData(), reason)) << reason;
 
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora"});
-  EXPECT_EQ(engine.m.reg[3], 0);
+  EXPECT_EQ(engine.machine.reg[3], 0);
   OpenCommandLineStateFile(engine, {"numora", QString(300, 'x')});  // too long: not a name
-  EXPECT_EQ(engine.m.reg[3], 0);
+  EXPECT_EQ(engine.machine.reg[3], 0);
   OpenCommandLineStateFile(engine, {"numora", QString::fromLocal8Bit(path)});
-  EXPECT_EQ(engine.m.reg[3], 42);
-  EXPECT_EQ(engine.m.x, 7);
+  EXPECT_EQ(engine.machine.reg[3], 42);
+  EXPECT_EQ(engine.machine.x, 7);
 }
 
 TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
@@ -193,7 +193,7 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   const QString name = folder + QString(261 - folder.size() - 4, 'n') + ".fin";
   ASSERT_EQ(name.toLocal8Bit().size(), 261);
   Engine saved;
-  saved.m.reg[5] = 261;
+  saved.machine.reg[5] = 261;
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(saved, name.toLocal8Bit().constData(), reason)) << reason;
 
@@ -202,7 +202,7 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   EXPECT_FALSE(CommandLineFits({"numora", name + "x"}));
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora", name});
-  EXPECT_EQ(engine.m.reg[5], 261);
+  EXPECT_EQ(engine.machine.reg[5], 261);
 }
 
 }  // namespace
