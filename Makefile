@@ -4,7 +4,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 20
 PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
               libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core \
-              fonts-liberation2 xvfb xauth xdotool libasound2-dev locales \
+              fonts-liberation2 xvfb xauth xdotool libasound2-dev locales poppler-utils \
               desktop-file-utils appstream lintian groff dpkg-dev fakeroot file
 PREFIX     ?= /usr/local
 

@@ -61,6 +61,7 @@ void FilterDialog::FillCategoryBoxes() {
     box->setChecked(settings_.categories.find(letter) != std::string::npos);
   }
   Box(dialog::kLastCategoryBox)->hide();
+  numora::platform::FitToText(*this);  // the names are longer than the template's "Text"
 }
 
 void FilterDialog::OnCategoryClicked(QCheckBox* box) {

@@ -25,7 +25,7 @@ int RunDialog(QApplication& app, quint64 owner) {
   {
     mezura::MezuraDialog dialog({numora::platform::FindDataFile("mezura.dat"),
                                  mezura::ConverterSettingsPath(),
-                                 numora::platform::FindDataFile("mezura.md"), controls3d});
+                                 numora::platform::FindDataFile("help/mezura.html"), controls3d});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
     dialog.exec();
   }

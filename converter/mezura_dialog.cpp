@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,16 +11,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <cstdlib>
 
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
+#include "converter/core/unit_lookup.h"
 #include "converter/core/utf8_text.h"
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
 #include "platform/controls3d.h"
+#include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
 
@@ -43,6 +46,23 @@ QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+QString CaptionForCategory(const char* category) {
+  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+}
+
+// What is typed in a box's edit field, as far as a unit name goes.
+std::string TypedText(const SimpleComboBox& box) {
+  return box.EditText().left(kMaxTypedNameCharacters).toStdString();
+}
+
+// The entry of the box that carries this unit, or -1.
+int EntryOf(const SimpleComboBox& box, const UnitRecord* unit) {
+  for (int i = 0; i < box.Count(); ++i) {
+    if (box.ItemData(i) == reinterpret_cast<quintptr>(unit)) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 MezuraDialog::MezuraDialog(Options options, QWidget* parent)
@@ -52,9 +72,16 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
   target_ = Control<SimpleComboBox>(*this, dialog::kTargetList);
   targetGroup_ = Control<QGroupBox>(*this, dialog::kTargetGroup);
   value_ = Control<QLineEdit>(*this, dialog::kValueField);
+  // The conversion reads no more of the field than this: longer text is never taken in.
+  value_->setMaxLength(static_cast<int>(kValueFieldCharacters));
   explanation_ = Control<QLabel>(*this, dialog::kExplanation);
   result_ = Control<QLabel>(*this, dialog::kResult);
   copy_ = Control<QPushButton>(*this, dialog::kCopyButton);
+  for (QLabel* text : {explanation_, result_}) {
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+  targetGroup_->setProperty(numora::platform::kWidestTextProperty, WidestTargetCaption());
+  numora::platform::FitToText(*this);
 
   if (options_.controls3d) {
     numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
@@ -123,9 +150,11 @@ void MezuraDialog::ConvertSelection() {
   resultText_.clear();
   const std::optional<ConversionTexts> texts = mezura::ConvertSelection(
       Selected(*source_), Selected(*target_), value_->text().toStdString(), separators_);
-  if (!texts) return;
-  explanation_->setText(Utf8(texts->explanation));
-  result_->setText(Utf8(texts->result));
+  if (!texts) {
+    ShowWhyNothingConverts(WhyNothingConverts());
+    return;
+  }
+  ShowConversion(Utf8(texts->explanation), Utf8(texts->result));
   resultText_ = texts->resultText;
   copy_->setEnabled(!resultText_.empty());
 }
@@ -133,16 +162,32 @@ void MezuraDialog::ConvertSelection() {
 void MezuraDialog::OnSourceFocusEntered() {
   SetTargetCaption(kTargetCaption);
   target_->Clear();
-  explanation_->clear();
-  result_->clear();
+  ShowConversion({}, {});
   resultText_.clear();
   copy_->setEnabled(false);
+}
+
+void MezuraDialog::ShowConversion(const QString& explanation, const QString& result) {
+  explanation_->setText(explanation);
+  result_->setText(result);
+  // Long unit names take more lines than the template gives: the dialog grows to show them.
+  numora::platform::FitToText(*this);
+}
+
+QString MezuraDialog::WidestTargetCaption() const {
+  QString widest;
+  const QFontMetrics metrics(targetGroup_->font());
+  for (const Category& category : kNamedCategories) {
+    const QString caption = CaptionForCategory(category.name);
+    if (metrics.horizontalAdvance(caption) > metrics.horizontalAdvance(widest)) widest = caption;
+  }
+  return widest;
 }
 
 QString MezuraDialog::CaptionFor(const UnitRecord* unit) const {
   const char* category = unit ? CategoryNameOf(unit->category) : nullptr;
   if (category == nullptr) return kTargetCaption;
-  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+  return CaptionForCategory(category);
 }
 
 void MezuraDialog::OnSourceChanged(bool editUpdated) {
@@ -162,14 +207,15 @@ void MezuraDialog::FillTargetList() {
   resultText_.clear();
   const UnitRecord* unit = Selected(*source_);
   if (unit == nullptr) {
-    const QString typed = source_->EditText().left(kMaxTypedNameCharacters);
-    const int exact = source_->FindExact(typed);
-    if (exact >= 0) {
-      source_->SetCurrentIndex(exact);
-      unit = Selected(*source_);
-    } else if (const int prefix = source_->FindPrefix(typed); prefix >= 0) {
+    // The headless mode's reading of a name: the whole name in any case, or a symbol.
+    const TypedUnit typed = FindTypedUnit(units_, TypedText(*source_));
+    if (typed.unit != nullptr) {
+      source_->SetCurrentIndex(EntryOf(*source_, typed.unit));
+      unit = typed.unit;
+    } else if (const int prefix = source_->FindPrefix(Utf8(TypedText(*source_))); prefix >= 0) {
       unit = reinterpret_cast<const UnitRecord*>(source_->ItemData(prefix));
     } else {
+      ShowWhyNothingConverts(typed.problem);
       return;
     }
   }
@@ -184,9 +230,30 @@ void MezuraDialog::FillTargetList() {
 }
 
 void MezuraDialog::ResolveTypedTarget() {
-  if (target_->CurrentIndex() >= 0) return;
-  const int exact = target_->FindExact(target_->EditText().left(kMaxTypedNameCharacters));
-  if (exact >= 0) target_->SetCurrentIndex(exact);
+  if (target_->CurrentIndex() >= 0 || target_->Count() == 0) return;
+  const TypedUnit typed = FindTypedUnit(units_, TypedText(*target_), TargetCategory());
+  if (typed.unit != nullptr) target_->SetCurrentIndex(EntryOf(*target_, typed.unit));
+}
+
+char MezuraDialog::TargetCategory() const {
+  if (target_->Count() == 0) return 0;
+  return reinterpret_cast<const UnitRecord*>(target_->ItemData(0))->category;
+}
+
+std::string MezuraDialog::WhyNothingConverts() const {
+  if (target_->Count() == 0) return {};
+  if (Selected(*source_) == nullptr) return FindTypedUnit(units_, TypedText(*source_)).problem;
+  if (Selected(*target_) == nullptr) {
+    return FindTypedUnit(units_, TypedText(*target_), TargetCategory()).problem;
+  }
+  return {};
+}
+
+void MezuraDialog::ShowWhyNothingConverts(const std::string& why) {
+  if (why.empty()) return;  // nothing chosen yet: the dialog keeps what it shows
+  ShowConversion(Utf8(why), {});
+  resultText_.clear();
+  copy_->setEnabled(false);
 }
 
 void MezuraDialog::CopyResult() {
@@ -207,25 +274,20 @@ void MezuraDialog::ShowPrefixDialog() {
 }
 
 void MezuraDialog::ShowHelp() {
-  QFile file(options_.helpPath);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  const QFileInfo document(options_.helpPath);
+  if (!document.isReadable()) {
     QMessageBox::warning(this, windowTitle(),
                          QString("Não foi possível abrir a ajuda %1.").arg(options_.helpPath));
     return;
   }
   if (help_ == nullptr) {
-    // A window of the dialog's own, so that the modal dialog leaves it usable.
-    help_ = new QTextBrowser(this);
-    help_->setWindowFlag(Qt::Window);
+    // The calculator's help window, as a window of the dialog's own, so that the modal dialog
+    // leaves it usable; its index is the converter's page.
+    help_ = new numora::platform::HelpWindow(document.absolutePath() + '/', document.fileName(),
+                                             "help.html", this);
     help_->setObjectName("mezuraHelp");
-    help_->setWindowTitle("Mezura - Help");
-    help_->setOpenExternalLinks(true);
-    help_->resize(640, 560);
   }
-  help_->setMarkdown(QString::fromUtf8(file.readAll()));
-  help_->moveCursor(QTextCursor::Start);  // at the index, the top of the document
-  help_->show();
-  help_->raise();
+  help_->ShowIndex();
 }
 
 void MezuraDialog::CloseWith(int id) {

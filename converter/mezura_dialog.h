@@ -11,16 +11,16 @@
 
 #include "converter/core/conversion.h"
 #include "converter/core/unit_table.h"
+#include "platform/help_window.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
 
 namespace numora::platform {
 class SimpleComboBox;
-}
+}  // namespace numora::platform
 
 namespace mezura {
 
@@ -38,7 +38,7 @@ class MezuraDialog : public QDialog {
   struct Options {
     QString dataPath;      // mezura.dat, kept for the reloads of the filter dialog
     QString settingsPath;  // MEZURA.INI
-    QString helpPath;      // the help document
+    QString helpPath;      // the converter's page of the help documents
     bool controls3d = false;
   };
 
@@ -73,7 +73,16 @@ class MezuraDialog : public QDialog {
   void OnSourceChanged(bool editUpdated);
   void FillTargetList();
   void ResolveTypedTarget();
+  // The category of the units in the target list, or 0 when it is empty.
+  char TargetCategory() const;
+  // Why a typed source or target name leaves nothing to convert; empty when nothing is typed.
+  std::string WhyNothingConverts() const;
+  void ShowWhyNothingConverts(const std::string& why);
   void SetTargetCaption(const QString& caption);
+  // The target caption with the category name that takes the most room.
+  QString WidestTargetCaption() const;
+  // Puts the explanation and result texts up and fits the dialog round them.
+  void ShowConversion(const QString& explanation, const QString& result);
   QString CaptionFor(const UnitRecord* unit) const;
 
   void CopyResult();
@@ -89,7 +98,7 @@ class MezuraDialog : public QDialog {
   Separators separators_;
   std::string resultText_;
   std::new_handler previousNewHandler_ = nullptr;
-  QPointer<QTextBrowser> help_;
+  QPointer<numora::platform::HelpWindow> help_;
 
   numora::platform::SimpleComboBox* source_;
   numora::platform::SimpleComboBox* target_;

@@ -85,7 +85,82 @@ bool FlowStepAfterG(Engine& e, int main) {
   }
 }
 
+// Keys that are a step by themselves. SST moves through the program and the prefixes, STO,
+// RCL and Off start or end a sequence: none of them is ever recorded alone.
+bool RecordableAlone(int key) {
+  switch (key) {
+    case kKeySst:
+    case kKeyOff:
+    case kKeyF:
+    case kKeyG:
+    case kKeySto:
+    case kKeyRcl:
+      return false;
+    default:
+      return IsKeyCode(key);
+  }
+}
+
+bool RecordableAfterF(int key) {
+  if (KeyDigit(key) >= 0 || IsFinancialKey(key)) return true;
+  switch (key) {
+    case kKeySst:  // CLEAR SIGMA
+    case kKeyPoint:
+    case kKeyPower:
+    case kKeyReciprocal:
+    case kKeyPercentTotal:
+    case kKeyDeltaPercent:
+    case kKeyPercent:
+    case kKeyExchange:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RecordableAfterG(int key) {
+  // After g, SST is BST and R-down is GTO: they move pc and are never stored this way.
+  if (IsArithmeticKey(key) || key == kKeySst || key == kKeyRollDown) return false;
+  return RecordableAlone(key);
+}
+
+bool RecordableTwoKeys(int second, int main) {
+  switch (second) {
+    case kPrefixF:
+      return RecordableAfterF(main);
+    case kPrefixG:
+      return RecordableAfterG(main);
+    case kKeySto:
+    case kKeyRcl:
+      return KeyDigit(main) >= 0 || IsFinancialKey(main);
+    default:
+      return false;
+  }
+}
+
+bool RecordableThreeKeys(int first, int second, int main) {
+  if (first == kPrefixG) return second == kKeyRollDown && main <= kLastStepNumber;  // GTO nn
+  if (first == kKeyRcl && second == kPrefixG) return main == kKeyN || main == kKeyI;
+  if (first != kKeySto && first != kKeyRcl) return false;
+  return (IsArithmeticKey(second) || second == kKeyPoint) && KeyDigit(main) >= 0;
+}
+
 }  // namespace
+
+bool IsRecordableStep(uint32_t step) {
+  if (step > 0xFFFFFF) return false;
+  const StepKeys k = DecodeStep(step);
+  switch (k.count) {
+    case 0:
+      return true;
+    case 1:
+      return RecordableAlone(k.main);
+    case 2:
+      return RecordableTwoKeys(k.second, k.main);
+    default:
+      return RecordableThreeKeys(k.first, k.second, k.main);
+  }
+}
 
 StepKeys DecodeStep(uint32_t step) {
   StepKeys k{static_cast<int>(step >> 16 & 0xFF), static_cast<int>(step >> 8 & 0xFF),
@@ -213,6 +288,9 @@ void SingleStepKey(Engine& e) {
   // The step's keys run after this key: a number being keyed is finished first, so that
   // they do not continue it.
   FinishNumberEntry(e);
+  // A step never executes another step from inside itself: that would nest without end for
+  // a step that steps back onto itself.
+  if (e.state.keySource == kSourceReplay) return;
   ExecuteStep(e);
 }
 

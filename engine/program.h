@@ -24,6 +24,9 @@ struct StepKeys {
   int count;
 };
 StepKeys DecodeStep(uint32_t step);
+// Whether program mode can record this step (an empty step included). A state file holds any
+// number; only these are a program.
+bool IsRecordableStep(uint32_t step);
 
 // Whether the run goes on with the next step or hands control back to the message loop.
 enum class StepOutcome { Continue, Yield };
@@ -45,7 +48,8 @@ void RunStopKey(Engine& e);
 void ProgramModeKey(Engine& e);
 // g PSE outside program mode.
 void PauseKey(Engine& e);
-// SST outside program mode: execute one step.
+// SST outside program mode: execute one step. Replayed by a step, it executes nothing: the
+// run loop goes on at pc, which is the step it would have executed.
 void SingleStepKey(Engine& e);
 // g BST outside program mode.
 void BackStepKey(Engine& e);

@@ -1,6 +1,8 @@
 #include "engine/state_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,26 +106,85 @@ int SaveReason(int error) {
   return error;
 }
 
-// The file the name stands for: a symbolic link is followed, so that the link survives.
-std::string TargetPath(const char* fileName) {
-  struct stat st;
-  if (lstat(fileName, &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (realpath(fileName, resolved)) return resolved;
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The kernel's rule for links in shared folders: in a sticky folder that everyone may write
+// to (/tmp), a link is followed only when it belongs to the user or to the folder's owner.
+// Another user's link there could point the save at any file the user may write.
+bool MayFollow(const std::string& link, const struct stat& linkStat) {
+  if (linkStat.st_uid == geteuid()) return true;
+  const std::string folder = FolderOf(link);
+  struct stat dir;
+  if (stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+  const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+  return !shared || linkStat.st_uid == dir.st_uid;
+}
+
+// The file the name stands for: symbolic links are followed one by one, so that the link
+// survives the save, also when its file does not exist yet. False (with errno) for a link
+// that must not be followed or a loop.
+bool TargetPath(const char* fileName, std::string& target) {
+  target = fileName;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!MayFollow(target, st)) {
+      errno = EACCES;
+      return false;
+    }
+    char next[PATH_MAX];
+    const ssize_t n = readlink(target.c_str(), next, sizeof next - 1);
+    if (n < 0) return false;
+    next[n] = '\0';
+    target = next[0] == '/' ? std::string(next) : FolderOf(target) + next;
   }
-  return fileName;
+  errno = ELOOP;
+  return false;
+}
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+// The temporary files of saves of this name: "." + the name + ".tmp-PID-…".
+std::string TemporaryPrefix(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return "." + base.substr(0, 160) + kTemporaryMark;
+}
+
+// A save killed between creating its temporary file and the rename leaves the file behind.
+// The user's own ones whose process is gone are removed; one a live process may still be
+// writing stays.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = TemporaryPrefix(path);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || *end != '-' || pid == getpid()) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or unknown
+    const std::string stale = folder + name;
+    struct stat st;
+    if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+      unlink(stale.c_str());
+  }
+  closedir(dir);
 }
 
 // A new file beside path, created exclusively; its name goes to tempPath.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string prefix = FolderOf(path) + TemporaryPrefix(path);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%lx", static_cast<long>(getpid()), attempt,
+    std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()), attempt,
                   static_cast<unsigned long>(std::time(nullptr)));
-    tempPath = dir + "." + base.substr(0, 160) + suffix;
+    tempPath = prefix + suffix;
     const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -286,7 +347,12 @@ bool ReadImage(ImageReader& in, StateImage& image) {
   if (!in.Section(kProgramSize, [&](int k) {
         if (!in.ReadInteger(INT32_MIN, UINT32_MAX, v)) return false;
         // Element 0 lies before the first step and always stays empty.
-        if (k > 0) image.machine.prog[k] = static_cast<uint32_t>(v);
+        if (k == 0) return true;
+        // A number that program mode cannot record is no program: running it would do what
+        // no keys do.
+        const uint32_t step = static_cast<uint32_t>(v);
+        if (!IsRecordableStep(step)) return false;
+        image.machine.prog[k] = step;
         return true;
       }))
     return false;
@@ -350,7 +416,12 @@ std::string Format(const char* format, const char* a, const char* b = "") {
 bool SaveStateFile(Engine& e, const char* fileName, int& reason, const char* programName) {
   reason = 0;
   const std::string text = StateText(e, programName);
-  const std::string target = TargetPath(fileName);
+  std::string target;
+  if (!TargetPath(fileName, target)) {
+    reason = SaveReason(errno);
+    return false;
+  }
+  RemoveStaleTemporaries(target);
   // A file the user may not write to stays as it is, although the folder would let a new
   // file take its name.
   if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {

@@ -30,6 +30,12 @@ constexpr TextEntry kTable[] = {
 #if __has_include("resources/strings/shell.inc")
 #include "resources/strings/shell.inc"
 #endif
+#if __has_include("resources/strings/viewers.inc")
+#include "resources/strings/viewers.inc"
+#endif
+#if __has_include("resources/strings/schedule.inc")
+#include "resources/strings/schedule.inc"
+#endif
 #if __has_include("resources/strings/windows.inc")
 #include "resources/strings/windows.inc"
 #endif

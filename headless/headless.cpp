@@ -1,12 +1,16 @@
 #include "headless/headless.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <istream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -14,10 +18,12 @@
 #include "base/c_locale.h"
 #include "engine/display.h"
 #include "engine/engine.h"
+#include "engine/errors.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/state_file.h"
 #include "keys/dispatcher.h"
+#include "windows/core/schedule_text.h"
 
 namespace numora {
 namespace {
@@ -134,10 +140,62 @@ bool NamedKeyCode(std::string_view t, int& code) {
   return false;
 }
 
+// The signal that asked the headless run to stop, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+  stopSignal = signal;
+}
+
+// SIGINT and SIGTERM only note that the run must stop, for as long as the run lasts.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
+// The exit status of a run stopped by a clock, as the usual timeout command gives.
+constexpr int kTimeoutStatus = 124;
+
+// When the run must end before its keys do: a signal or the --timeout clock.
+struct RunLimits {
+  bool noPause = false;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+
+  // The exit status of the stop, once something was stopped; 0 otherwise.
+  int stopped = 0;
+
+  // True when the run must end now; the first such answer fixes the exit status.
+  bool MustStop() {
+    if (stopped == 0) {
+      if (stopSignal != 0)
+        stopped = 128 + stopSignal;
+      else if (deadline && std::chrono::steady_clock::now() >= *deadline)
+        stopped = kTimeoutStatus;
+    }
+    return stopped != 0;
+  }
+};
+
 // The text display and the shell of the headless mode.
 class HeadlessShell final : public Shell, public DisplayModel {
  public:
-  HeadlessShell(Engine& engine, std::ostream& messages) : engine_(engine), messages_(messages) {}
+  HeadlessShell(Engine& engine, std::ostream& messages, RunLimits& limits)
+      : engine_(engine), messages_(messages), limits_(limits) {}
 
   // The calculator's message boxes become lines on the message stream.
   void MessageBox(const char* text, const char*, MessageIcon) override {
@@ -150,15 +208,29 @@ class HeadlessShell final : public Shell, public DisplayModel {
     else
       queued_.push_back(code);
   }
+  // PSE and PREFIX wait in short slices, so that a stop is not kept waiting; --no-pause
+  // skips the waits.
   void Pause(unsigned milliseconds, bool) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (limits_.noPause) return;
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!limits_.MustStop()) {
+      const auto left = duration_cast<std::chrono::milliseconds>(end - steady_clock::now());
+      if (left.count() <= 0) return;
+      std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(20)));
+    }
   }
 
-  // One key as the user presses it, then the keys it queued, then a program it started.
+  // One key as the user presses it, then the keys it queued, then a program it started. A
+  // stop ends the program as a key pressed by the user does.
   void PressKey(int code) {
     Dispatch(code, kSourceKeyboard);
     DrainQueue();
     while (engine_.state.runState == kRunning) {
+      if (limits_.MustStop()) {
+        StopProgram(engine_);
+        return;
+      }
       RunProgram(engine_);
       DrainQueue();
     }
@@ -179,6 +251,7 @@ class HeadlessShell final : public Shell, public DisplayModel {
 
   Engine& engine_;
   std::ostream& messages_;
+  RunLimits& limits_;
   std::deque<int> queued_;
 };
 
@@ -230,6 +303,17 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     value = std::to_string(e.state.fixDigits);
     return true;
   }
+  const struct {
+    const char* name;
+    bool on;
+  } modes[] = {
+      {"begin", e.state.beginMode != 0}, {"dmy", e.state.dateMode == 0}, {"c", e.state.cFlag != 0}};
+  for (const auto& mode : modes) {
+    if (name == mode.name) {
+      value = mode.on ? "1" : "0";
+      return true;
+    }
+  }
   // r0..r9 and r.0..r.9
   if (name.size() == 2 && name[0] == 'r' && IsDigit(name[1])) {
     value = RealText(m.reg[name[1] - '0']);
@@ -274,11 +358,148 @@ bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
   return false;
 }
 
+// The schedule of the financial registers in the clipboard's text or "Csv" layout, with the
+// panel as the dialog writes it in the headless separators. A schedule that cannot be built
+// names the reason on err and writes nothing.
+bool WriteSchedule(Engine& engine, ScheduleTextFormat format, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    ScheduleTable table;
+    if (!BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table)) {
+      err << kScheduleMemoryText << "\n";
+      return false;
+    }
+    const ScheduleViewTexts view = MakeScheduleViewTexts(table, engine.machine, engine.state, 0);
+    out << BuildScheduleText(format, MakeScheduleSummary(view), &table, engine.state.thousandsSep,
+                             engine.state.decimalSep);
+    return true;
+  } catch (const MathError& fault) {
+    err << ScheduleFaultText(fault.code) << "\n";
+    return false;
+  }
+}
+
 constexpr const char* kUsage =
-    "usage: numora --keys \"TOKENS\" [--load FILE] [--save FILE] [--print LIST]\n"
-    "       numora --keys -        (tokens read from standard input)\n";
+    "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
+    "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
+    "              [--timeout SECONDS] [--no-pause]\n"
+    "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule text|csv\n"
+    "       numora --keys -        (tokens read from standard input)\n"
+    "       numora --help | --version\n";
+
+// Options of the headless mode, and whether each takes a value.
+struct Option {
+  const char* name;
+  bool takesValue;
+};
+constexpr Option kHeadlessOptions[] = {
+    {"--keys", true},    {"--print", true},     {"--load", true},    {"--save", true},
+    {"--timeout", true}, {"--no-pause", false}, {"--schedule", true}};
+// The window's options: its own, then Qt's, which it passes on to Qt (a restored session
+// starts with -session).
+constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
+                                     {"-platform", true},
+                                     {"-style", true},
+                                     {"-display", true},
+                                     {"-geometry", true},
+                                     {"-session", true},
+                                     {"-name", true},
+                                     {"-title", true},
+                                     {"-reverse", false},
+                                     {"-qwindowgeometry", true}};
+
+template <size_t N>
+const Option* FindOption(const Option (&options)[N], const std::string& arg) {
+  for (const Option& option : options)
+    if (arg == option.name) return &option;
+  return nullptr;
+}
+
+// Seconds of --timeout: a positive number, at most a year.
+bool ReadSeconds(const std::string& text, double& seconds) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+  return ec == std::errc() && ptr == end && seconds > 0 && seconds <= 366.0 * 24 * 3600;
+}
+
+// A text from the command line as a message shows it: control bytes escaped, at most
+// kShownTokenLength characters (not cutting a UTF-8 character in two).
+constexpr size_t kShownTokenLength = 40;
+std::string ShownToken(std::string_view token) {
+  size_t length = token.size();
+  const bool cut = length > kShownTokenLength;
+  if (cut) {
+    length = kShownTokenLength;
+    while (length > 0 && (static_cast<unsigned char>(token[length]) & 0xC0) == 0x80) --length;
+  }
+  std::string shown;
+  for (const char c : token.substr(0, length)) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  if (cut) shown += "...";
+  return shown;
+}
 
 }  // namespace
+
+std::string UsageText() {
+  return kUsage;
+}
+
+std::string VersionText() {
+  return std::string("numora ") + NUMORA_VERSION + "\n";
+}
+
+std::string HelpText() {
+  return "Numora, an RPN financial calculator.\n\n" + UsageText() +
+         "\nWithout options the calculator window opens. Any of --keys, --load, --save, --print,\n"
+         "--timeout and --no-pause runs the headless mode instead, which needs no display:\n"
+         "  --keys TOKENS      keys to press, such as \"2 ENTER 3 +\" (- reads standard input)\n"
+         "  --load FILE        open a state file before the keys\n"
+         "  --save FILE        save the state after the keys\n"
+         "  --print LIST       comma-separated items to print (default: display)\n"
+         "  --timeout SECONDS  stop a running program after that time (exit status 124)\n"
+         "  --no-pause         skip the one-second waits of PSE and PREFIX\n"
+         "SIGINT and SIGTERM stop a running program; the items are still printed and the file\n"
+         "saved, and the exit status is 128 + the signal.\n";
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  bool headless = false;
+  bool optionsEnded = false;
+  int files = 0;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      ++files;
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") return {StartMode::Help, {}};
+    if (arg == "--version") return {StartMode::Version, {}};
+    const Option* option = FindOption(kHeadlessOptions, arg);
+    if (option) {
+      headless = true;
+    } else {
+      option = FindOption(kWindowOptions, arg);
+      if (!option) return {StartMode::UsageError, "unknown option: " + ShownToken(arg)};
+    }
+    if (option->takesValue) ++i;
+  }
+  if (headless) return {StartMode::Headless, {}};  // its own reading judges the rest
+  if (files > 1) return {StartMode::UsageError, "the calculator opens one state file"};
+  return {StartMode::Window, {}};
+}
 
 bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error) {
   size_t i = 0;
@@ -293,7 +514,7 @@ bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std
       keys.push_back({code});
     } else if (!NumberKeys(token, keys)) {
       error = "unknown key: ";
-      error += token;
+      error += ShownToken(token);
       return false;
     }
     i = end;
@@ -301,62 +522,81 @@ bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std
   return true;
 }
 
-bool WantsHeadless(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--keys") == 0) return true;
-  return false;
-}
-
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
+  const StopSignals stopSignals;
   std::string tokens;
   std::string printList = "display";
   std::string loadFile;
   std::string saveFile;
-  bool haveKeys = false;
+  bool havePrint = false;
+  std::string schedule;
+  RunLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--keys" || arg == "--print" || arg == "--load" || arg == "--save") {
-      if (!hasValue) {
-        err << "numora: " << arg << " needs an argument\n" << kUsage;
-        return 2;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--keys") {
-        haveKeys = true;
-        tokens = value;
-        if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
-      } else if (arg == "--print") {
-        printList = value;
-      } else if (arg == "--load") {
-        loadFile = value;
-      } else {
-        saveFile = value;
-      }
-    } else {
-      err << "numora: unknown argument: " << arg << "\n" << kUsage;
+    const Option* option = FindOption(kHeadlessOptions, arg);
+    if (!option) {
+      err << "numora: unknown argument: " << ShownToken(arg) << "\n" << kUsage;
       return 2;
     }
+    if (!option->takesValue) {
+      limits.noPause = true;  // --no-pause
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      err << "numora: " << arg << " needs an argument\n" << kUsage;
+      return 2;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--keys") {
+      tokens = value;
+      if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
+    } else if (arg == "--print") {
+      printList = value;
+      havePrint = true;
+    } else if (arg == "--schedule") {
+      schedule = value;
+    } else if (arg == "--load") {
+      loadFile = value;
+    } else if (arg == "--save") {
+      saveFile = value;
+    } else {
+      double seconds = 0;
+      if (!ReadSeconds(value, seconds)) {
+        err << "numora: --timeout needs a number of seconds, not " << ShownToken(value) << "\n";
+        return 2;
+      }
+      limits.deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(seconds));
+    }
   }
-  if (!haveKeys) {
-    err << kUsage;
-    return 2;
+  if (!schedule.empty() || std::find(args.begin(), args.end(), "--schedule") != args.end()) {
+    if (havePrint) {
+      err << "numora: --schedule and --print cannot be used together\n" << kUsage;
+      return 2;
+    }
+    if (schedule != "text" && schedule != "csv") {
+      err << "numora: unknown schedule layout: " << schedule << " (text or csv)\n";
+      return 2;
+    }
   }
 
   std::vector<HeadlessKey> keys;
   std::string error;
+  // A stop while the tokens were being read leaves them cut: none is pressed.
+  if (limits.MustStop()) tokens.clear();
   if (!ParseKeyTokens(tokens, keys, error)) {
     err << "numora: " << error << "\n";
     return 2;
   }
   const std::vector<std::string> items = SplitList(printList);
   Engine engine;
-  HeadlessShell shell(engine, err);
+  HeadlessShell shell(engine, err, limits);
   std::string value;
   for (const std::string& item : items) {
     if (!PrintItem(item, engine, shell, value)) {
-      err << "numora: unknown item to print: " << item << "\n";
+      err << "numora: unknown item to print: " << ShownToken(item) << "\n";
       return 2;
     }
   }
@@ -364,16 +604,24 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
   if (!loadFile.empty() && !LoadFile(engine, loadFile, err)) return 2;
-  for (const HeadlessKey& key : keys) shell.PressKey(key.code);
+  for (const HeadlessKey& key : keys) {
+    if (limits.MustStop()) break;
+    shell.PressKey(key.code);
+  }
   if (engine.state.entryState == kStartup) ShowX(engine);  // no key at all: show X as at start
 
-  int status = 0;
+  int status = limits.stopped;
   if (!saveFile.empty()) {
     int reason = 0;
     if (!SaveStateFile(engine, saveFile.c_str(), reason)) {
       err << SaveFailureMessage(saveFile.c_str(), reason) << "\n";
-      status = 2;
+      if (status == 0) status = 2;
     }
+  }
+  if (!schedule.empty()) {
+    const auto format = schedule == "csv" ? ScheduleTextFormat::Csv : ScheduleTextFormat::Text;
+    if (status == 0 && !WriteSchedule(engine, format, out, err)) status = 2;
+    return status;
   }
   for (const std::string& item : items) {
     PrintItem(item, engine, shell, value);

@@ -18,11 +18,27 @@ struct HeadlessKey {
 bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error);
 
 // Runs `numora --keys ...` with the given arguments (without the program name). Writes the
-// printed items to out and messages to err; returns the exit status.
+// printed items to out and messages to err; returns the exit status. SIGINT and SIGTERM stop
+// a running program as a key would; the items are then printed and the file saved, and the
+// status is 128 + the signal.
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 
-// True when the arguments ask for the headless mode.
-bool WantsHeadless(int argc, char** argv);
+// What the command line asks for. Any headless option selects the headless mode; a state file
+// to open is the window's only argument, and "--" ends the options so that its name may start
+// with '-'.
+enum class StartMode { Window, Headless, Help, Version, UsageError };
+// The window's own option: starts the calculator minimized, without the splash.
+inline constexpr char kStartMinimizedOption[] = "--minimized";
+struct CommandLine {
+  StartMode mode = StartMode::Window;
+  std::string error;  // for UsageError
+};
+// args without the program name.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+// The text of --help and --version, and the usage message of a wrong command line.
+std::string HelpText();
+std::string VersionText();
+std::string UsageText();
 
 }  // namespace numora

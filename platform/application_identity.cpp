@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+}  // namespace
+
 QIcon ApplicationIcon() {
   QIcon icon;
   for (int size : kIconSizes)
@@ -16,8 +18,6 @@ QIcon ApplicationIcon() {
                  QSize(size, size));
   return icon;
 }
-
-}  // namespace
 
 void ApplyApplicationIdentity(QGuiApplication& app, const char* applicationName) {
   QCoreApplication::setApplicationName(QString::fromUtf8(applicationName));

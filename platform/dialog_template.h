@@ -16,6 +16,8 @@ enum class ControlKind {
   kGroupBox,
   kSimpleComboBox,  // edit field over an always-open list
   kLeftText,        // static text, left-aligned, wrapped
+  kCenteredText,    // static text, centred, one line
+  kRightText,       // static text, right-aligned, one line
   kEdit,            // one-line edit field with a border
   kPushButton,
   kDefaultPushButton,
@@ -54,6 +56,11 @@ struct DialogTemplate {
 
 // The property under which every built control keeps its id.
 inline constexpr char kControlIdProperty[] = "controlId";
+// The place the template gives a control (and the dialog's planned size), in pixels.
+inline constexpr char kTemplateGeometryProperty[] = "templateGeometry";
+// Set on a control whose text changes (an edit field too): the widest text it will show, so
+// the fit leaves room.
+inline constexpr char kWidestTextProperty[] = "widestText";
 
 // The dialog units of a font: the average width of the 52 Latin letters and the height.
 struct DialogUnits {
@@ -71,14 +78,24 @@ DialogUnits DialogUnitsOf(const QFont& font);
 QFont TemplateFont(const DialogTemplate& dialogTemplate);
 
 // Gives the dialog the template's font, caption, object name and size and creates its
-// controls in table order (which is also the tab order).
+// controls in table order (which is also the tab order), fitted to their texts.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// Where a template's size is too small for a control's text in this platform's fonts, grows
+// the control (a wrapped text downwards), moves the controls after it along, and grows the
+// frames round them and the dialog, so that no text is ever cut. It starts from the
+// template's places each time: call it again after texts change.
+void FitToText(QDialog& dialog);
 
 // The control with this id, or null.
 QWidget* ControlById(const QWidget& dialog, int id);
+// The control of this kind with this id: a static text may share its id with a button.
 template <typename T>
 T* Control(const QWidget& dialog, int id) {
-  return qobject_cast<T*>(ControlById(dialog, id));
+  for (T* child : dialog.findChildren<T*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(kControlIdProperty).toInt() == id) return child;
+  }
+  return nullptr;
 }
 
 }  // namespace numora::platform

@@ -16,11 +16,16 @@ inline constexpr char kReplyOk[] = "OK";
 inline constexpr char kReplyYes[] = "YES";
 inline constexpr char kReplyNo[] = "NO";
 
-// $XDG_RUNTIME_DIR/numora.sock, or a per-user name in the temporary folder without it.
+// $XDG_RUNTIME_DIR/numora.sock, or numora.sock in the user's own folder of the temporary
+// directory without it. Both folders must belong to the user with mode 0700; empty when
+// neither is safe, and then the calculator runs without single-instance service.
 QString InstanceSocketPath();
 
+// True when the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(qintptr descriptor);
+
 // Sends one command and returns the reply without its line end; empty when no calculator
-// answers within the time.
+// of this user answers within the time.
 QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds = 1000);
 
 }  // namespace numora::platform

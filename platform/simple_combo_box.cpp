@@ -28,7 +28,9 @@ SimpleComboBox::SimpleComboBox(bool sorted, bool scrollBarAlways, QWidget* paren
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setVerticalScrollBarPolicy(scrollBarAlways ? Qt::ScrollBarAlwaysOn
                                                     : Qt::ScrollBarAsNeeded);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Entries wider than the list are shown whole and scrolled to, never cut short.
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   setFocusProxy(edit_);
   edit_->installEventFilter(this);
@@ -100,6 +102,7 @@ void SimpleComboBox::SetCurrentIndex(int index) {
   item->setSelected(true);
   list_->scrollToItem(item);
   edit_->setText(item->text());
+  edit_->setCursorPosition(0);  // a name wider than the field shows from its beginning
 }
 
 int SimpleComboBox::FindExact(const QString& text) const {

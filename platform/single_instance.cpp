@@ -30,6 +30,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 }
 
 SingleInstance::Claim SingleInstance::ClaimOrActivate() {
+  if (InstanceSocketPath().isEmpty()) return Claim::Failed;  // no place safe from others
   if (Listen()) return Claim::Serving;
   if (server_.serverError() != QAbstractSocket::AddressInUseError) return Claim::Failed;
   if (AskCalculator(kShowCommand) == kReplyOk) return Claim::OtherRunning;
@@ -44,6 +45,12 @@ bool SingleInstance::Listen() {
 
 void SingleInstance::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    // Another user's program gets no answer: it must not raise or probe this calculator.
+    if (!PeerIsThisUser(socket->socketDescriptor())) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Serve(socket); });
     if (socket->bytesAvailable() > 0) Serve(socket);

@@ -1,5 +1,7 @@
 #include "shell/display_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -45,7 +47,64 @@ QString AnnunciatorText(uint16_t bit) {
   }
 }
 
+// What a screen reader reads of the display: a text, its value the reading of the display.
+// Read-only: no caret and no selection.
+class DisplayAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DisplayAccessible(DisplayWindow* display)
+      : QAccessibleWidget(display, QAccessible::StaticText), display_(display) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value || kind == QAccessible::Description) return Reading();
+    return QAccessibleWidget::text(kind);
+  }
+
+  // The text interface over the reading.
+  QString text(int start, int end) const override { return Reading().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Reading().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ private:
+  QString Reading() const { return DisplayReading(*display_); }
+  DisplayWindow* display_;
+};
+
+QAccessibleInterface* DisplayAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("numora::DisplayWindow")) return nullptr;
+  auto* display = qobject_cast<DisplayWindow*>(object);
+  return display ? new DisplayAccessible(display) : nullptr;
+}
+
 }  // namespace
+
+QString DisplayReading(const DisplayModel& model) {
+  QStringList parts;
+  const QString text = QString::fromUtf8(model.Text()).trimmed();  // the sign blank goes
+  if (!text.isEmpty()) parts << text;
+  const QString exponent = ExponentFieldText(model).trimmed();
+  if (!exponent.isEmpty()) parts << exponent;
+  for (const AnnunciatorPlace& cell : kAnnunciatorCells)
+    if (model.Annunciators() & cell.bit) parts << AnnunciatorText(cell.bit);
+  return parts.join(' ');
+}
 
 QRect DisplayTextArea(const QRect& panel) {
   return panel.adjusted(6, 4, -2, -2);
@@ -88,12 +147,24 @@ QFont FitDisplayFont(const QFont& digitFont, const QString& text, const QString&
 DisplayWindow::DisplayWindow(DrawingObjects& objects, QWidget* parent)
     : QWidget(parent), objects_(objects) {
   setObjectName("CalcDisp");
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(DisplayAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(kDisplayControl)));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DisplayWindow::Changed() {
-  setAccessibleDescription(QString::fromUtf8(Text()) + ExponentFieldText(*this));
+  // A screen reader announces the new reading.
+  const QString reading = DisplayReading(*this);
+  if (reading != spokenReading_) {
+    QAccessibleTextUpdateEvent event(this, 0, spokenReading_, reading);
+    spokenReading_ = reading;
+    QAccessible::updateAccessibility(&event);
+    emit readingChanged(reading);
+  }
   update(rect().adjusted(2, 2, -2, -2));
 }
 

@@ -5,10 +5,11 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QScreen>
-#include <initializer_list>
+#include <QStringList>
 
 #include "engine/key_codes.h"
 #include "engine/texts.h"
+#include "shell/key_button.h"
 
 namespace numora {
 namespace {
@@ -22,7 +23,7 @@ QString WithoutMnemonic(QString text) {
   return text.remove('&');
 }
 
-bool AllFit(const QFont& font, std::initializer_list<QString> texts, int width) {
+bool AllFit(const QFont& font, const QStringList& texts, int width) {
   const QFontMetrics metrics(font);
   for (const QString& text : texts)
     if (metrics.horizontalAdvance(WithoutMnemonic(text)) > width) return false;
@@ -31,7 +32,7 @@ bool AllFit(const QFont& font, std::initializer_list<QString> texts, int width) 
 
 // Shrinks the font one pixel at a time from the height asked until every text fits the
 // width; at 3 pixels or less the font is taken as it is and the texts are clipped.
-QFont FitToWidth(QFont font, int pixelHeight, std::initializer_list<QString> texts, int width) {
+QFont FitToWidth(QFont font, int pixelHeight, const QStringList& texts, int width) {
   for (;;) {
     font.setPixelSize(std::max(pixelHeight, 1));
     if (pixelHeight <= 3 || AllFit(font, texts, width)) return font;
@@ -151,10 +152,12 @@ PadFonts CreatePadFonts(const PadLayout& layout, const FontFaces& faces,
 
   // Key faces: taller keys get a smaller share of their height, so that texts keep room.
   const int k = layout.keyHeight;
-  const int usableWidth = layout.keyWidth - 2 * (k / 7);
-  f.key = FitToWidth(usedFace, KeyFontPixelHeight(k),
-                     {sigmaKeyText, Text(KeyLabelText(kKeyPMT)), Text(KeyLabelText(kKeySst))},
-                     usableWidth);
+  // Every face drawn in the key font is measured, not only the usual widest three: a face
+  // such as X<->Y is wider than those in many fonts and would cross its key's bevels.
+  QStringList keyTexts = {sigmaKeyText};
+  for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code)
+    if (UsesKeyFont(code)) keyTexts << Text(KeyLabelText(code));
+  f.key = FitToWidth(usedFace, KeyFontPixelHeight(k), keyTexts, KeyTextRoom(layout.keyWidth, k));
   f.digit = FontWithCellHeight(usedFace, k * 90 / 100);
   const int keyHeight = QFontMetrics(f.key).height();
   const int digitHeight = QFontMetrics(f.digit).height();

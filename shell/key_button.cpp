@@ -1,12 +1,14 @@
 #include "shell/key_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/key_codes.h"
 #include "engine/texts.h"
 #include "resources/key_pad_tables.h"
 #include "shell/bevel.h"
 #include "shell/drawing_objects.h"
+#include "shell/tool_tips.h"
 
 namespace numora {
 namespace {
@@ -35,6 +37,20 @@ KeyFaceMetrics FaceMetrics(bool pressed, int keyHeight) {
   return {keyHeight / 7, 0};
 }
 
+int KeyTextRoom(int keyWidth, int keyHeight) {
+  int room = keyWidth;
+  for (const bool pressed : {false, true}) {
+    const KeyFaceMetrics m = FaceMetrics(pressed, keyHeight);
+    room = std::min(room, keyWidth - m.shift - 2 * m.bevel);
+  }
+  return room;
+}
+
+bool UsesKeyFont(int code) {
+  return IsKeyCode(code) && !UsesDigitFont(code) && code != kKeyEnter && code != kKeyPoint &&
+         code != kKeySigmaPlus;
+}
+
 QString EnterKeyText(const QFontMetrics& metrics, const QSize& face) {
   const QRect box(0, 0, face.width(), face.height());
   const QString stacked = "E\nN\nT\nE\nR";
@@ -49,6 +65,7 @@ KeyButton::KeyButton(int code, DrawingObjects& objects, QWidget* parent)
     : QAbstractButton(parent), code_(code), objects_(objects) {
   setObjectName(QString("key%1").arg(code));
   setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(code)));
+  setToolTip(ToolTipOf(code));
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -14,6 +14,12 @@ struct KeyFaceMetrics {
   int shift;
 };
 KeyFaceMetrics FaceMetrics(bool pressed, int keyHeight);
+// The width a face text may take on a key, raised or pressed, without touching the bevels:
+// the text is centred in the key less its shift, between the bevels.
+int KeyTextRoom(int keyWidth, int keyHeight);
+// Whether a key's face is drawn in the key font (not the digit or symbol font, not the
+// stacked ENTER text or the dot of the point key).
+bool UsesKeyFont(int code);
 
 // The text drawn on the ENTER key: five stacked letters when they fit its height, else the
 // word, else the short form.

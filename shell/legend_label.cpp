@@ -5,6 +5,7 @@
 #include "engine/texts.h"
 #include "resources/key_pad_tables.h"
 #include "shell/drawing_objects.h"
+#include "shell/tool_tips.h"
 
 namespace numora {
 namespace {
@@ -27,6 +28,7 @@ LegendLabel::LegendLabel(int control, DrawingObjects& objects, QWidget* parent)
     : QWidget(parent), control_(control), objects_(objects) {
   setObjectName(QString("legend%1").arg(control));
   setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(control)));
+  setToolTip(ToolTipOf(control));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -1,4 +1,5 @@
-// The calculator program: the headless mode when asked for, the window otherwise.
+// The calculator program: help, version and usage without a display; the headless mode when
+// any of its options is given; the window otherwise.
 #include <QApplication>
 #include <clocale>
 #include <iostream>
@@ -8,9 +9,22 @@
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
-  if (numora::WantsHeadless(argc, argv)) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return numora::RunHeadless(args, std::cin, std::cout, std::cerr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const numora::CommandLine commandLine = numora::ReadCommandLine(args);
+  switch (commandLine.mode) {
+    case numora::StartMode::Help:
+      std::cout << numora::HelpText();
+      return 0;
+    case numora::StartMode::Version:
+      std::cout << numora::VersionText();
+      return 0;
+    case numora::StartMode::UsageError:
+      std::cerr << "numora: " << commandLine.error << "\n" << numora::UsageText();
+      return 2;
+    case numora::StartMode::Headless:
+      return numora::RunHeadless(args, std::cin, std::cout, std::cerr);
+    case numora::StartMode::Window:
+      break;
   }
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Numora");

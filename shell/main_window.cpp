@@ -3,21 +3,31 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "keys/dispatcher.h"
+#include "platform/help_window.h"
+#include "resources/click_sound.h"
 #include "resources/menu_table.h"
+#include "shell/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"
+#include "shell/help_topics.h"
 #include "shell/key_button.h"
+#include "shell/legend_label.h"
 #include "shell/step_preview.h"
+#include "windows/data_windows.h"
+#include "windows/schedule_dialog.h"
 
 namespace numora {
 namespace {
@@ -38,11 +48,20 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }  // namespace
 
 MainWindow::MainWindow(Engine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), numberLocale_(QLocale::system()) {
+    : QMainWindow(parent),
+      engine_(engine),
+      numberLocale_(QLocale::system()),
+      help_(*this, platform::HelpDirectory()),
+      clickSound_(resources::kClickSound) {
   setObjectName(resources::kMenuName);
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
+  dataWindows_ = new DataWindows(engine_, *this);
+  dataWindows_->SetHelp(
+      {[this] { return help_.Present(); }, [this](int topic) { help_.Help(topic, topic); }});
+  // The open viewers follow every key.
+  connect(this, &MainWindow::keyDispatched, dataWindows_, &DataWindows::RefreshViewers);
   BuildMenu();
   // The smallest window is three inches by two.
   setMinimumSize(3 * logicalDpiX(), 2 * logicalDpiY());
@@ -68,6 +87,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   programTimer_.setInterval(0);
   connect(&programTimer_, &QTimer::timeout, this, &MainWindow::RunProgramSteps);
   qApp->installEventFilter(this);
+  // Opening the sound device takes a moment: it waits until the window is up.
+  QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -77,7 +98,38 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit;
+  return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
+         command == kCmdHelpIndex || command == kCmdHelpMode || command == kCmdHelpOnHelp ||
+         command == kCmdSchedule || DataWindows::Handles(command);
+}
+
+void MainWindow::CheckSoundSystem() {
+  if (clickSound_.Open()) {
+    if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
+    return;
+  }
+  soundPresent_ = false;
+  SetKeyClicks(false);
+  if (!keyClicksAction_) return;
+  auto* menu = qobject_cast<QMenu*>(keyClicksAction_->parent());
+  delete keyClicksAction_;  // leaves every menu it is in
+  keyClicksAction_ = nullptr;
+  if (menu && menu->actions().isEmpty()) menuBar()->removeAction(menu->menuAction());
+}
+
+void MainWindow::SetKeyClicks(bool on) {
+  keyClicks_ = on && soundPresent_;
+  if (!keyClicks_) clickSound_.Close();
+  if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+}
+
+void MainWindow::Click() {
+  if (keyClicks_) SetKeyClicks(clickSound_.Play());
+}
+
+void MainWindow::ShowAbout() {
+  AboutDialog about(engine_.state.thousandsSep, this);
+  about.exec();
 }
 
 // Only the items whose work exists are shown; a popup left without items is left out.
@@ -96,8 +148,19 @@ void MainWindow::BuildMenu() {
     if (items.empty()) continue;
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
     // Opening a menu stops a running program before anything else.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
+      // Without the help documents their items are grayed.
+      const bool help = help_.Present();
+      for (QAction* action : menu->actions()) {
+        const int command = action->data().toInt();
+        if (command >= kCmdHelpIndex && command <= kCmdHelpOnHelp) action->setEnabled(help);
+        if (DataWindows::IsViewerCommand(command))
+          action->setChecked(dataWindows_->IsOpen(command));
+      }
+    });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+      if (const int command = action->data().toInt()) lastMenuItem_ = command;
     });
     for (const resources::MenuEntry* entry : items) {
       if (entry->command == 0) {
@@ -106,7 +169,13 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
+      action->setCheckable(DataWindows::IsViewerCommand(entry->command));
       const int command = entry->command;
+      if (command == kCmdKeyClicks) {
+        action->setCheckable(true);
+        action->setChecked(keyClicks_);
+        keyClicksAction_ = action;
+      }
       connect(action, &QAction::triggered, this,
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
     }
@@ -117,24 +186,55 @@ bool MainWindow::ProgramRunning() const {
   return engine_.state.runState == kRunning;
 }
 
+// Whether the window is shown: not hidden, and not minimized as the window system carried it
+// out (the window is then no longer mapped). Qt's own minimized state alone is only what was
+// asked for; a window manager may refuse it, or none may run, and a window a person can see
+// must take keys.
+bool MainWindow::OnScreen() const {
+  if (!isVisible()) return false;
+  const QWindow* handle = windowHandle();
+  return !isMinimized() || (handle && handle->isExposed());
+}
+
+void MainWindow::Minimize() {
+  // A minimize that was not carried out leaves Qt's state minimized: clear it, or the new
+  // request would change nothing and never reach the window system.
+  if (isMinimized() && OnScreen()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  showMinimized();
+}
+
 void MainWindow::OnCommand(int command, CommandOrigin origin) {
-  if (isMinimized() && !ProgramRunning()) return;
+  if (!OnScreen() && !ProgramRunning()) return;
   if (command == kCmdBackspace) {
+    Click();
     BackspaceKey(engine_);
     emit keyDispatched(command, kSourceKeyboard);
     return;
   }
   if (command == kCmdMinimize) {
     QMetaObject::invokeMethod(
-        this, [this] { showMinimized(); }, Qt::QueuedConnection);
+        this, [this] { Minimize(); }, Qt::QueuedConnection);
     return;
   }
   if (origin == CommandOrigin::Button) {
     if (KeyButton* key = face_->Pad().FindKey(command)) PressKey(*key, kSourceMouse);
     return;
   }
+  if (helpMode_) {
+    ShowHelpFor(command);
+    return;
+  }
   if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
     if (command == kCmdExit) close();
+    if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
+    if (DataWindows::Handles(command)) dataWindows_->Command(command);
+    if (command == kCmdHelpIndex || command == kCmdHelpOnHelp) help_.Help(command, command);
+    if (command == kCmdHelpMode) EnterHelpMode();
+    if (command == kCmdKeyClicks) {
+      SetKeyClicks(!keyClicks_);
+      if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
+    }
+    if (command == kCmdAbout) ShowAbout();
     return;
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
@@ -157,7 +257,12 @@ void MainWindow::PressKeyboardKey(int code, int source) {
 
 void MainWindow::PressKey(KeyButton& key, int source) {
   if (!ProgramRunning()) FocusMainWindow();
+  if (helpMode_) {
+    ShowHelpFor(key.Code());
+    return;
+  }
   engine_.state.keySource = static_cast<KeySource>(source);
+  Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
   ScheduleProgram();
@@ -196,11 +301,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     ApplicationStateChanged(static_cast<QApplicationStateChangeEvent*>(event)->applicationState());
     return false;
   }
+  if (event->type() == QEvent::MouseButtonPress && helpMode_) return HelpClick(watched);
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (widget && HelpKey(widget, *key)) return true;
   if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
   if (QApplication::activePopupWidget()) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
+  // While a modal dialog is open the calculator takes no keys, whatever sent them.
+  if (QApplication::activeModalWidget()) return true;
   if (const int command = MatchAccelerator(*key)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
@@ -218,7 +327,11 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  LeaveHelpMode();
+  help_.Quit();
   programTimer_.stop();
+  dataWindows_->CloseViewers();
+  if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();
   QMainWindow::closeEvent(event);
 }
@@ -227,6 +340,79 @@ void MainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
   // Fonts and colours are held only while the calculator is the active program; the next
   // paint makes them again.
   if (state != Qt::ApplicationActive) face_->Objects().Drop();
+}
+
+void MainWindow::EnterHelpMode() {
+  if (!helpMode_) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+  helpMode_ = true;
+}
+
+void MainWindow::LeaveHelpMode() {
+  if (helpMode_) QGuiApplication::restoreOverrideCursor();
+  helpMode_ = false;
+}
+
+// The one way out of help mode that shows something: the topic asked for.
+void MainWindow::ShowHelpFor(int context) {
+  LeaveHelpMode();
+  help_.Help(context, context);
+}
+
+// In help mode a click on a legend, a section label or the display asks for its topic; the
+// keys ask through their own click, which the key routing turns into help.
+bool MainWindow::HelpClick(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (auto* label = dynamic_cast<LegendLabel*>(widget)) {
+    ShowHelpFor(label->Control());
+    return true;
+  }
+  if (widget == &face_->Display()) {
+    ShowHelpFor(kDisplayControl);
+    return true;
+  }
+  return false;
+}
+
+// F1 opens the index, Shift+F1 enters help mode and F1 on a highlighted menu item shows that
+// item's topic; all three are silent without the help documents. Escape leaves help mode.
+bool MainWindow::HelpKey(QWidget* widget, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Escape && helpMode_ && widget->window() == this) {
+    LeaveHelpMode();
+    return true;
+  }
+  if (key.key() != Qt::Key_F1) return false;
+  auto* menu = qobject_cast<QMenu*>(widget);
+  bool ours = widget->window() == this;
+  // A popup is a window of its own: it is ours when the menu bar is among its parents.
+  for (QWidget* parent = menu; parent != nullptr && !ours; parent = parent->parentWidget())
+    ours = parent == menuBar();
+  if (!ours) return false;
+  if (!help_.Present()) return true;
+  if (menu) {
+    HelpOnMenuItem(*menu);
+  } else if (key.modifiers().testFlag(Qt::ShiftModifier)) {
+    if (ProgramRunning()) StopProgram(engine_);
+    EnterHelpMode();
+  } else {
+    help_.Help(kCmdHelpIndex, kCmdHelpIndex);
+  }
+  return true;
+}
+
+// The open menu closes, and the highlighted item's command comes back in help mode, where it
+// shows its topic instead of acting.
+void MainWindow::HelpOnMenuItem(QMenu& menu) {
+  const QAction* active = menu.activeAction();
+  const int command = active ? active->data().toInt() : lastMenuItem_;
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (command == 0) {
+    Beep(BeepKind::Default);
+    return;
+  }
+  EnterHelpMode();
+  QMetaObject::invokeMethod(
+      this, [this, command] { OnCommand(command, CommandOrigin::Menu); }, Qt::QueuedConnection);
 }
 
 void MainWindow::BringToFront() {
@@ -239,6 +425,7 @@ void MainWindow::BringToFront() {
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
+  if (dataWindows_) dataWindows_->RefreshViewers();  // they show the new separators at once
 }
 
 void MainWindow::Beep(BeepKind) {

@@ -7,13 +7,19 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QKeyEvent;
+class QMenu;
+
 #include "engine/shell.h"
+#include "platform/sound.h"
+#include "shell/calculator_help.h"
 
 namespace numora {
 
 struct Engine;
 class CalculatorFace;
 class KeyButton;
+class DataWindows;
 
 // Where a command comes from.
 enum class CommandOrigin {
@@ -25,6 +31,9 @@ enum class CommandOrigin {
 
 // Menu commands the window carries out.
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdSchedule = 7001;
+inline constexpr int kCmdKeyClicks = 4002;
+inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
@@ -42,6 +51,15 @@ class MainWindow final : public QMainWindow, public Shell {
   static bool IsAvailableMenuCommand(int command);
 
   CalculatorFace& Face() { return *face_; }
+  CalculatorHelp& Help() { return help_; }
+  // While on, the next click on the face or the next command shows its help topic instead.
+  bool InHelpMode() const { return helpMode_; }
+
+  // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
+  bool KeyClicks() const { return keyClicks_; }
+  void SetKeyClicks(bool on);
+  // False once the start found no sound device: the option's menu item is gone then.
+  bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
   void Beep(BeepKind kind) override;
@@ -64,18 +82,38 @@ class MainWindow final : public QMainWindow, public Shell {
 
  private:
   void BuildMenu();
+  void CheckSoundSystem();
+  // A key click when clicks are on; a click that fails turns them off.
+  void Click();
+  void ShowAbout();
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
   bool ProgramRunning() const;
+  bool OnScreen() const;
+  void Minimize();
   void ScheduleProgram();
   void RunProgramSteps();
   void ApplicationStateChanged(Qt::ApplicationState state);
+  void EnterHelpMode();
+  void LeaveHelpMode();
+  void ShowHelpFor(int context);
+  bool HelpClick(QObject* watched);
+  bool HelpKey(QWidget* widget, const QKeyEvent& key);
+  void HelpOnMenuItem(QMenu& menu);
 
   Engine& engine_;
   CalculatorFace* face_;
+  DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
+  CalculatorHelp help_;
+  int lastMenuItem_ = 0;  // the command of the menu item last highlighted
+  bool helpMode_ = false;
+  platform::SoundPlayer clickSound_;
+  QAction* keyClicksAction_ = nullptr;
+  bool keyClicks_ = false;
+  bool soundPresent_ = true;
   bool inProgram_ = false;
   bool closing_ = false;
 };

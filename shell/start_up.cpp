@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 #include "platform/single_instance.h"
+#include "shell/calculator_face.h"
 #include "shell/main_window.h"
+#include "shell/splash_window.h"
 
 namespace numora {
 
@@ -31,9 +34,38 @@ void ReportStartFailure() {
 
 namespace {
 
-// The only argument the calculator takes: the name of a state file to open.
+// The only argument the calculator takes: the name of a state file to open, perhaps after
+// "--" (so that it may start with '-').
 QByteArray CommandLineFileName(const QStringList& arguments) {
-  return arguments.size() < 2 ? QByteArray() : arguments.at(1).toLocal8Bit();
+  qsizetype k = 1;
+  if (k < arguments.size() && arguments.at(k) == QLatin1String("--")) ++k;
+  return k < arguments.size() ? arguments.at(k).toLocal8Bit() : QByteArray();
+}
+
+// Calls back once, after the window was first painted: it is on the screen then.
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, void (*then)()) : QObject(window), then_(then) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, then_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void (*then_)();
+};
+
+void ShowSplash() {
+  auto* splash = new SplashWindow;
+  splash->show();
+  splash->repaint();
+  splash->CloseWhenDue();
 }
 
 }  // namespace
@@ -51,7 +83,9 @@ void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
   if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
-  if (!CommandLineFits(app.arguments())) return 0;
+  QStringList arguments = app.arguments();
+  const bool minimized = arguments.removeAll(kStartMinimizedOption) > 0;
+  if (!CommandLineFits(arguments)) return 0;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) {
     ReportStartFailure();
@@ -63,12 +97,19 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
-  OpenCommandLineStateFile(engine, app.arguments());
+  OpenCommandLineStateFile(engine, arguments);
   instance.SetShowHandler([&window] { window.BringToFront(); });
   instance.SetMainWindowTest([&window](quint64 id) {
     return window.isVisible() && static_cast<quint64>(window.winId()) == id;
   });
-  window.show();
+  if (minimized) {
+    window.showMinimized();
+  } else {
+    window.show();
+    // Made once the calculator is on the screen, so that it costs the start nothing; it
+    // closes itself by its timer.
+    new AfterFirstPaint(&window.Face(), &ShowSplash);
+  }
   return app.exec();
 }
 

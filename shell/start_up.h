@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "headless/headless.h"  // kStartMinimizedOption
 
 class QApplication;
 

@@ -21,6 +21,11 @@ std::string FormatText(const char* format, Args... args) {
   return text;
 }
 
+// The scales' zero points: 0 °C in kelvin and in rankine, and 0 °F in rankine.
+constexpr Real kCelsiusZero = 273.15L;
+constexpr Real kCelsiusZeroRankine = 491.67L;
+constexpr Real kFahrenheitZeroRankine = 459.67L;
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -134,6 +139,16 @@ char ScaleLetter(TemperatureScale scale) {
   return scale == TemperatureScale::kNone ? '?' : static_cast<char>(scale);
 }
 
+// "value °from = converted °to", or what the value is when it is no temperature at all.
+std::string TemperatureLine(const std::string& valueText, Real value, TemperatureScale from,
+                            TemperatureScale to) {
+  if (BelowAbsoluteZero(from, value)) {
+    return FormatText(kTemperatureLineBelowZero, valueText.c_str(), ScaleLetter(from));
+  }
+  return FormatText(kTemperatureLine, valueText.c_str(), ScaleLetter(from),
+                    ConvertScale(from, value, to), ScaleLetter(to));
+}
+
 ConversionTexts ConvertTemperature(const UnitRecord& source, const UnitRecord& target,
                                    std::string_view fieldText, const Separators& separators) {
   ConversionTexts texts;
@@ -147,12 +162,12 @@ ConversionTexts ConvertTemperature(const UnitRecord& source, const UnitRecord& t
     texts.result = kUnableToConvert;
     return texts;
   }
-  const Real there = ConvertScale(from, value, to);
-  const Real back = ConvertScale(to, value, from);
-  texts.result =
-      FormatText(kResultTemperature, valueText.c_str(), ScaleLetter(from), there, ScaleLetter(to),
-                 valueText.c_str(), ScaleLetter(to), back, ScaleLetter(from));
-  texts.resultText = ResultTextOf(FormatText(kResultTextTemperature, there));
+  texts.result = TemperatureLine(valueText, value, from, to) + "\n" +
+                 TemperatureLine(valueText, value, to, from);
+  if (!BelowAbsoluteZero(from, value)) {
+    texts.resultText =
+        ResultTextOf(FormatText(kResultTextTemperature, ConvertScale(from, value, to)));
+  }
   return texts;
 }
 
@@ -247,11 +262,23 @@ TemperatureScale TemperatureScaleOf(std::string_view name) {
   return TemperatureScale::kNone;
 }
 
+bool BelowAbsoluteZero(TemperatureScale scale, Real x) {
+  switch (scale) {
+    case TemperatureScale::kCelsius:
+      return x < -kCelsiusZero;
+    case TemperatureScale::kFahrenheit:
+      return x < -kFahrenheitZeroRankine;
+    case TemperatureScale::kKelvin:
+    case TemperatureScale::kRankine:
+      return x < 0;
+    case TemperatureScale::kNone:
+      break;
+  }
+  return false;
+}
+
 Real ConvertScale(TemperatureScale from, Real x, TemperatureScale to, std::string* explanation) {
   using S = TemperatureScale;
-  constexpr Real kCelsiusZero = 273.15L;
-  constexpr Real kCelsiusZeroRankine = 491.67L;
-  constexpr Real kFahrenheitZeroRankine = 459.67L;
   constexpr Real kFiveNinths = 5.0L / 9.0L;
   struct Formula {
     S from, to;

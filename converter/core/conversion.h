@@ -34,7 +34,10 @@ inline constexpr char kWeightJoinerBlank[] = " ";
 inline constexpr char kResultWeight[] = "%s %s %s is %s %s.\n%s %s %s is %s %s.";
 inline constexpr char kWeightMarker[] = "weight";
 inline constexpr char kRatioSplitter[] = "/";
-inline constexpr char kResultTemperature[] = "%s °%c = %Lg °%c\n%s °%c = %Lg °%c";
+// The temperature result is two of these lines, there and back; a value colder than absolute
+// zero gets the second kind instead.
+inline constexpr char kTemperatureLine[] = "%s °%c = %Lg °%c";
+inline constexpr char kTemperatureLineBelowZero[] = "%s °%c: Abaixo do zero absoluto";
 inline constexpr char kResultTextTemperature[] = "%Lg";
 inline constexpr char kNoConversion[] = "No Conversion...";
 inline constexpr char kUnableToConvert[] = "Unable to convert...";
@@ -72,6 +75,9 @@ enum class TemperatureScale : char {
 // The scale named anywhere in the unit's name (any case); Rankine beats Kelvin, Kelvin
 // beats Fahrenheit, Fahrenheit beats Celsius.
 TemperatureScale TemperatureScaleOf(std::string_view name);
+
+// True when x on the scale is colder than absolute zero (a unit without a scale never is).
+bool BelowAbsoluteZero(TemperatureScale scale, Real x);
 
 // x on the scale `from` expressed on the scale `to`; the explanation, when asked for, is
 // the formula used or "No Conversion..." (then x comes back unchanged).

@@ -19,9 +19,10 @@ namespace {
 constexpr char kUsage[] =
     "usage: mezura --list [LETTER] [--data FILE]\n"
     "       mezura --convert VALUE FROM TO [--data FILE]\n"
-    "       mezura --check [--data FILE]\n";
+    "       mezura --check [--data FILE]\n"
+    "       mezura --help | --version\n";
 
-enum class Mode { kNone, kList, kConvert, kCheck, kHelp };
+enum class Mode { kNone, kList, kConvert, kCheck, kHelp, kVersion };
 
 struct Request {
   Mode mode = Mode::kNone;
@@ -30,8 +31,10 @@ struct Request {
   std::string value, from, to;
 };
 
+// "--name", or "-" with a letter; "-5" is a (bad) window id, as the dialog's start reads it.
 bool IsOption(const std::string& arg) {
-  return arg.rfind("--", 0) == 0;
+  if (arg.rfind("--", 0) == 0) return true;
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
 // Reads the arguments; on a mistake returns nullopt with the reason in error.
@@ -64,8 +67,10 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& args,
       }
     } else if (arg == "--check") {
       setMode(Mode::kCheck);
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       setMode(Mode::kHelp);
+    } else if (arg == "--version") {
+      setMode(Mode::kVersion);
     } else {
       error = "unknown argument \"" + arg + "\"";
     }
@@ -179,6 +184,12 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
     err << "mezura: \"" << source->name << "\" has no named category and does not convert\n";
     return 2;
   }
+  // The dialog's field reads no more than this; a longer value would be cut without a word.
+  if (CharacterCount(request.value) > kValueFieldCharacters) {
+    err << "mezura: the value \"" << request.value << "\" is longer than the "
+        << kValueFieldCharacters << " characters the value field takes\n";
+    return 2;
+  }
   const Separators separators;
   Real value;
   if (!ReadValueField(request.value, separators, value)) {
@@ -187,6 +198,13 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const ConversionTexts texts = *ConvertSelection(source, target, request.value, separators);
+  // A script must not read the dialog's words as a number: a value that is no temperature
+  // is an error here, told by the line that says so.
+  if (texts.path == ConversionPath::kTemperature &&
+      BelowAbsoluteZero(TemperatureScaleOf(source->name), value)) {
+    err << "mezura: " << texts.result.substr(0, texts.result.find('\n')) << "\n";
+    return 2;
+  }
   out << texts.explanation << '\n' << texts.result << '\n';
   return 0;
 }
@@ -278,6 +296,9 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& dataPat
       return CheckFile(*request, out, err);
     case Mode::kHelp:
       out << kUsage;
+      return 0;
+    case Mode::kVersion:
+      out << "mezura " MEZURA_VERSION "\n";
       return 0;
     case Mode::kNone:
       break;

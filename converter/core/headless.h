@@ -8,14 +8,14 @@
 
 namespace mezura {
 
-// True when the arguments ask for the headless mode (any argument starting with "--").
+// True when the arguments ask for the headless mode (any option: "--name" or "-letter").
 bool WantsHeadless(int argc, char** argv);
 
-// Runs `mezura --list | --convert | --check [--data FILE]` with the given arguments (without
-// the program name); dataPath is the data file used when no --data is given. Writes the
-// answer to out and messages to err; returns the exit status (0, or 2 for a usage error, an
-// unreadable file, an unknown or ambiguous unit or an unreadable value; --check gives 1
-// when the file has problems).
+// Runs `mezura --list | --convert | --check [--data FILE]`, `--help` or `--version` with the given
+// arguments (without the program name); dataPath is the data file used when no --data is given.
+// Writes the answer to out and messages to err; returns the exit status (0, or 2 for a usage error,
+// an unreadable file, an unknown or ambiguous unit or an unreadable value; --check gives 1 when the
+// file has problems).
 int RunHeadless(const std::vector<std::string>& args, const std::string& dataPath,
                 std::ostream& out, std::ostream& err);
 

@@ -1,7 +1,9 @@
 #include "converter/core/unit_lookup.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "converter/core/categories.h"
 #include "converter/core/utf8_text.h"
 
 namespace mezura {
@@ -104,6 +106,38 @@ std::vector<UnitMatch> MatchUnits(const UnitTable& table, std::string_view writt
     }
   }
   return found;
+}
+
+TypedUnit FindTypedUnit(const UnitTable& table, std::string_view typed, char category) {
+  const std::string quoted = "\"" + std::string(typed) + "\"";
+  std::vector<UnitMatch> found = MatchUnits(table, typed);
+  std::erase_if(found,
+                [&](const UnitMatch& m) { return category != 0 && m.unit->category != category; });
+  if (!found.empty()) {
+    const int closest =
+        std::min_element(found.begin(), found.end(), [](const UnitMatch& a, const UnitMatch& b) {
+          return a.rule < b.rule;
+        })->rule;
+    std::erase_if(found, [&](const UnitMatch& m) { return m.rule != closest; });
+    if (found.size() == 1) return {found.front().unit, {}};
+    std::string names;
+    for (size_t i = 0; i < found.size(); ++i) {
+      if (i > 0) names += i + 1 == found.size() ? " ou " : ", ";
+      names += found[i].unit->name;
+    }
+    return {nullptr, quoted + " pode ser " + names + ": escolha uma na lista."};
+  }
+  if (Trimmed(typed).empty()) return {};
+  const std::string start = FoldCase(typed);
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (category != 0 && table[i].category != category) continue;
+    if (FoldCase(table[i].name).starts_with(start)) {
+      return {nullptr, quoted + " é só o começo de um nome: escolha a unidade na lista."};
+    }
+  }
+  const char* categoryName = CategoryNameOf(category);
+  const std::string among = categoryName ? std::string(" de ") + categoryName : std::string();
+  return {nullptr, "Nenhuma unidade" + among + " se chama " + quoted + "."};
 }
 
 }  // namespace mezura

@@ -30,4 +30,14 @@ struct UnitMatch {
 // closest rule that finds it, in table order.
 std::vector<UnitMatch> MatchUnits(const UnitTable& table, std::string_view written);
 
+// A typed name or symbol read as the dialog reads it: the one unit it means, or why none.
+struct TypedUnit {
+  const UnitRecord* unit = nullptr;
+  std::string problem;  // for the user; empty when a unit was found or nothing was typed
+};
+
+// The unit that `typed` names most closely (MatchUnits' rules), among the units of
+// `category` when one is given (0: all). Two units named equally closely are ambiguous.
+TypedUnit FindTypedUnit(const UnitTable& table, std::string_view typed, char category = 0);
+
 }  // namespace mezura

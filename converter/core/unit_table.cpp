@@ -108,9 +108,11 @@ LineVerdict JudgeUnitLine(const UnitLine& line, std::string_view rawLine, const 
   if (filter.categories.find(letter) == std::string::npos) return LineVerdict::kNotInFilter;
   if (line.Archaic() && !filter.archaic) return LineVerdict::kArchaicOff;
   // Temperatures convert by their scales, never by the factor; every other unit divides by
-  // it, so zero, negative and non-finite factors are refused here.
+  // it and into it, so zero, negative and non-finite factors are refused here, and so are
+  // factors so small that their inverse overflows.
   const bool factorUsed = letter != 'T';
-  if (factorUsed && !(std::isfinite(line.factor) && line.factor > 0)) {
+  if (factorUsed &&
+      !(std::isfinite(line.factor) && line.factor > 0 && std::isfinite(1 / line.factor))) {
     return LineVerdict::kBadFactor;
   }
   if (tableFull) return LineVerdict::kTableFull;
@@ -132,7 +134,7 @@ const char* VerdictText(LineVerdict verdict) {
     case LineVerdict::kArchaicOff:
       return "archaic unit while archaic units are off";
     case LineVerdict::kBadFactor:
-      return "factor is not a finite positive number";
+      return "factor is not a finite positive number with a finite inverse";
     case LineVerdict::kTableFull:
       return "unit table full";
   }

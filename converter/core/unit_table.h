@@ -79,7 +79,7 @@ enum class LineVerdict {
   kUnknownCategory,  // the letter is none of the twenty
   kNotInFilter,      // the letter is not in the category filter
   kArchaicOff,       // an archaic unit while archaic units are off
-  kBadFactor,        // the factor is not a finite positive number
+  kBadFactor,        // the factor is not a finite positive number with a finite inverse
   kTableFull,        // UnitTable::kCapacity units were taken already
 };
 const char* VerdictText(LineVerdict verdict);

@@ -231,6 +231,35 @@ TEST(TemperaturePath, AUnitWithoutScaleWordShowsAQuestionMark) {
   EXPECT_EQ(texts->result, "10 °? = 10 °C\n10 °C = 10 °?");
 }
 
+// A value colder than absolute zero on its own scale is no temperature: its line says so in
+// place of a number, and nothing is left to copy when the converted line is that one.
+TEST(TemperaturePath, BelowAbsoluteZeroIsSaidInsteadOfANumber) {
+  const UnitRecord kelvin{'T', "Kelvin (K)", 1, 6};
+  struct Case {
+    const UnitRecord* from;
+    const UnitRecord* to;
+    const char* value;
+    const char* result;
+    const char* copied;
+  };
+  const Case cases[] = {
+      {&kCelsius, &kFahrenheit, "-500",
+       "-500 °C: Abaixo do zero absoluto\n-500 °F: Abaixo do zero absoluto", ""},
+      {&kFahrenheit, &kCelsius, "-300", "-300 °F = -184.444 °C\n-300 °C: Abaixo do zero absoluto",
+       "-184.444"},
+      {&kCelsius, &kelvin, "-273.15", "-273.15 °C = 0 °K\n-273.15 °K: Abaixo do zero absoluto",
+       "0"},
+      {&kelvin, &kelvin, "-0.001",
+       "-0.001 °K: Abaixo do zero absoluto\n-0.001 °K: Abaixo do zero absoluto", ""},
+  };
+  for (const Case& c : cases) {
+    const auto texts = ConvertSelection(c.from, c.to, c.value, kUs);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->result, c.result);
+    EXPECT_EQ(texts->resultText, c.copied) << c.result;
+  }
+}
+
 TEST(TemperaturePath, AnUnreadableValue) {
   const auto texts = ConvertSelection(&kCelsius, &kFahrenheit, "1 2", kUs);
   EXPECT_EQ(texts->explanation, "9/5 × °C + 32 = °F");

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +81,56 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
       QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
       QApplication::sendEvent(edit, &press);
       QApplication::sendEvent(edit, &release);
+    }
+  }
+}
+
+// Every visible control of a dialog shows its whole text in this platform's fonts: check
+// boxes as wide as Qt says they need, button texts clear of the button's margins, wrapped
+// texts as tall as their lines, and group titles inside their frames. The controls stay inside
+// the dialog, apart from each other and inside the frames that held them.
+inline void ExpectNoTextCut(const QWidget& dialog) {
+  QList<QWidget*> controls;
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(numora::platform::kControlIdProperty).isValid() &&
+        child->isVisibleTo(&dialog)) {
+      controls << child;
+    }
+  }
+  for (QWidget* control : controls) {
+    const std::string name = control->objectName().toStdString();
+    const QFontMetrics metrics(control->font());
+    EXPECT_TRUE(dialog.rect().contains(control->geometry())) << name;
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      EXPECT_LE(box->sizeHint().width(), box->width()) << name << " " << box->text().toStdString();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      EXPECT_LE(metrics.horizontalAdvance(QString(button->text()).remove('&')) + 2 * margin,
+                button->width())
+          << name;
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+      } else {
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+      }
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      EXPECT_LT(metrics.horizontalAdvance(group->title()), group->width()) << name;
+    }
+  }
+  for (QWidget* a : controls) {
+    auto* group = qobject_cast<QGroupBox*>(a);
+    for (QWidget* b : controls) {
+      if (a == b || qobject_cast<QGroupBox*>(b)) continue;
+      if (group != nullptr) {
+        if (group->geometry().contains(b->geometry().center())) {
+          EXPECT_TRUE(group->geometry().contains(b->geometry()))
+              << b->objectName().toStdString() << " leaves " << group->objectName().toStdString();
+        }
+      } else {
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << a->objectName().toStdString() << " meets " << b->objectName().toStdString();
+      }
     }
   }
 }

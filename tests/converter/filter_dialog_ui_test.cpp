@@ -60,6 +60,11 @@ TEST_F(FilterDialogTest, BoxesShowTheCategoriesSortedByTheirBytes) {
   EXPECT_FALSE(Box(dialog::kAllUnitsBox)->isChecked());
 }
 
+TEST_F(FilterDialogTest, NoTextIsCut) {
+  Open(kCategoryLetters, true);
+  ExpectNoTextCut(*dialog_);
+}
+
 TEST_F(FilterDialogTest, OkTakesTheEditedFilterAndReloads) {
   Open("LZ", true);
   Click(BoxNamed("Tempo"));

@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnreadableValue", {"--convert", "1 2", "m", "ft"}, "cannot read the value"},
         FailureCase{
             "ValueAtTheLimit", {"--convert", "9.99E99", "m", "ft"}, "cannot read the value"},
+        FailureCase{"ValueLongerThanTheField",
+                    {"--convert", "1." + std::string(37, '0'), "m", "ft"},
+                    "longer than the 38 characters"},
+        FailureCase{"BelowAbsoluteZero",
+                    {"--convert", "-500", "°C", "°F"},
+                    "-500 °C: Abaixo do zero absoluto"},
         FailureCase{"MissingArguments", {"--convert", "1", "m"}, "--convert needs VALUE FROM TO"},
         FailureCase{"UnknownArgument", {"--list", "--fast"}, "unknown argument \"--fast\""},
         FailureCase{"TwoModes", {"--list", "--check"}, "give one of"},
@@ -119,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--list", "--data", "/nonexistent/mezura.dat"},
                     "cannot read the data file"}),
     numora::test::CaseName());
+
+TEST(HeadlessHelp, HelpAndVersionGoToTheOutput) {
+  const Outcome help = Headless({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find("usage: mezura"), 0u) << help.out;
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const Outcome version = Headless({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "mezura " MEZURA_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
 
 TEST(HeadlessConvert, UnitsWithoutANamedCategoryDoNotConvert) {
   const Outcome run = Headless({"--convert", "1", "Coisa sem categoria", "Coisa sem categoria",
@@ -182,6 +200,19 @@ TEST(MezuraProgram, ConvertsWithoutADisplay) {
             "1 Milha (mi) is 1.60934 Quilômetro (km).\n"
             "1 Quilômetro (km) is 0.621371 Milha (mi).\n");
   EXPECT_EQ(Program("--convert 1 m kg").status, 2);
+}
+
+TEST(MezuraProgram, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
+  if (std::string(MEZURA_EXECUTABLE).empty()) GTEST_SKIP() << "built without the program";
+  const Outcome help = Program("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find("usage: mezura"), 0u) << help.out;
+  EXPECT_EQ(Program("--version").out, "mezura " MEZURA_VERSION "\n");
+  for (const char* option : {"--bogus", "-x"}) {
+    const Outcome run = Program(option);
+    EXPECT_EQ(run.status, 2) << option;
+    EXPECT_NE(run.out.find("usage: mezura"), std::string::npos) << option << ": " << run.out;
+  }
 }
 
 TEST(MezuraProgram, EndsAtOnceWithoutTheCalculatorsWindow) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "converter/system_separators.h"
@@ -74,16 +75,46 @@ TEST_F(MainDialog, ATypedWholeNameInAnyCaseChoosesTheSource) {
   EXPECT_EQ(target_->Count(), 4);
 }
 
-TEST_F(MainDialog, ATypedBeginningFillsTheTargetButConvertsNothing) {
+// What a user types is read as the headless mode reads it: symbols choose units too.
+TEST_F(MainDialog, ATypedSymbolChoosesTheSourceAndTheTarget) {
   Open();
-  TypeInto(source_->edit(), "min");
+  TypeInto(source_->edit(), "km");
+  Focus(target_->edit());
+  EXPECT_EQ(source_->CurrentIndex(), source_->FindExact("Quilômetro (km)"));
+  EXPECT_EQ(target_->Count(), 4);
+  TypeInto(target_->edit(), "MI");
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), target_->FindExact("Milha (mi)"));
+  EXPECT_EQ(dialog_->ResultText(), "0.621371");
+}
+
+TEST_F(MainDialog, ATypedBeginningFillsTheTargetAndSaysWhyNothingConverts) {
+  Open();
+  TypeInto(source_->edit(), "milh");
   Focus(target_->edit());
   EXPECT_EQ(source_->CurrentIndex(), -1);
-  EXPECT_EQ(Entries(*target_), (QStringList{"Minuto (min)", "Segundo (s)"}));
-  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Tempo]");
-  ClickEntry(*target_, "Segundo (s)");
-  EXPECT_EQ(Text(dialog::kExplanation), "");
+  EXPECT_EQ(Entries(*target_),
+            (QStringList{"Braça", "Metro (m)", "Milha (mi)", "Quilômetro (km)"}));
+  EXPECT_EQ(TargetCaption(), "Unidade Destino - [Comprimento]");
+  ClickEntry(*target_, "Metro (m)");
+  EXPECT_EQ(Text(dialog::kExplanation),
+            "\"milh\" é só o começo de um nome: escolha a unidade na lista.");
+  EXPECT_EQ(Text(dialog::kResult), "");
   EXPECT_EQ(dialog_->ResultText(), "");
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(MainDialog, AnUnknownTypedNameSaysSo) {
+  Open();
+  TypeInto(source_->edit(), "furlong");
+  Focus(value_);
+  EXPECT_EQ(target_->Count(), 0);
+  EXPECT_EQ(Text(dialog::kExplanation), "Nenhuma unidade se chama \"furlong\".");
+  ClickEntry(*source_, "Metro (m)");
+  TypeInto(target_->edit(), "s");
+  Focus(value_);
+  EXPECT_EQ(target_->CurrentIndex(), -1);
+  EXPECT_EQ(Text(dialog::kExplanation), "Nenhuma unidade de Comprimento se chama \"s\".");
   EXPECT_FALSE(CopyEnabled());
 }
 
@@ -105,6 +136,38 @@ TEST_F(MainDialog, ATypedTargetNameConvertsAndTheResultCopies) {
   QApplication::clipboard()->clear();
   Click(dialog::kCopyButton);
   EXPECT_EQ(QApplication::clipboard()->text(), "1.60934");
+}
+
+// Long unit names wrap into as many lines as they need: the whole result stays readable,
+// and it can be selected.
+TEST_F(MainDialog, LongNamesShowTheWholeResult) {
+  dialog_ = std::make_unique<MezuraDialog>(
+      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md"), false});
+  ShowActive(*dialog_);
+  source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
+  target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);
+  value_ = Control<QLineEdit>(*dialog_, dialog::kValueField);
+  struct Pair {
+    const char* source;
+    const char* target;
+    const char* value;
+  };
+  for (const Pair& pair : {Pair{"Tonelada equivalente de petróleo (tep, toe)",
+                                "Unidade térmica britânica termoquímica (BTU th)", "1234567"},
+                           Pair{"Milha de agrimensura dos EUA (mi EUA)", "Braça", "1.00"}}) {
+    ClickEntry(*source_, QString::fromUtf8(pair.source));
+    Focus(target_->edit());
+    ClickEntry(*target_, QString::fromUtf8(pair.target));
+    TypeInto(value_, pair.value);
+    QLabel* result = Control<QLabel>(*dialog_, dialog::kResult);
+    EXPECT_TRUE(result->text().endsWith(QString::fromUtf8(pair.source) + ".")) << pair.source;
+    EXPECT_TRUE(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    ExpectNoTextCut(*dialog_);
+  }
+  // The long names in the lists are scrolled to, not cut short.
+  QListWidget* list = source_->list();
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainDialog, EveryChangeOfTheValueConverts) {
@@ -254,13 +317,15 @@ TEST_F(MainDialog, ThePrefixTableOpensAndCloses) {
 TEST_F(MainDialog, HelpOpensAtTheTopAndGoesWithTheDialog) {
   Open(QString::fromUtf8(MEZURA_HELP_DOCUMENT));
   Click(dialog::kHelpButton);
-  auto* help = dialog_->findChild<QTextBrowser*>("mezuraHelp");
+  auto* window = dialog_->findChild<QWidget*>("mezuraHelp");
+  ASSERT_NE(window, nullptr);
+  auto* help = window->findChild<QTextBrowser*>();
   ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(help->toPlainText().startsWith("Mezura"));
   EXPECT_EQ(help->textCursor().position(), 0);
   Click(dialog::kCloseButton);
-  EXPECT_FALSE(help->isVisible());
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainDialog, AMissingHelpDocumentIsReported) {

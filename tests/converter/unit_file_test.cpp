@@ -78,6 +78,21 @@ TEST(UnitLine, MarksArchaicByTheSecondCategoryLetter) {
   EXPECT_FALSE(ParseUnitLine("LX\tMetro\t1\t6").Archaic());
 }
 
+// Every unit but a temperature is divided by and into: a factor whose inverse overflows (a
+// subnormal one) would convert to INF, so it is refused like zero.
+TEST(JudgeUnitLine, RefusesFactorsThatCannotDivideBothWays) {
+  const auto verdict = [](const std::string& text) {
+    return JudgeUnitLine(ParseUnitLine(text), text, UnitFilter{}, false);
+  };
+  for (const char* factor : {"0", "-1", "1e-4950", "8e-4933", "inf", "nan", "1e99999"}) {
+    EXPECT_EQ(verdict(std::string("L\tx\t") + factor + "\t6"), LineVerdict::kBadFactor) << factor;
+  }
+  for (const char* factor : {"1e-4900", "1e4900", "1"}) {
+    EXPECT_EQ(verdict(std::string("L\tx\t") + factor + "\t6"), LineVerdict::kTaken) << factor;
+  }
+  EXPECT_EQ(verdict("T\tGraus Celsius\t0\t6"), LineVerdict::kTaken);
+}
+
 std::vector<std::string> NamesOf(const UnitTable& table) {
   std::vector<std::string> names;
   for (size_t i = 0; i < table.size(); ++i) names.push_back(table[i].name);

@@ -66,5 +66,30 @@ TEST_F(MatchUnitsTest, EachUnitWithItsClosestRule) {
   EXPECT_EQ(this->Found(" "), Found{});
 }
 
+// The dialog's reading of a typed name: the one unit meant, or why there is none.
+TEST_F(MatchUnitsTest, FindTypedUnitChoosesTheClosestOrSaysWhy) {
+  struct Case {
+    const char* typed;
+    char category;
+    const char* unit;  // the unit found, or "" for none
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"mm", 0, "Milímetro (mm)", ""},
+      {"metro (M)", 'L', "Metro (m)", ""},
+      {"c", 'T', "Graus Celsius (°C)", ""},
+      {"MM", 0, "", "\"MM\" pode ser Milímetro (mm) ou Megametro (Mm): escolha uma na lista."},
+      {"mil", 0, "", "\"mil\" é só o começo de um nome: escolha a unidade na lista."},
+      {"furlong", 0, "", "Nenhuma unidade se chama \"furlong\"."},
+      {"ton", 'L', "", "Nenhuma unidade de Comprimento se chama \"ton\"."},
+      {"", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    const TypedUnit found = FindTypedUnit(table_, c.typed, c.category);
+    EXPECT_EQ(found.unit ? found.unit->name : "", c.unit) << c.typed;
+    EXPECT_EQ(found.problem, c.problem) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace mezura

@@ -1,6 +1,11 @@
 // The headless mode: the token reader, the printed items, and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -97,7 +102,8 @@ TEST(Headless, BadInputIsRefusedWithStatusTwo) {
                                                      {"--keys", "1", "--print", "q"},
                                                      {"--keys", "1", "--print", "nj21"},
                                                      {"--frobnicate"},
-                                                     {},
+                                                     {"--timeout", "0"},
+                                                     {"--timeout", "soon"},
                                                      {"--keys", "1e"},
                                                      {"--keys", "-.5e3"}};
   for (const auto& args : bad) {
@@ -119,6 +125,146 @@ TEST(Headless, NumberTokensBecomeTheKeysACalculatorUserPresses) {
                                      kKeyEex, kKey3, kKeyChs,   kKeyRollDown, kKeyG};
   EXPECT_EQ(codes, expected);
 }
+
+// Any headless option selects the headless mode, also without --keys; "--" ends the options
+// so that a state file's name may start with '-'; Qt's own options reach the window.
+struct CommandLineCase {
+  const char* name;
+  std::vector<std::string> args;
+  StartMode mode;
+};
+
+void PrintTo(const CommandLineCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ChoosesTheMode) {
+  EXPECT_EQ(ReadCommandLine(GetParam().args).mode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"Nothing", {}, StartMode::Window},
+        CommandLineCase{"StateFile", {"a.fin"}, StartMode::Window},
+        CommandLineCase{"DashFileAfterOptionsEnd", {"--", "-x.fin"}, StartMode::Window},
+        CommandLineCase{"HeadlessNameAfterOptionsEnd", {"--", "--keys"}, StartMode::Window},
+        CommandLineCase{"QtPlatform", {"-platform", "offscreen", "a.fin"}, StartMode::Window},
+        CommandLineCase{"Minimized", {"--minimized", "--", "-x.fin"}, StartMode::Window},
+        CommandLineCase{"Help", {"--help"}, StartMode::Help},
+        CommandLineCase{"HelpAfterAFile", {"a.fin", "-h"}, StartMode::Help},
+        CommandLineCase{"Version", {"--version"}, StartMode::Version},
+        CommandLineCase{"PrintAlone", {"--print", "x"}, StartMode::Headless},
+        CommandLineCase{"LoadAlone", {"--load", "a.fin"}, StartMode::Headless},
+        CommandLineCase{"SaveAlone", {"--save", "a.fin"}, StartMode::Headless},
+        CommandLineCase{"NoPause", {"--no-pause"}, StartMode::Headless},
+        CommandLineCase{"KeysTakeTheirValue", {"--keys", "--help"}, StartMode::Headless},
+        CommandLineCase{"UnknownOption", {"--frobnicate"}, StartMode::UsageError},
+        CommandLineCase{"DashFileWithoutOptionsEnd", {"-x.fin"}, StartMode::UsageError},
+        CommandLineCase{"TwoFiles", {"a.fin", "b.fin"}, StartMode::UsageError}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Headless, ReadsAndPrintsAStateFileWithoutKeys) {
+  char name[] = "/tmp/numora-headless-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  ASSERT_EQ(RunArgs({"--keys", "42 ENTER g 7 g 4", "--save", name}).status, 0);
+  const HeadlessRun run = RunArgs({"--load", name, "--print", "y,begin,dmy,c"});
+  unlink(name);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "42\n1\n1\n0\n");
+}
+
+TEST(Headless, AnUnknownTokenIsShownEscapedAndCut) {
+  const HeadlessRun run = RunArgs({"--keys", "1 \x1b[2J" + std::string(60, 'y')});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "numora: unknown key: \\x1B[2J" + std::string(36, 'y') + "...\n");
+}
+
+// A program that loops for ever (1 + and GTO 01).
+const std::string kEndlessProgram = "f R/S 1 + g RDN 0 1 f R/S R/S";
+
+TEST(Headless, ATimeoutStopsTheProgramAndStillPrints) {
+  const HeadlessRun run =
+      RunArgs({"--keys", kEndlessProgram + " 5", "--print", "x,pc", "--timeout", "0.2"});
+  EXPECT_EQ(run.status, 124);
+  // Stopped between steps, and the keys after R/S are not pressed.
+  EXPECT_GT(std::stold(run.out), 1);
+  EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), "1\n");
+}
+
+// Twenty pauses of a second each end well within the time limit only when they are skipped.
+TEST(Headless, NoPauseSkipsTheWaits) {
+  std::string program = "f R/S";
+  for (int k = 0; k < 20; ++k) program += " g R/S";
+  program += " f R/S R/S";
+  EXPECT_EQ(RunArgs({"--keys", program, "--no-pause", "--timeout", "15"}).status, 0);
+  EXPECT_EQ(RunArgs({"--keys", program, "--timeout", "0.5"}).status, 124);
+}
+
+// A real child process stopped by SIGTERM: the items are printed, the file saved, and the
+// status is 128 + the signal.
+TEST(Headless, SigtermStopsTheProgramThenPrintsAndSaves) {
+  char name[] = "/tmp/numora-headless-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  unlink(name);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status =
+        RunHeadless({"--keys", kEndlessProgram, "--print", "pc", "--save", name}, in, out, err);
+    const std::string text = out.str();
+    if (write(pipeFds[1], text.data(), text.size()) < 0) _exit(99);
+    _exit(status);
+  }
+  close(pipeFds[1]);
+  usleep(300 * 1000);
+  kill(child, SIGTERM);
+  char buffer[64] = {};
+  ssize_t got = 0;
+  for (ssize_t n; (n = read(pipeFds[0], buffer + got, sizeof buffer - 1 - got)) > 0;) got += n;
+  close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_EQ(std::string(buffer), "1\n");
+  std::ifstream saved(name);
+  EXPECT_TRUE(saved.good());
+  unlink(name);
+}
+
+#ifdef NUMORA_EXECUTABLE
+// Help and version need no display server.
+TEST(CommandLine, HelpAndVersionPrintWithoutADisplay) {
+  if (std::string(NUMORA_EXECUTABLE).empty()) GTEST_SKIP() << "the window program is not built";
+  const struct {
+    const char* option;
+    const char* expected;
+  } runs[] = {{"--help", "usage: numora"}, {"--version", "numora 1."}};
+  for (const auto& run : runs) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") +
+                                NUMORA_EXECUTABLE + " " + run.option + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[256];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << run.option;
+    EXPECT_NE(text.find(run.expected), std::string::npos) << text;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace numora

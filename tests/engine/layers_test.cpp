@@ -19,20 +19,25 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"functions", {"base"}},
       {"engine", {"functions", "base", "resources"}},
       {"keys", {"engine", "functions", "base"}},
-      {"headless", {"keys", "engine", "functions", "base"}},
+      {"windows/core", {"engine", "functions", "base"}},
+      {"headless", {"windows/core", "keys", "engine", "functions", "base"}},
       {"converter/core", {"base"}},
-      {"platform", {}},
+      {"platform", {"resources"}},
       {"converter", {"converter/core", "platform", "resources", "base"}},
-      {"shell", {"headless", "keys", "engine", "functions", "base", "platform", "resources"}},
-      {"windows", {"shell", "keys", "engine", "functions", "base", "platform", "resources"}},
+      {"windows", {"windows/core", "keys", "engine", "functions", "base", "platform", "resources"}},
+      {"shell",
+       {"windows", "windows/core", "headless", "keys", "engine", "functions", "base", "platform",
+        "resources"}},
       {"resources", {"platform"}},
   };
   return allowed;
 }
 
-// The layer a path (relative to the source root) belongs to: converter/core before converter.
+// The layer a path (relative to the source root) belongs to: the core folders before their
+// parents.
 std::string LayerOf(const std::string& path) {
   if (path.rfind("converter/core/", 0) == 0) return "converter/core";
+  if (path.rfind("windows/core/", 0) == 0) return "windows/core";
   return path.substr(0, path.find('/'));
 }
 
@@ -61,7 +66,7 @@ TEST(Layers, EveryIncludeFollowsTheLayerList) {
       const std::string extension = entry.path().extension().string();
       if (extension != ".h" && extension != ".cpp" && extension != ".inc") continue;
       const std::string relative = fs::relative(entry.path(), root).generic_string();
-      if (LayerOf(relative) != layer) continue;  // converter/core is read as its own layer
+      if (LayerOf(relative) != layer) continue;  // a core folder is read as its own layer
       ++filesRead;
       for (const std::string& include : QuotedIncludes(entry.path())) {
         EXPECT_EQ(include.find(".."), std::string::npos) << relative << " includes " << include;

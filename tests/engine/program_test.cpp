@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -445,16 +446,62 @@ TEST_P(MovingStepTest, YieldsLikeAGoto) {
 
 INSTANTIATE_TEST_SUITE_P(
     StepsFromAFile, MovingStepTest,
-    ::testing::Values(MovingStepCase{"BackStep", {MakeStep(0, kPrefixG, kKeySst)}, 1, 1},
-                      MovingStepCase{"SingleStepIntoAGoto",
-                                     {MakeStep(0, 0, kKeySst), MakeStep(kPrefixG, kKeyRollDown, 1)},
-                                     1,
-                                     1},
-                      MovingStepCase{"GotoKeyedAsKeys",
-                                     {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1},
-                                     3,
-                                     1}),
+    ::testing::Values(
+        MovingStepCase{"BackStep", {MakeStep(0, kPrefixG, kKeySst)}, 1, 1},
+        MovingStepCase{"StepThatStepsBackOntoItself", {MakeStep(kPrefixG, kKeySst, kKeySst)}, 1, 1},
+        MovingStepCase{
+            "GotoKeyedAsKeys", {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1}, 3, 1}),
     numora::test::CaseName());
+
+// SST replayed by a step executes no step of its own: the run goes on at pc, and a user's
+// SST of a step holding SST runs that step once. Nesting steps would exhaust the stack.
+TEST(SingleStepTest, AStepNeverExecutesAnotherStep) {
+  Calculator c;
+  c.engine.machine.prog[1] = MakeStep(0, 0, kKeySst);
+  c.engine.machine.prog[2] = MakeStep(0, 0, kKeyAdd);
+  c.engine.machine.x = 2;
+  c.engine.machine.y = 3;
+  c.engine.state.runState = kRunning;
+  EXPECT_EQ(ExecuteStep(c.engine), StepOutcome::Continue);
+  EXPECT_EQ(c.engine.machine.pc, 2);
+  EXPECT_EQ(c.X(), 2);
+
+  Calculator user;
+  user.engine.machine.prog[1] = MakeStep(kPrefixG, kKeySst, kKeySst);
+  user.Keys("SST");
+  EXPECT_EQ(user.engine.machine.pc, 1);
+  EXPECT_NE(user.engine.state.runState, kRunning);
+}
+
+// The steps a state file may hold are exactly those that program mode records: every
+// sequence of up to three keys, and g GTO nn, recorded from step 01.
+TEST(RecordableStepTest, AcceptsExactlyTheStepsThatRecordingMakes) {
+  std::set<uint32_t> recorded;
+  auto record = [&](const std::vector<int>& codes) {
+    Calculator c;
+    c.Keys("f R/S");
+    for (int code : codes) c.Press(code);
+    for (int k = 1; k <= 4; ++k)
+      if (c.engine.machine.prog[k]) recorded.insert(c.engine.machine.prog[k]);
+  };
+  std::vector<int> keys;
+  for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code)
+    if (IsKeyCode(code)) keys.push_back(code);
+  for (int a : keys) {
+    record({a});
+    for (int b : keys) {
+      record({a, b});
+      for (int d : keys) record({a, b, d});
+    }
+  }
+  for (int nn = 0; nn <= 99; ++nn)
+    record({kKeyG, kKeyRollDown, DigitKey(nn / 10), DigitKey(nn % 10)});
+
+  for (uint32_t step = 1; step < (1u << 22); ++step)
+    ASSERT_EQ(IsRecordableStep(step), recorded.count(step) == 1) << "step " << step;
+  EXPECT_TRUE(IsRecordableStep(0));
+  EXPECT_FALSE(IsRecordableStep(MakeStep(0, 0, 40) | 1u << 24));
+}
 
 // A shell whose pauses record what the display showed, and can press a user key meanwhile.
 class PausingShell : public test::RecordingShell {

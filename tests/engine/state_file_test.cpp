@@ -283,6 +283,7 @@ std::string Replace(std::vector<std::string> lines, size_t index, const std::str
 constexpr size_t kRegisterCountLine = 1;
 constexpr size_t kNjCountLine = 22;
 constexpr size_t kProgramCountLine = 44;
+constexpr size_t kFirstStepLine = kProgramCountLine + 2;
 constexpr size_t kDecimalsLine = 155;
 
 const DamageCase kDamageCases[] = {
@@ -325,6 +326,21 @@ const DamageCase kDamageCases[] = {
      [](std::vector<std::string> l) { return Replace(l, 5, std::string(200, '1')); }},
     {"DecimalsOutOfRange", kStateFileDamaged,
      [](std::vector<std::string> l) { return Replace(l, kDecimalsLine, "12"); }},
+    // Steps that program mode never records: g SST SST would step back onto itself.
+    {"StepThatStepsBackOntoItself", kStateFileDamaged,
+     [](std::vector<std::string> l) {
+       return Replace(l, kFirstStepLine, std::to_string(MakeStep(43, 32, 32)));
+     }},
+    {"SingleStepAsAStep", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "32"); }},
+    {"GotoBeyondStep99", kStateFileDamaged,
+     [](std::vector<std::string> l) {
+       return Replace(l, kFirstStepLine, std::to_string(MakeStep(43, 33, 100)));
+     }},
+    {"StepWithATopByte", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "16777256"); }},
+    {"NegativeStep", kStateFileDamaged,
+     [](std::vector<std::string> l) { return Replace(l, kFirstStepLine, "-40"); }},
 };
 
 void PrintTo(const DamageCase& row, std::ostream* os) {
@@ -506,6 +522,65 @@ TEST_F(StateFileTest, SavingReplacesTheFileKeepingItsPermissionsAndLink) {
   ASSERT_EQ(stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"link.fin", "real.fin"}));
+}
+
+// A link whose file does not exist yet keeps being a link: the save creates its file.
+TEST_F(StateFileTest, SavingThroughADanglingLinkCreatesItsFile) {
+  Calculator c;
+  FillMachine(c);
+  const std::string link = Path("link.fin");
+  ASSERT_EQ(symlink("real.fin", link.c_str()), 0);
+  int reason = -1;
+  ASSERT_TRUE(SaveStateFile(c.engine, link.c_str(), reason)) << reason;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(SplitLines(ReadFile(Path("real.fin"))).size(), 157u);
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"link.fin", "real.fin"}));
+}
+
+// In a sticky folder that everyone may write to, another user's link is not followed (the
+// kernel's rule for such folders): the file it points at stays as it was.
+TEST_F(StateFileTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  const std::string shared = Path("shared");
+  ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string victim = Path("victim.txt");
+  WriteFile(victim, "precious\n");
+  const std::string link = shared + "/state.fin";
+  ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(lchown(link.c_str(), 4242, 4242), 0);
+
+  Calculator c;
+  FillMachine(c);
+  int reason = -1;
+  EXPECT_FALSE(SaveStateFile(c.engine, link.c_str(), reason));
+  EXPECT_EQ(reason, EACCES);
+  EXPECT_EQ(ReadFile(victim), "precious\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  // The user's own link there is followed.
+  ASSERT_EQ(lchown(link.c_str(), geteuid(), getegid()), 0);
+  EXPECT_TRUE(SaveStateFile(c.engine, link.c_str(), reason)) << reason;
+  EXPECT_EQ(SplitLines(ReadFile(victim)).size(), 157u);
+}
+
+// The temporary file of a save that was killed is removed by the next save once its process
+// is gone; one of a live process stays.
+TEST_F(StateFileTest, ASaveRemovesTheStaleTemporariesOfKilledSaves) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string stale = ".state.fin.tmp-" + std::to_string(gone) + "-1-0";
+  const std::string live = ".state.fin.tmp-" + std::to_string(getppid()) + "-1-0";
+  const std::string other = ".other.fin.tmp-" + std::to_string(gone) + "-1-0";
+  for (const std::string& name : {stale, live, other}) WriteFile(Path(name), "half");
+
+  Calculator c;
+  FillMachine(c);
+  int reason = -1;
+  ASSERT_TRUE(SaveStateFile(c.engine, Path("state.fin").c_str(), reason)) << reason;
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{other, live, "state.fin"}));
 }
 
 // A full disk, simulated with a file size limit: the new file comes out short.

@@ -3,7 +3,7 @@
 # the programs from there only: they must find their data beside themselves.
 set -euo pipefail
 build=$1
-id=$2
+id=$2  # the application id; $3 is the version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
@@ -11,7 +11,8 @@ mv "$work/stage/usr" "$work/moved"
 root="$work/moved"
 
 expect_file() { [ -f "$root/$1" ] || { echo "missing from the install: $1"; exit 1; }; }
-for f in bin/numora bin/mezura share/numora/mezura.dat \
+for f in bin/numora bin/mezura share/numora/mezura.dat share/numora/help/index.html \
+         share/numora/help/mezura.html \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/16x16/apps/$id.png share/mime/packages/$id.xml \
@@ -23,6 +24,9 @@ done
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 0700 "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 cd "$work"
+version=$("$root/bin/numora" --version)
+[ "$version" = "numora $3" ] || { echo "numora --version printed: $version"; exit 1; }
+[ "$("$root/bin/mezura" --version)" = "mezura $3" ] || { echo "mezura --version is wrong"; exit 1; }
 out=$("$root/bin/numora" --keys "360 n 0.5 i 100000 PV 0 FV PMT")
 [ "$out" = "-599.55" ] || { echo "numora --keys printed: $out"; exit 1; }
 out=$("$root/bin/mezura" --check)

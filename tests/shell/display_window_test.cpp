@@ -2,8 +2,12 @@
 // the exponent field, the annunciator cells and the fitted font.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QSignalSpy>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/machine_state.h"
 #include "shell/display_window.h"
@@ -25,7 +29,28 @@ TEST_F(DisplayReceiver, KeepsWhatTheFourMessagesSend) {
   EXPECT_EQ(ExponentFieldText(display), "");
   EXPECT_EQ(display.SetAnnunciators(kAnnF | kAnnPrgm), 0);
   EXPECT_EQ(display.ReportAnnunciators(), kAnnPrgm);  // never f or g
-  EXPECT_EQ(display.accessibleDescription(), " 12.50");
+}
+
+// A screen reader reads the display as a text whose value is the reading, and hears each
+// change of it.
+TEST_F(DisplayReceiver, AScreenReaderReadsTheNumberAndTheAnnunciators) {
+  DisplayWindow& display = face().Display();
+  QSignalSpy announced(&display, &DisplayWindow::readingChanged);
+  display.SetText(" 12.50");
+  display.SetText(" 12.50");  // no change, nothing to announce
+  display.SetAnnunciators(kAnnBegin | kAnnC);
+  display.ShowExponent(5, true);
+
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&display);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+  EXPECT_EQ(spoken->text(QAccessible::Name), "Visor");
+  EXPECT_EQ(spoken->text(QAccessible::Value), "12.50 -005 BEGIN C");
+  ASSERT_NE(spoken->textInterface(), nullptr);
+  EXPECT_EQ(spoken->textInterface()->text(0, 5), "12.50");
+  ASSERT_EQ(announced.count(), 3);
+  EXPECT_EQ(announced.at(0).at(0).toString(), "12.50");
+  EXPECT_EQ(announced.at(2).at(0).toString(), "12.50 -005 BEGIN C");
 }
 
 TEST_F(DisplayReceiver, ATextOf128CharactersEmptiesTheDisplay) {

@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "engine/key_codes.h"
+#include "engine/texts.h"
 #include "shell/drawing_objects.h"
+#include "shell/key_button.h"
 #include "shell/legend_label.h"
 #include "tests/support/case_name.h"
 #include "window_fixture.h"
@@ -71,10 +73,16 @@ TEST(PadFonts, LegendsAndKeyTextsFitTheirWidths) {
       EXPECT_LE(Width(f.legend, "AMORT"), legend.width()) << size.width();
       EXPECT_LE(f.legend.pixelSize(), legend.height());
     }
-    const int usable = l.keyWidth - 2 * (l.keyHeight / 7);
+    // Every face in the key font stays off the bevels, raised and pressed: X<->Y too.
+    const int room = KeyTextRoom(l.keyWidth, l.keyHeight);
+    EXPECT_LE(room, l.keyWidth - 2 * (l.keyHeight / 7));
     if (f.key.pixelSize() > 3) {
-      EXPECT_LE(Width(f.key, "S&UM +"), usable) << size.width();
-      EXPECT_LE(Width(f.key, "P&MT"), usable) << size.width();
+      EXPECT_LE(Width(f.key, "S&UM +"), room) << size.width();
+      for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code) {
+        if (!UsesKeyFont(code)) continue;
+        EXPECT_LE(Width(f.key, QString::fromUtf8(LoadText(code))), room)
+            << size.width() << " key " << code;
+      }
     }
     EXPECT_LE(f.key.pixelSize(), KeyFontPixelHeight(l.keyHeight));
     EXPECT_LE(QFontMetrics(f.digit).height(), l.keyHeight * 90 / 100);

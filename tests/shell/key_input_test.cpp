@@ -187,10 +187,19 @@ TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
   EXPECT_EQ(keys.Take(), (std::vector<Pair>{{41, kSourceKeyboard}}));
 }
 
-TEST_F(CommandPath, CommandsAreIgnoredWhileMinimizedUnlessAProgramRuns) {
+// "Minimized" is what the window system shows: a minimize that no window manager carried out
+// (the offscreen platform carries out none) leaves a window that takes keys.
+TEST_F(CommandPath, AMinimizeNotCarriedOutLeavesTheWindowTakingKeys) {
   Dispatched keys(window);
   window.setWindowState(Qt::WindowMinimized);
   ASSERT_TRUE(window.isMinimized());
+  window.OnCommand(kKey5, CommandOrigin::Accelerator);
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey5, kSourceKeyboard}}));
+}
+
+TEST_F(CommandPath, CommandsAreIgnoredWhileHiddenUnlessAProgramRuns) {
+  Dispatched keys(window);
+  window.hide();
   window.OnCommand(kKey5, CommandOrigin::Accelerator);
   window.OnCommand(kCmdBackspace, CommandOrigin::Accelerator);
   EXPECT_TRUE(keys.Take().empty());

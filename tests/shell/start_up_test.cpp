@@ -2,6 +2,7 @@
 // one calculator per user over its local socket.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QMenuBar>
@@ -55,8 +56,22 @@ using MenuBar = test::WindowTest;
 TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
   EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
   const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_EQ(popups.size(), 1);
-  EXPECT_EQ(popups[0]->text(), "&Arquivo");
+  ASSERT_GE(popups.size(), 2);
+  EXPECT_EQ(popups.front()->text(), "&Arquivo");
+  EXPECT_EQ(popups.back()->text(), "&Help");
+  QStringList help;
+  for (const QAction* item : popups.back()->menu()->actions()) help << item->text();
+  EXPECT_EQ(help, QStringList({"&Índice\tF1", "&O que é aquilo..\tShift+F1", "", "&Help no Help",
+                               "", "&About..."}));
+  // No separator leads or ends a popup whose neighbouring items are left out.
+  for (QAction* popup : popups) {
+    if (popup->text() == "&Editar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 2);
+    }
+    if (popup->text() == "&Mostrar") {
+      EXPECT_EQ(popup->menu()->actions().size(), 5);
+    }
+  }
   const QList<QAction*> items = popups[0]->menu()->actions();
   ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
   EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
@@ -186,6 +201,20 @@ TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
   EXPECT_EQ(engine.machine.x, 7);
 }
 
+// "--" ends the options: a file whose name starts with '-' still opens.
+TEST(CommandLine, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  Engine saved;
+  saved.machine.reg[3] = 42;
+  int reason = 0;
+  ASSERT_TRUE(SaveStateFile(saved, "-x.fin", reason)) << reason;
+  Engine engine;
+  OpenCommandLineStateFile(engine, {"numora", "--", "-x.fin"});
+  QDir::setCurrent(QDir::tempPath());
+  EXPECT_EQ(engine.machine.reg[3], 42);
+}
+
 TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
@@ -203,40 +232,6 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora", name});
   EXPECT_EQ(engine.machine.reg[5], 261);
-}
-
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
-
-// Without a runtime folder the socket lives in a folder of the temporary directory that only
-// this user may enter; a folder others can write to is never used.
-TEST(InstanceSocket, FallbackFolderIsPrivate) {
-  QTemporaryDir tmp;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  const QByteArray tmpdir = qgetenv("TMPDIR");
-  qunsetenv("XDG_RUNTIME_DIR");
-  qputenv("TMPDIR", tmp.path().toLocal8Bit());
-
-  const QString path = platform::InstanceSocketPath();
-  const QFileInfo folder(QFileInfo(path).absolutePath());
-  EXPECT_TRUE(path.startsWith(tmp.path())) << path.toStdString();
-  EXPECT_TRUE(folder.isDir());
-  EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-            QFile::Permissions());
-
-  QFile::setPermissions(folder.absoluteFilePath(), QFile::Permissions(0x7777));
-  const QString open = platform::InstanceSocketPath();
-  EXPECT_NE(QFileInfo(open).absolutePath(), folder.absoluteFilePath()) << open.toStdString();
-
-  qputenv("XDG_RUNTIME_DIR", runtime);
-  if (tmpdir.isEmpty())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", tmpdir);
 }
 
 }  // namespace

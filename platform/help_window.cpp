@@ -1,0 +1,173 @@
+#include "platform/help_window.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "platform/config_paths.h"
+
+namespace numora::platform {
+namespace {
+
+QToolButton* AddButton(QBoxLayout& row, const QString& text, const QString& name,
+                       const QKeySequence& key, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(text);
+  button->setObjectName(name);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setAutoRaise(true);
+  if (!key.isEmpty()) {
+    button->setShortcut(key);
+    button->setToolTip(QString("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+  }
+  row.addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+QString HelpDirectory() {
+  return FindDataFile("help") + '/';
+}
+
+HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
+                       const QString& helpOnHelpPage, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      directory_(directory),
+      indexPage_(indexPage),
+      helpOnHelpPage_(helpOnHelpPage) {
+  setObjectName("helpWindow");
+  // Closing the help never ends the program, and the window is kept for the next topic.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName("helpBrowser");
+  browser_->setSearchPaths({directory_});
+  browser_->setOpenExternalLinks(true);
+
+  auto* tools = new QHBoxLayout;
+  QToolButton* back = AddButton(*tools, "Voltar", "helpBack", QKeySequence::Back, this);
+  QToolButton* forward = AddButton(*tools, "Avançar", "helpForward", QKeySequence::Forward, this);
+  QToolButton* index = AddButton(*tools, "Índice", "helpIndex", QKeySequence(), this);
+  QToolButton* find = AddButton(*tools, "Procurar", "helpFind", QKeySequence::Find, this);
+  tools->addStretch();
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(index, &QToolButton::clicked, this, [this] { ShowIndex(); });
+  connect(find, &QToolButton::clicked, this, [this] { OpenFindBar(); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { UpdateTitle(); });
+
+  findBar_ = new QWidget(this);
+  auto* findRow = new QHBoxLayout(findBar_);
+  findRow->setContentsMargins(0, 0, 0, 0);
+  findRow->addWidget(new QLabel("Procurar:", findBar_));
+  findField_ = new QLineEdit(findBar_);
+  findField_->setObjectName("helpFindField");
+  findField_->installEventFilter(this);
+  findRow->addWidget(findField_, 1);
+  auto* previous = new QPushButton("Anterior", findBar_);
+  auto* next = new QPushButton("Próximo", findBar_);
+  findRow->addWidget(previous);
+  findRow->addWidget(next);
+  findStatus_ = new QLabel(findBar_);
+  findStatus_->setObjectName("helpFindStatus");
+  findRow->addWidget(findStatus_);
+  connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
+  connect(next, &QPushButton::clicked, this, [this] { FindNext(false); });
+  connect(findField_, &QLineEdit::returnPressed, this, [this] { FindNext(false); });
+  findBar_->hide();
+  auto* again = new QShortcut(QKeySequence::FindNext, this);
+  connect(again, &QShortcut::activated, this, [this] { FindNext(false); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tools);
+  layout->addWidget(browser_, 1);
+  layout->addWidget(findBar_);
+
+  // About forty lines of ninety characters, whatever the font and the scale.
+  const QFontMetrics metrics(browser_->font());
+  resize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 40);
+}
+
+void HelpWindow::ShowPage(const QString& pageAndAnchor) {
+  const QString page = pageAndAnchor.section('#', 0, 0);
+  const QString anchor = pageAndAnchor.section('#', 1);
+  if (!QFileInfo::exists(directory_ + page)) {
+    // Said in the window itself: the help was asked for, and this is its answer.
+    browser_->setHtml(QString("<h2>Ajuda não encontrada</h2><p>O documento de ajuda "
+                              "<b>%1</b> não existe. Reinstale o programa para recuperá-lo.</p>")
+                          .arg((directory_ + page).toHtmlEscaped()));
+  } else {
+    QUrl url = QUrl::fromLocalFile(directory_ + page);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url);
+    if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
+  }
+  UpdateTitle();
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::ShowIndex() {
+  ShowPage(indexPage_);
+}
+
+void HelpWindow::ShowHelpOnHelp() {
+  ShowPage(helpOnHelpPage_);
+}
+
+QString HelpWindow::CurrentPage() const {
+  return QFileInfo(browser_->source().toLocalFile()).fileName();
+}
+
+void HelpWindow::UpdateTitle() {
+  const QString title = browser_->documentTitle();
+  setWindowTitle(title.isEmpty() ? QString("Help") : title + " - Help");
+}
+
+void HelpWindow::OpenFindBar() {
+  findBar_->show();
+  findField_->setFocus();
+  findField_->selectAll();
+}
+
+// Searches from the cursor on, and wraps around once at the end (or the start).
+void HelpWindow::FindNext(bool backward) {
+  const QString text = findField_->text();
+  if (text.isEmpty()) return;
+  const QTextDocument::FindFlags flags =
+      backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  bool found = browser_->find(text, flags);
+  if (!found) {
+    QTextCursor cursor = browser_->textCursor();
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    browser_->setTextCursor(cursor);
+    found = browser_->find(text, flags);
+  }
+  findStatus_->setText(found ? QString() : QString("Não encontrado"));
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == findField_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    findBar_->hide();
+    browser_->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace numora::platform

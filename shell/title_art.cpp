@@ -1,0 +1,57 @@
+#include "shell/title_art.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+
+#include "platform/application_identity.h"
+#include "shell/bevel.h"
+
+namespace numora {
+namespace {
+
+const QColor kDialogGray(192, 192, 192);
+
+}  // namespace
+
+void FillDialogBackground(QPainter& painter, const QRect& rect) {
+  painter.fillRect(rect, kDialogGray);
+  painter.fillRect(rect, QBrush(QColor(208, 208, 208), Qt::Dense6Pattern));
+}
+
+void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
+  DrawBevel(painter, rect, 2, Qt::white, Qt::gray);
+}
+
+void DrawShadowedIcon(QPainter& painter, const QRect& area) {
+  const int size = std::min(area.width(), area.height()) * 12 / 13;
+  const int offset = size / 12;
+  painter.save();
+  painter.fillRect(QRect(area.topLeft() + QPoint(offset, offset), QSize(size, size)),
+                   QBrush(QColor(64, 64, 64), Qt::Dense4Pattern));
+  platform::ApplicationIcon().paint(&painter, QRect(area.topLeft(), QSize(size, size)));
+  painter.restore();
+}
+
+void DrawTitle(QPainter& painter, const QRect& area) {
+  const QString title = QStringLiteral("Numora");
+  QFont font(QStringLiteral("serif"));
+  font.setStyleHint(QFont::Serif);
+  font.setBold(true);
+  font.setItalic(true);
+  // The largest size whose text fits the area.
+  for (int pixels = std::max(area.height(), 6); pixels > 6; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(title) <= area.width() && metrics.height() <= area.height())
+      break;
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
+  painter.setPen(QColor(20, 40, 110));
+  painter.drawText(area, Qt::AlignCenter, title);
+  painter.restore();
+}
+
+}  // namespace numora

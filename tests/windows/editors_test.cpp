@@ -1,0 +1,333 @@
+// The register and cash-flow editors on the offscreen platform: fields driven with QTest
+// (focus in and out, typing, the buttons) against the machine state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/dialog_template.h"
+#include "resources/editor_dialogs.h"
+#include "windows/cash_flow_editor.h"
+#include "windows/register_editor.h"
+
+namespace numora {
+namespace {
+
+using namespace resources;
+
+class EditorTest : public ::testing::Test {
+ protected:
+  QLineEdit& Field(QWidget& dialog, int id) {
+    auto* edit = platform::Control<QLineEdit>(dialog, id);
+    EXPECT_NE(edit, nullptr) << id;
+    return *edit;
+  }
+  QString Text(QWidget& dialog, int id) { return platform::Control<QLabel>(dialog, id)->text(); }
+  void Click(QWidget& dialog, int id) {
+    QTest::mouseClick(platform::Control<QPushButton>(dialog, id), Qt::LeftButton);
+  }
+  // Enters the field, replaces its text by typing, and leaves it for the next one.
+  void Type(QWidget& dialog, int id, const char* text) {
+    QLineEdit& edit = Field(dialog, id);
+    edit.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, text);
+  }
+  void Leave(QWidget& dialog) { platform::Control<QPushButton>(dialog, kEditorCancel)->setFocus(); }
+  void Show(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  }
+
+  Engine engine;
+};
+
+TEST_F(EditorTest, RegisterFieldsReadTheUsersSeparators) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    Real stored;
+  };
+  // With "," between thousands and "$" as currency (the engine's defaults).
+  const Case cases[] = {{"1,234.50", " 1,234.50 ", 1234.5L},
+                        {"$ 12", " 12.00 ", 12},
+                        {"1.2E3", " 1,200.00 ", 1200},
+                        {"12abc", "Error", 7},
+                        {"1E1000", "Error", 7}};
+  for (const Case& c : cases) {
+    engine.machine.reg[3] = 7;
+    RegisterEditor editor(engine);
+    Show(editor);
+    Type(editor, kFirstRegisterField + 3, c.typed);
+    Leave(editor);
+    EXPECT_EQ(Field(editor, kFirstRegisterField + 3).text().toStdString(), c.shown) << c.typed;
+    Click(editor, kEditorOk);
+    EXPECT_EQ(engine.machine.reg[3], c.stored) << c.typed;
+  }
+}
+
+TEST_F(EditorTest, RegisterFieldShowsFifteenDigitsWhileEntered) {
+  engine.machine.reg[0] = 1.0L / 3;
+  engine.machine.reg[12] = -1234567.891L;
+  RegisterEditor editor(engine);
+  Show(editor);
+  QLineEdit& field = Field(editor, kFirstRegisterField + 12);
+  EXPECT_EQ(field.text().toStdString(), "-1,234,567.89 ");
+  field.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(field.text().toStdString(), "-1234567.891");
+  EXPECT_EQ(field.selectedText(), field.text());
+  Leave(editor);
+  EXPECT_EQ(field.text().toStdString(), "-1,234,567.89 ");
+  // Entering and leaving R0 unchanged keeps all of its digits, not the 15 shown.
+  Field(editor, kFirstRegisterField).setFocus(Qt::TabFocusReason);
+  Leave(editor);
+  Click(editor, kEditorOk);
+  EXPECT_EQ(engine.machine.reg[0], 1.0L / 3);
+  EXPECT_EQ(engine.machine.reg[12], -1234567.891L);
+}
+
+TEST_F(EditorTest, RegisterFieldKeepsItsEditUnderItsContextMenu) {
+  RegisterEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstRegisterField, "12");
+  QLineEdit& field = Field(editor, kFirstRegisterField);
+  QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(&field, &out);
+  QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(&field, &in);
+  EXPECT_EQ(field.text(), "12");
+  Leave(editor);
+  EXPECT_EQ(field.text().toStdString(), " 12.00 ");
+}
+
+TEST_F(EditorTest, RegisterErrorFieldKeepsItsTypedTextAndTheRegister) {
+  engine.machine.reg[5] = 42;
+  RegisterEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstRegisterField + 5, "4x2");
+  Leave(editor);
+  EXPECT_EQ(Field(editor, kFirstRegisterField + 5).text(), "Error");
+  Field(editor, kFirstRegisterField + 5).setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Field(editor, kFirstRegisterField + 5).text(), "4x2");  // to be corrected
+  Leave(editor);
+  Click(editor, kEditorOk);
+  EXPECT_EQ(engine.machine.reg[5], 42);
+}
+
+TEST_F(EditorTest, RegisterCancelChangesNothingAndOkWritesAll) {
+  for (int k = 0; k < kRegisterCount; ++k) engine.machine.reg[k] = k + 0.5L;
+  {
+    RegisterEditor editor(engine);
+    Show(editor);
+    Type(editor, kFirstRegisterField + 1, "100");
+    Type(editor, kFirstRegisterField + 19, "200");
+    Leave(editor);
+    Click(editor, kEditorCancel);
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+  }
+  for (int k = 0; k < kRegisterCount; ++k) EXPECT_EQ(engine.machine.reg[k], k + 0.5L) << k;
+
+  RegisterEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstRegisterField + 1, "100");
+  for (int k = 0; k < kRegisterCount; ++k) engine.machine.reg[k] = -1;  // OK writes every register
+  // Enter after typing stores the value in the field that still has the focus.
+  Type(editor, kFirstRegisterField + 19, "200");
+  QTest::keyClick(&Field(editor, kFirstRegisterField + 19), Qt::Key_Return);
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_EQ(engine.machine.reg[1], 100);
+  EXPECT_EQ(engine.machine.reg[19], 200);
+  EXPECT_EQ(engine.machine.reg[0], 0.5L);
+  EXPECT_EQ(engine.machine.reg[18], 18.5L);
+}
+
+TEST_F(EditorTest, RegisterFieldsFollowOtherSeparators) {
+  engine.state.thousandsSep = '.';
+  engine.state.decimalSep = ',';
+  RegisterEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstRegisterField + 2, "1.234,5");
+  Leave(editor);
+  EXPECT_EQ(Field(editor, kFirstRegisterField + 2).text().toStdString(), " 1.234,50 ");
+  Click(editor, kEditorOk);
+  EXPECT_EQ(engine.machine.reg[2], 1234.5L);
+}
+
+// The worked example: -1000, then 500 and 600, rate 10 %.
+void KeyExampleFlows(Engine& engine) {
+  engine.machine.reg[0] = -1000;
+  engine.machine.reg[1] = 500;
+  engine.machine.reg[2] = 600;
+  engine.machine.finN = 2;
+  engine.machine.finI = 0.10L;
+}
+
+TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
+  KeyExampleFlows(engine);
+  const MachineState before = engine.machine;
+  CashFlowEditor editor(engine);
+  Show(editor);
+  EXPECT_EQ(Field(editor, kLastGroupField).text(), "2");
+  EXPECT_EQ(Field(editor, kRateField).text().toStdString(), " 10.00000 ");
+  Click(editor, kCalculateButton);
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), "-49.59 ");
+  EXPECT_EQ(Text(editor, kIrrResult).toStdString(), " 6.39 %");
+  // Leaving a field blanks the results; nothing reaches the machine before OK.
+  Type(editor, kFirstAmountField + 2, "700");
+  Leave(editor);
+  EXPECT_EQ(Text(editor, kNpvResult), " ");
+  Click(editor, kCalculateButton);
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 33.06 ");
+  EXPECT_EQ(std::memcmp(&engine.machine, &before, sizeof before), 0);
+  // A button pressed without taking the focus (its Alt key) reads the focused field.
+  Type(editor, kFirstAmountField + 2, "600");
+  platform::Control<QPushButton>(editor, kCalculateButton)->click();  // the focus stays
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), "-49.59 ");
+  EXPECT_EQ(Field(editor, kFirstAmountField + 2).text(), "600");  // still being edited
+  // Only positive amounts: IRR fails, NPV is still shown.
+  Type(editor, kFirstAmountField, "100");
+  Leave(editor);
+  Click(editor, kCalculateButton);
+  EXPECT_EQ(Text(editor, kIrrResult), "Error");
+  EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 1,050.41 ");
+}
+
+TEST_F(EditorTest, CashFlowCopiaPutsTheExpandedFlowsOnTheClipboard) {
+  engine.machine.reg[0] = -1000;
+  engine.machine.reg[1] = 300;
+  engine.machine.nj[1] = 3;
+  engine.machine.finN = 1;
+  CashFlowEditor editor(engine);
+  Show(editor);
+  EXPECT_EQ(Field(editor, kFirstCountField + 1).text(), "3");
+  EXPECT_EQ(Field(editor, kFirstCountField).text(), "");
+  Click(editor, kCopyButton);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Period\tCash Flow\r\n0\t-1000\r\n1\t300\r\n2\t300\r\n3\t300\r\n");
+}
+
+TEST_F(EditorTest, CashFlowGroupFieldEnablesRowsAndCountsAreCleaned) {
+  engine.machine.finN = 25;
+  CashFlowEditor editor(engine);
+  Show(editor);
+  EXPECT_EQ(Field(editor, kLastGroupField).text(), "20");
+  EXPECT_TRUE(Field(editor, kFirstAmountField + 20).isEnabled());
+  Type(editor, kLastGroupField, "5");
+  Leave(editor);
+  for (int j = 0; j <= 20; ++j) {
+    EXPECT_EQ(Field(editor, kFirstAmountField + j).isEnabled(), j <= 5) << j;
+    EXPECT_EQ(Field(editor, kFirstCountField + j).isEnabled(), j <= 5) << j;
+  }
+  Type(editor, kFirstCountField + 1, "0");
+  Type(editor, kFirstCountField + 2, "-4");
+  Type(editor, kFirstCountField + 3, "12");
+  Leave(editor);
+  EXPECT_EQ(Field(editor, kFirstCountField + 1).text(), "");
+  EXPECT_EQ(Field(editor, kFirstCountField + 2).text(), "");
+  EXPECT_EQ(Field(editor, kFirstCountField + 3).text(), "12");
+  Type(editor, kRateField, "7.5");
+  // Enter in the focused rate field stores it too.
+  QTest::keyClick(&Field(editor, kRateField), Qt::Key_Return);
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_EQ(engine.machine.finN, 5);
+  EXPECT_EQ(engine.machine.nj[3], 12);
+  EXPECT_EQ(engine.machine.nj[2], 0);
+  EXPECT_EQ(engine.machine.finI, 0.075L);
+}
+
+// A floating-point fault says "Bad Cash Flows!", a math-library error its own text; either
+// way the dialog stays open and the wait cursor goes.
+TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
+  struct Case {
+    const char* rate;
+    const char* count;
+    const char* text;
+  };
+  const Case cases[] = {{"-100", "", "Bad Cash Flows!"},  // the first term divides by zero
+                        {"1E900", "10", "Overflow"}};     // (1 + i)^k beyond the reals
+  for (const Case& c : cases) {
+    KeyExampleFlows(engine);
+    CashFlowEditor editor(engine);
+    Show(editor);
+    Type(editor, kRateField, c.rate);
+    Type(editor, kFirstCountField, c.count);
+    Leave(editor);
+    QString boxText, boxCaption;
+    QTimer::singleShot(0, &editor, [&] {  // the first thing the box's own loop does
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxText = box->text();
+        boxCaption = box->windowTitle();
+        box->close();
+      }
+    });
+    Click(editor, kCalculateButton);
+    EXPECT_EQ(boxText, c.text) << c.rate;
+    EXPECT_EQ(boxCaption, "Error...");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(EditorTest, CashFlowOpensWithGroupOneWhenNIsZero) {
+  CashFlowEditor editor(engine);
+  Show(editor);
+  EXPECT_EQ(Field(editor, kLastGroupField).text(), "1");
+  EXPECT_TRUE(Field(editor, kFirstAmountField + 1).isEnabled());
+  EXPECT_FALSE(Field(editor, kFirstAmountField + 2).isEnabled());
+  EXPECT_FALSE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
+}
+
+TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
+  std::vector<int> topics;
+  CashFlowEditor editor(engine, nullptr, [&topics](int topic) { topics.push_back(topic); });
+  Show(editor);
+  ASSERT_TRUE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
+  Click(editor, kHelpButton);
+  EXPECT_EQ(topics, std::vector<int>{2004});
+  EXPECT_TRUE(editor.isVisible());
+}
+
+TEST_F(EditorTest, CashFlowOkWritesEverythingAndClearAllWritesNothingAlone) {
+  KeyExampleFlows(engine);
+  engine.machine.finFV = 5;
+  engine.machine.nj[0] = 2;
+  const MachineState before = engine.machine;
+  {
+    CashFlowEditor editor(engine);
+    Show(editor);
+    Click(editor, kClearAllButton);
+    EXPECT_EQ(Field(editor, kFirstAmountField).text().toStdString(), " 0.00 ");
+    EXPECT_EQ(Field(editor, kLastGroupField).text(), "1");
+    Click(editor, kEditorCancel);
+  }
+  EXPECT_EQ(std::memcmp(&engine.machine, &before, sizeof before), 0);
+
+  CashFlowEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstAmountField + 1, "abc");
+  Type(editor, kLastGroupField, "20");
+  Leave(editor);  // opens the rows up to 20
+  Type(editor, kFirstAmountField + 20, "9");
+  Type(editor, kFirstCountField + 20, "4");
+  Click(editor, kEditorOk);
+  EXPECT_EQ(engine.machine.reg[1], 500);  // the unread text kept the value
+  EXPECT_EQ(engine.machine.finFV, 9);
+  EXPECT_EQ(engine.machine.nj[20], 4);
+  EXPECT_EQ(engine.machine.nj[0], 2);
+  EXPECT_EQ(engine.machine.finN, 20);
+  EXPECT_EQ(engine.machine.finI, 0.10L);
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,285 @@
+// The schedule dialog, its copy to the clipboard, the graph and printing to PDF.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "windows/core/schedule_text.h"
+#include "windows/schedule_dialog.h"
+#include "windows/schedule_export.h"
+#include "windows/schedule_graph.h"
+#include "windows/schedule_print.h"
+
+namespace numora {
+namespace {
+
+class RecordingShell : public Shell {
+ public:
+  std::vector<std::string> texts, captions;
+  int beeps = 0;
+  void Beep(BeepKind) override { ++beeps; }
+  void MessageBox(const char* text, const char* caption, MessageIcon) override {
+    texts.push_back(text);
+    captions.push_back(caption);
+  }
+};
+
+struct Loan {
+  Engine engine;
+  RecordingShell shell;
+  Loan(Real n, Real i, Real pv, Real fv = 0) {
+    engine.machine.finN = n;
+    engine.machine.finI = i;
+    engine.machine.finPV = pv;
+    engine.machine.finFV = fv;
+    engine.AttachShell(&shell);
+  }
+  ScheduleTable Table() const {
+    ScheduleTable t;
+    EXPECT_TRUE(BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), t));
+    return t;
+  }
+};
+
+template <typename T>
+T* Find(const QWidget& w, const char* name) {
+  T* child = w.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+// Grabs a window to a PNG when SCHEDULE_SCREENSHOTS names a folder (to look at, not compared).
+void Screenshot(QWidget& w, const char* name) {
+  const QByteArray dir = qgetenv("SCHEDULE_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+TEST(ScheduleDialogUi, ShowsPanelTotalsHeadingAndOneLinePerPeriod) {
+  Loan loan(365, 0.01L, 100000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.objectName(), "ANNUITYDLG");
+  EXPECT_EQ(dialog.windowTitle(), "Esquema de Amortização");
+  auto* list = Find<QListView>(dialog, "periods");
+  EXPECT_EQ(list->model()->rowCount(), 365);
+  EXPECT_GE(dialog.ListWidthInCharacters(), 52u);  // room for the wide layout
+  const QString first = list->model()->index(0, 0).data().toString();
+  EXPECT_TRUE(first.startsWith("     1")) << first.toStdString();
+  EXPECT_TRUE(first.contains("100,000.00")) << first.toStdString();
+  EXPECT_EQ(Find<QLabel>(dialog, "value201")->text(), "30 ano(s) 5 mes(es)");
+  EXPECT_EQ(Find<QLabel>(dialog, "value101")->text(), "365");
+  EXPECT_TRUE(Find<QLabel>(dialog, "heading")->text().contains("Período"));
+  EXPECT_TRUE(Find<QPushButton>(dialog, "graph")->isEnabled());
+  // No label is narrower than its text.
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  Screenshot(dialog, "schedule_dialog.png");
+}
+
+TEST(ScheduleDialogUi, OnePeriodDisablesTheGraph) {
+  Loan loan(1, 0.01L, 1000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  EXPECT_FALSE(Find<QPushButton>(dialog, "graph")->isEnabled());
+  EXPECT_EQ(Find<QListView>(dialog, "periods")->model()->rowCount(), 1);
+}
+
+TEST(ScheduleDialogUi, OpeningFailuresShowTheirMessageAndEndWithZero) {
+  struct Case {
+    Real n, i, pv;
+    const char* text;
+    const char* caption;
+  } cases[] = {
+      {0, 0.01L, 1000, "Not enough memory!", ""},
+      {2045, 0.01L, 1000, "Not enough memory!", ""},
+      {5, -1, 1000, nullptr, "Error..."},  // i = -100 %: the math library's domain error
+      {5, 100, 1e4931L, "ERROR: Bad Annuity Data", "NUMORA"},  // an overflow
+  };
+  for (const Case& c : cases) {
+    Loan loan(c.n, c.i, c.pv);
+    EXPECT_EQ(ScheduleDialog::Open(loan.engine, nullptr), 0);
+    ASSERT_EQ(loan.shell.texts.size(), 1u);
+    if (c.text) {
+      EXPECT_EQ(loan.shell.texts[0], c.text);
+    }
+    EXPECT_EQ(loan.shell.captions[0], c.caption);
+  }
+}
+
+QByteArray ClipboardData(const char* mime) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data ? data->data(QString::fromLatin1(mime)) : QByteArray();
+}
+
+TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
+  Loan loan(3, 0.01L, 1000);
+  loan.engine.state.beginMode = 1;
+  std::string expectedText, expectedCsv;
+  {
+    ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+    dialog.Fill();
+    auto* copy = Find<QPushButton>(dialog, "copy");
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(copy->text(), "Copiado");
+    const ScheduleTable t = loan.Table();
+    const ScheduleSummary s =
+        MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
+    expectedText = BuildScheduleText(ScheduleTextFormat::Text, s, &t, ',', '.');
+    expectedCsv = BuildScheduleText(ScheduleTextFormat::Csv, s, &t, ',', '.');
+  }
+  // The dialog is gone and the registers changed: the copy still shows the schedule as it was.
+  loan.engine.machine.finN = 7;
+  loan.engine.state.beginMode = 0;
+  ASSERT_TRUE(ScheduleExportPending());
+  const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
+  for (const char* f : {"text/plain", "Csv", "text/csv"}) EXPECT_TRUE(formats.contains(f)) << f;
+  EXPECT_EQ(ClipboardData("text/plain").toStdString(), expectedText);
+  EXPECT_EQ(ClipboardData("Csv").toStdString(), expectedCsv);
+  EXPECT_EQ(ClipboardData("text/csv").toStdString(), expectedCsv);
+  EXPECT_NE(expectedText.find("\t        0.00\t"), std::string::npos);  // BEGIN: no interest in 1
+
+  // Copying something else withdraws the schedule; so does opening the dialog again.
+  QGuiApplication::clipboard()->setText("42");
+  EXPECT_FALSE(ScheduleExportPending());
+  ScheduleSnapshot snapshot{
+      ScheduleParamsFrom(loan.engine.machine, loan.engine.state), {}, ',', '.'};
+  ASSERT_TRUE(CopySchedule(snapshot));
+  CancelScheduleExport();
+  EXPECT_FALSE(ScheduleExportPending());
+  EXPECT_TRUE(ClipboardData("text/plain").isEmpty());
+}
+
+TEST(ScheduleCopyUi, LargestScheduleIsCopiedWhole) {
+  Loan loan(2044, 0.005L, 250000);
+  ScheduleSnapshot snapshot{
+      ScheduleParamsFrom(loan.engine.machine, loan.engine.state), {}, ',', '.'};
+  ASSERT_TRUE(CopySchedule(snapshot));
+  const QByteArray text = ClipboardData("text/plain");
+  EXPECT_GT(text.size(), 65520);
+  EXPECT_TRUE(text.endsWith("0.00\r\n"));
+  EXPECT_TRUE(text.contains("\n  2044\t"));
+  CancelScheduleExport();
+}
+
+TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
+  Loan loan(360, 0.005L, 100000);
+  const ScheduleTable table = loan.Table();
+  GraphDialog graph(table, loan.engine.state, nullptr);
+  graph.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+  EXPECT_EQ(graph.objectName(), "GRAPHDLG");
+  EXPECT_EQ(graph.windowTitle(), "Gráfico de Amortização");
+  EXPECT_EQ(Find<QLabel>(graph, "lastPeriod")->text(), "360");
+  EXPECT_EQ(Find<QLabel>(graph, "pvLabel")->text(), "100,000.00");
+  EXPECT_EQ(Find<QLabel>(graph, "paymentLabel")->text(), "-599.55");
+  for (QLabel* label : graph.findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  // The payment chart is red above the green principal area: green at the bottom left.
+  const QImage payment = Find<ScheduleChart>(graph, "paymentChart")->grab().toImage();
+  EXPECT_EQ(payment.pixelColor(2, payment.height() - 2), ScheduleChart::PrincipalColor());
+  EXPECT_EQ(payment.pixelColor(2, 2), ScheduleChart::InterestColor());
+  Screenshot(graph, "schedule_graph.png");
+}
+
+QString RunTool(const char* tool, const QStringList& args) {
+  QProcess p;
+  p.start(QString::fromLatin1(tool), args);
+  EXPECT_TRUE(p.waitForFinished(30000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
+  if (std::string(PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext is not installed (make deps)";
+  Loan loan(2044, 0.005L, 250000);
+  const ScheduleTable t = loan.Table();
+  const ScheduleSummary s =
+      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
+  const std::string text = BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("schedule.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  ASSERT_TRUE(PrintScheduleText(printer, text, nullptr, QString()));
+
+  const QString info = RunTool(PDFINFO, {pdf});
+  const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+  ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+  const int count = pages.captured(1).toInt();
+  EXPECT_GT(count, 30);
+  const QString all = RunTool(PDFTOTEXT, {"-layout", pdf, "-"});
+  const QStringList pageTexts = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pageTexts.size(), count);
+  for (int p = 1; p <= count; ++p)
+    EXPECT_TRUE(pageTexts[p - 1].contains(QString("Página %1 de %2").arg(p).arg(count))) << p;
+  EXPECT_TRUE(pageTexts.first().contains("Prazo (n)"));
+  EXPECT_TRUE(all.contains(QRegularExpression("\\n\\s*1\\s+250,000.00\\s")));
+  EXPECT_TRUE(
+      pageTexts[count - 1].contains(QRegularExpression("\\s2044\\s+\\S+\\s+\\S+\\s+\\S+\\s+0.00")));
+}
+
+std::string PrintText(Real n) {
+  Loan loan(n, 0.005L, 250000);
+  const ScheduleTable t = loan.Table();
+  const ScheduleSummary s =
+      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
+  return BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
+}
+
+TEST(SchedulePrintUi, LinesWiderThanThePageGoOnInTheNextLineAndNothingIsLost) {
+  if (std::string(PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext is not installed (make deps)";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("narrow.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QSizeF(110, 150), QPageSize::Millimeter));
+  printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  ASSERT_TRUE(PrintScheduleText(printer, PrintText(200), nullptr, QString()));
+  const QString all = RunTool(PDFTOTEXT, {"-layout", pdf, "-"});
+  const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  const QString footer = QString("de %1").arg(pages.size());
+  EXPECT_TRUE(pages.last().contains(QString("Página %1 ").arg(pages.size()) + footer));
+  // The last period's row, cut in two, still reaches its final balance on the last page.
+  EXPECT_TRUE(pages.last().contains(QRegularExpression("\\b200\\b"))) << pages.last().toStdString();
+  EXPECT_TRUE(pages.last().contains("0.00"));
+}
+
+TEST(SchedulePrintUi, CancelBetweenPagesEndsTheJobAsFailed) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("cancelled.pdf"));
+  int pagesShown = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "PRINTDLGPROC" || !w->isVisible()) continue;
+      ++pagesShown;
+      if (auto* cancel = w->findChild<QPushButton*>()) cancel->click();
+    }
+  });
+  watch.start(0);
+  EXPECT_FALSE(PrintScheduleText(printer, PrintText(2044), nullptr, QString()));
+  EXPECT_GE(pagesShown, 1);
+}
+
+}  // namespace
+}  // namespace numora

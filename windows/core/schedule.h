@@ -1,0 +1,130 @@
+// The amortization schedule of the loan held in the financial registers: the table of
+// periods, its cells and lines as fixed-width text, and the texts of the schedule dialog
+// (headings, totals, the monthly and annual panel). Plain values in and out; no register
+// changes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/machine_state.h"
+
+namespace numora {
+
+struct Engine;
+
+// The largest table: the period count the schedule window has always allowed.
+inline constexpr int32_t kMaxSchedulePeriods = 2044;
+// What the window says when a table cannot be built (too many periods, or fewer than 1).
+inline constexpr const char* kScheduleMemoryText = "Not enough memory!";
+
+// How the payments of a schedule are worked out. Equal payments solve one level payment.
+enum class AmortizationKind { EqualPayment };
+
+// The inputs of one schedule.
+struct ScheduleParams {
+  int32_t periods = 0;  // n truncated toward zero (held apart from 16 bits: never wrapped)
+  Real i = 0;           // rate per period as a fraction
+  Real pv = 0;
+  Real fv = 0;
+  int begin = 0;  // non-zero: payments at the start of each period
+  AmortizationKind kind = AmortizationKind::EqualPayment;
+};
+
+// The inputs as the registers hold them now. An n beyond the 32-bit range is clamped there,
+// so it stays out of bounds instead of wrapping into a small count.
+ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s);
+
+struct ScheduleRow {
+  Real principal = 0;  // principal part of this period's payment
+  Real interest = 0;   // interest part of this period's payment
+  Real balance = 0;    // balance after this period's payment
+};
+
+// Row 0 is the opening balance (PV); row k is period k.
+struct ScheduleTable {
+  ScheduleParams params;
+  Real payment = 0;
+  std::vector<ScheduleRow> rows;
+
+  int32_t Periods() const { return static_cast<int32_t>(rows.size()) - 1; }
+  Real BalanceBefore(int32_t k) const { return rows[k - 1].balance; }
+};
+
+// Computes the whole table. Returns false, table untouched, when the period count is below 1
+// or above kMaxSchedulePeriods. A math fault of the payment or the rows raises MathError.
+bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table);
+
+// The value right-aligned in width characters, with 2 decimals; in the form d.dddde<exp>
+// when that does not fit or the value is beyond fixed notation.
+std::string FormatScheduleCell(Real value, int width, char group, char decimal);
+
+// Widths in characters of the five columns: period, balance before, principal, interest,
+// balance after.
+struct ScheduleWidths {
+  int period = 6;
+  int balance = 15;
+  int part = 12;
+};
+inline constexpr ScheduleWidths kTextExportWidths{6, 15, 12};
+
+// The five texts of row k: period number, balance before, principal, interest, balance after.
+std::array<std::string, 5> FormatScheduleRow(const ScheduleTable& table, int32_t k,
+                                             const ScheduleWidths& widths, char group,
+                                             char decimal);
+
+// The list's columns for a list width of W characters: wide (five columns) from W = 52 on,
+// narrow (no balance-before column) below.
+struct ScheduleLayout {
+  bool wide = true;
+  ScheduleWidths widths;
+};
+ScheduleLayout ScheduleLayoutFor(unsigned listWidth);
+
+// One line of the list: the layout's columns of row k joined with nothing between them.
+std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const ScheduleLayout& layout,
+                             char group, char decimal);
+// The two heading lines over the list, the first above the second.
+std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout);
+
+// Totals of the principal and interest parts as stored, and their texts.
+struct ScheduleTotals {
+  Real principal = 0;
+  Real interest = 0;
+};
+ScheduleTotals SumSchedule(const ScheduleTable& table);
+std::string FormatScheduleAmount(Real value, char group, char decimal);
+
+// The monthly and annual panel of the dialog.
+struct SchedulePanel {
+  std::string periodsMonthly, periodsAnnual;
+  std::string nominalMonthly, nominalAnnual;
+  std::string effectiveMonthly, effectiveAnnual;
+  std::string paymentMonthly, paymentAnnual;
+};
+// From the registers: the payment is solved from the unrounded n, so with a fractional n it
+// can differ from the table's. A math fault raises MathError.
+SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, char group,
+                                char decimal);
+
+// Everything the dialog shows, as texts.
+struct ScheduleViewTexts {
+  std::vector<std::string> lines;
+  std::array<std::string, 2> heading;
+  std::string totalPrincipal, totalInterest;
+  SchedulePanel panel;
+};
+ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
+                                        const EngineState& s, unsigned listWidth);
+
+// The text of a math fault raised while a schedule is built or written: the floating-point
+// faults read "ERROR: Bad Annuity Data", the math library's errors their own text.
+const char* ScheduleFaultText(int code);
+
+// Text padded with blanks to width characters (UTF-8 characters, not bytes): to the right
+// when alignRight, else to the left. Longer texts stay whole.
+std::string PadText(const std::string& text, int width, bool alignRight);
+
+}  // namespace numora

@@ -1,0 +1,48 @@
+#include "windows/core/schedule_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numora {
+namespace {
+
+constexpr Real kNoPayment = 1e-30L;
+
+Real FirstPayment(const ScheduleTable& table) {
+  if (table.Periods() < 1) return 0;
+  return std::fabs(table.rows[1].principal) + std::fabs(table.rows[1].interest);
+}
+
+}  // namespace
+
+std::vector<int> PaymentChartHeights(const ScheduleTable& table) {
+  const Real full = FirstPayment(table);
+  std::vector<int> heights;
+  if (full < kNoPayment) return heights;
+  for (int32_t k = 1; k <= table.Periods(); ++k) {
+    const Real y = std::trunc(std::fabs(table.rows[k].principal) * kChartFullScale / full);
+    heights.push_back(y >= kChartFullScale ? kChartAboveTop : static_cast<int>(y));
+  }
+  return heights;
+}
+
+std::vector<int> BalanceChartHeights(const ScheduleTable& table) {
+  std::vector<int> heights;
+  if (FirstPayment(table) < kNoPayment) return heights;
+  const bool negative = table.rows[1].balance < 0;  // zero counts as positive
+  std::vector<Real> drawn;
+  for (int32_t k = 1; k <= table.Periods(); ++k) {
+    const Real b = table.rows[k].balance;
+    if ((b < 0) != negative) break;
+    drawn.push_back(std::fabs(b));
+  }
+  Real top = drawn.empty() ? 0 : drawn.front();
+  if (top == 0 && !drawn.empty()) top = *std::max_element(drawn.begin(), drawn.end());
+  for (Real b : drawn) {
+    const Real y = top == 0 ? 0 : std::trunc(b * kChartFullScale / top);
+    heights.push_back(static_cast<int>(std::min<Real>(y, kChartFullScale)));
+  }
+  return heights;
+}
+
+}  // namespace numora

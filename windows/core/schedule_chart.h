@@ -1,0 +1,26 @@
+// The heights of the two charts of the amortization graph, on a scale of 0 to 1,000 per
+// period: how much of the first payment each period's principal part is, and the balance.
+#pragma once
+
+#include <vector>
+
+#include "windows/core/schedule.h"
+
+namespace numora {
+
+inline constexpr int kChartFullScale = 1000;
+// A principal part at or above the full payment is drawn just past the top edge, so that the
+// filled area reaches it.
+inline constexpr int kChartAboveTop = 1005;
+
+// Periods 1..N: |principal part| / |first payment| on the full scale. Empty when the first
+// payment is zero (below 1e-30): then nothing is drawn.
+std::vector<int> PaymentChartHeights(const ScheduleTable& table);
+
+// The balance after each period, from period 1 up to the last one before the balance changes
+// sign, scaled so that the balance after period 1 is the top. When that balance is exactly 0
+// the largest balance drawn is the top instead, and a balance that stays 0 lies on the bottom.
+// Empty when the first payment is zero.
+std::vector<int> BalanceChartHeights(const ScheduleTable& table);
+
+}  // namespace numora

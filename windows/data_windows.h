@@ -1,0 +1,60 @@
+// The calculator's data windows as its menu reaches them: the three viewers, opened and
+// closed by their Mostrar items and refreshed after every key, and the two editors of the
+// Editar menu, run as modal dialogs.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace numora {
+
+struct Engine;
+class Viewer;
+
+// The menu commands of the data windows.
+enum DataWindowCommand : int {
+  kCmdEditRegisters = 2003,
+  kCmdEditCashFlows = 2004,
+  kCmdStatViewer = 7002,
+  kCmdStackViewer = 7003,
+  kCmdFinRegViewer = 7004,
+};
+
+class DataWindows final : public QObject {
+  Q_OBJECT
+
+ public:
+  DataWindows(Engine& engine, QWidget& mainWindow);
+
+  // How the editors show help: whether the help documents are there, and a topic of them.
+  struct Help {
+    std::function<bool()> present;
+    std::function<void(int topic)> show;
+  };
+  void SetHelp(Help help) { help_ = std::move(help); }
+
+  static bool Handles(int command);
+  static bool IsViewerCommand(int command);
+  void Command(int command);
+  // The viewer of this command is open (its menu item is checked).
+  bool IsOpen(int command) const;
+
+  // After every key the engine handled.
+  void RefreshViewers();
+  // The viewers do not outlive the calculator window.
+  void CloseViewers();
+
+ private:
+  void ToggleViewer(int command);
+  void RunEditor(int command);
+  QPointer<Viewer>& Slot(int command);
+  const QPointer<Viewer>& Slot(int command) const;
+
+  Engine& engine_;
+  QWidget& mainWindow_;
+  QPointer<Viewer> stack_, finReg_, stat_;
+  Help help_;
+};
+
+}  // namespace numora

@@ -1,0 +1,86 @@
+#include "windows/number_field.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "base/number_text.h"
+#include "engine/engine.h"
+#include "platform/dialog_template.h"
+#include "windows/core/viewer_texts.h"
+
+namespace numora {
+namespace {
+
+constexpr char kErrorText[] = "Error";
+
+// The wider of the longest fixed form (nine integer digits) and the longest scientific one.
+QString WidestForm(const NumberField::FormFunction& form) {
+  const QString fixed = QString::fromStdString(form(-888888888.888888888L));
+  const QString scientific = QString::fromStdString(form(-8.88888888888888E-888L));
+  return fixed.size() >= scientific.size() ? fixed : scientific;
+}
+
+}  // namespace
+
+NumberField::NumberField(QLineEdit& edit, const Engine& engine, FormFunction form, QObject* parent)
+    : QObject(parent), edit_(edit), engine_(engine), form_(std::move(form)) {
+  edit_.setMaxLength(kFieldTextMax);
+  edit_.installEventFilter(this);
+  edit_.setProperty(platform::kWidestTextProperty, WidestForm(form_));
+}
+
+void NumberField::SetValue(Real value) {
+  value_ = value;
+  pending_ = false;
+  pendingText_.clear();
+  edit_.setText(QString::fromStdString(form_(value_)));
+}
+
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+  const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+  // The field's own context menu takes the focus for a moment: the edit goes on under it.
+  if (watched == &edit_ && focusChange &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (event->type() == QEvent::FocusIn) Enter();
+    if (event->type() == QEvent::FocusOut) Commit();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void NumberField::Enter() {
+  edit_.setText(pending_ ? pendingText_ : QString::fromStdString(FullPrecisionForm(value_)));
+  edit_.selectAll();
+}
+
+void NumberField::CommitAndStay() {
+  Commit();
+  Enter();
+}
+
+void NumberField::Commit() {
+  // A field left as it was shown keeps its exact value: the 15 digits shown are not all of it.
+  if (!pending_ && !edit_.isModified()) {
+    edit_.setText(QString::fromStdString(form_(value_)));
+    emit committed();
+    return;
+  }
+  const QString text = edit_.text();
+  if (pending_ && text == QLatin1String(kErrorText)) {
+    emit committed();
+    return;  // not entered since it failed: still the same unread text
+  }
+  const std::string typed = text.toStdString();
+  const NumberSeparators separators{engine_.state.thousandsSep, engine_.state.decimalSep,
+                                    std::string_view(&engine_.state.currencySym, 1)};
+  if (const auto value = ParseNumberText(typed, separators)) {
+    SetValue(*value);
+  } else {
+    pending_ = true;
+    pendingText_ = text;
+    edit_.setText(QLatin1String(kErrorText));
+  }
+  emit committed();
+}
+
+}  // namespace numora

@@ -1,0 +1,243 @@
+#include "windows/schedule_dialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include "engine/engine.h"
+#include "engine/errors.h"
+#include "engine/texts.h"
+#include "platform/dialog_template.h"
+#include "windows/schedule_export.h"
+#include "windows/schedule_graph.h"
+#include "windows/schedule_print.h"
+
+namespace numora {
+namespace {
+
+constexpr int kProgramNameText = 11001;
+
+QString Text(int number) {
+  return QString::fromUtf8(LoadText(number));
+}
+
+QLabel* ValueLabel(const QFont& font, Qt::Alignment alignment, const char* name) {
+  auto* label = new QLabel;
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+// Shows why a schedule could not be built: a floating-point fault as "ERROR: Bad Annuity
+// Data" captioned with the program's name, a math library error as its text, "Error...".
+void ReportFault(Engine& engine, int code) {
+  if (code >= kMathDomain && code <= kMathStackOverflow) {
+    engine.shell->Beep(BeepKind::Plain);
+    engine.shell->MessageBox(ScheduleFaultText(code), kErrorCaption, MessageIcon::None);
+  } else {
+    engine.shell->MessageBox(ScheduleFaultText(code), LoadText(kProgramNameText),
+                             MessageIcon::None);
+  }
+}
+
+// The hourglass over the whole program while the table is built and written.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
+  CancelScheduleExport();
+  std::unique_ptr<ScheduleDialog> dialog;
+  try {
+    BusyCursor busy;
+    ScheduleTable table;
+    if (!BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table)) {
+      engine.shell->Beep(BeepKind::Plain);
+      engine.shell->MessageBox(kScheduleMemoryText, "", MessageIcon::None);
+      return 0;
+    }
+    dialog = std::make_unique<ScheduleDialog>(engine, std::move(table), parent);
+    dialog->Fill();
+  } catch (const MathError& fault) {
+    ReportFault(engine, fault.code);
+    return 0;
+  }
+  return dialog->exec();
+}
+
+ScheduleDialog::ScheduleDialog(Engine& engine, ScheduleTable table, QWidget* parent)
+    : QDialog(parent), engine_(engine), table_(std::move(table)) {
+  setObjectName(QString::fromLatin1(kObjectName));
+  setWindowTitle(QStringLiteral("Esquema de Amortização"));
+  BuildControls();
+  if (table_.Periods() < 2) graph_->setEnabled(false);
+}
+
+// The controls keep the arrangement of the dialog's template, in layouts sized from the fonts
+// so that no text is ever cut.
+void ScheduleDialog::BuildControls() {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const platform::DialogUnits units = platform::DialogUnitsOf(font());
+
+  auto* panel = new QGridLayout;
+  panel->setHorizontalSpacing(units.X(6));
+  panel->setVerticalSpacing(units.Y(1));
+  auto* monthlyHeading = new QLabel(Text(25007));
+  auto* annualHeading = new QLabel(Text(25008));
+  panel->addWidget(monthlyHeading, 0, 1);
+  panel->addWidget(annualHeading, 0, 2);
+  const char* names[8] = {"value101", "value102", "value103", "value104",
+                          "value201", "value202", "value203", "value204"};
+  for (int column = 0; column < 2; ++column) {
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::Box);
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(units.X(3), units.Y(2), units.X(3), units.Y(2));
+    box->setSpacing(units.Y(1));
+    for (int row = 0; row < 4; ++row) {
+      QLabel*& value = values_[column * 4 + row];
+      value = ValueLabel(fixed, Qt::AlignRight, names[column * 4 + row]);
+      value->setMinimumWidth(units.X(57));
+      box->addWidget(value);
+    }
+    panel->addWidget(frame, 1, 1 + column, 4, 1);
+  }
+  auto* rowLabels = new QVBoxLayout;
+  rowLabels->setContentsMargins(0, units.Y(2), 0, units.Y(2));
+  rowLabels->setSpacing(units.Y(1));
+  for (int row = 0; row < 4; ++row) rowLabels->addWidget(new QLabel(Text(25009 + row)));
+  panel->addLayout(rowLabels, 1, 0, 4, 1);
+
+  auto* totals = new QGridLayout;
+  totals->setHorizontalSpacing(units.X(6));
+  totalPrincipal_ = ValueLabel(fixed, Qt::AlignLeft, "totalPrincipal");
+  totalInterest_ = ValueLabel(fixed, Qt::AlignLeft, "totalInterest");
+  totals->addWidget(new QLabel(Text(25013)), 0, 0);
+  totals->addWidget(new QLabel(Text(25014)), 1, 0);
+  totals->addWidget(totalPrincipal_, 0, 1);
+  totals->addWidget(totalInterest_, 1, 1);
+  totals->setColumnStretch(2, 1);
+
+  auto* buttons = new QVBoxLayout;
+  close_ = new QPushButton(QStringLiteral("Encerrar"));
+  copy_ = new QPushButton(QStringLiteral("&Copiar p/ Clipboard"));
+  graph_ = new QPushButton(QStringLiteral("&Grafico..."));
+  print_ = new QPushButton(QStringLiteral("&Imprimir..."));
+  close_->setObjectName(QStringLiteral("close"));
+  copy_->setObjectName(QStringLiteral("copy"));
+  graph_->setObjectName(QStringLiteral("graph"));
+  print_->setObjectName(QStringLiteral("print"));
+  for (QPushButton* b : {close_, copy_, graph_, print_}) {
+    b->setMinimumWidth(units.X(69));
+    buttons->addWidget(b);
+  }
+  buttons->addStretch();
+  close_->setDefault(true);
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(copy_, &QPushButton::clicked, this, &ScheduleDialog::Copy);
+  connect(graph_, &QPushButton::clicked, this, &ScheduleDialog::ShowGraph);
+  connect(print_, &QPushButton::clicked, this, &ScheduleDialog::Print);
+
+  heading_ = ValueLabel(fixed, Qt::AlignLeft, "heading");
+  lines_ = new QStringListModel(this);
+  list_ = new QListView;
+  list_->setObjectName(QStringLiteral("periods"));
+  list_->setFont(fixed);
+  list_->setModel(lines_);
+  list_->setUniformItemSizes(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // As wide as the template's list, and never narrower than the widest line of the export.
+  const int space = QFontMetrics(fixed).horizontalAdvance(QLatin1Char(' '));
+  list_->setFixedWidth(std::max(
+      units.X(293),
+      62 * space + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() + 8));
+  list_->setMinimumHeight(units.Y(115));
+  heading_->setIndent(list_->frameWidth() + 4);
+
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addLayout(panel);
+  left->addSpacing(units.Y(3));
+  left->addLayout(totals);
+  top->addLayout(left);
+  top->addStretch();
+  top->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(units.X(5), units.Y(3), units.X(5), units.Y(3));
+  layout->addLayout(top);
+  layout->addSpacing(units.Y(3));
+  layout->addWidget(heading_);
+  layout->addWidget(list_, 1);
+}
+
+unsigned ScheduleDialog::ListWidthInCharacters() const {
+  const int space = QFontMetrics(list_->font()).horizontalAdvance(QLatin1Char(' '));
+  const int usable =
+      list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth() - 8;
+  return space > 0 && usable > 0 ? static_cast<unsigned>(usable / space) : 0;
+}
+
+void ScheduleDialog::Fill() {
+  view_ = MakeScheduleViewTexts(table_, engine_.machine, engine_.state, ListWidthInCharacters());
+  QStringList lines;
+  lines.reserve(static_cast<int>(view_.lines.size()));
+  for (const std::string& line : view_.lines) lines.append(QString::fromStdString(line));
+  lines_->setStringList(lines);
+  heading_->setText(QString::fromStdString(view_.heading[0] + "\n" + view_.heading[1]));
+  totalPrincipal_->setText(QString::fromStdString(view_.totalPrincipal));
+  totalInterest_->setText(QString::fromStdString(view_.totalInterest));
+  const SchedulePanel& p = view_.panel;
+  const std::string* texts[8] = {&p.periodsMonthly,  &p.nominalMonthly, &p.effectiveMonthly,
+                                 &p.paymentMonthly,  &p.periodsAnnual,  &p.nominalAnnual,
+                                 &p.effectiveAnnual, &p.paymentAnnual};
+  for (int k = 0; k < 8; ++k) values_[k]->setText(QString::fromStdString(*texts[k]));
+}
+
+void ScheduleDialog::Copy() {
+  ScheduleSnapshot snapshot{ScheduleParamsFrom(engine_.machine, engine_.state),
+                            MakeScheduleSummary(view_), engine_.state.thousandsSep,
+                            engine_.state.decimalSep};
+  if (CopySchedule(snapshot)) copy_->setText(Text(7016));
+  RestoreDefaultButton();
+}
+
+void ScheduleDialog::ShowGraph() {
+  if (table_.Periods() < 2) {
+    engine_.shell->Beep(BeepKind::Default);
+  } else {
+    GraphDialog graph(table_, engine_.state, this);
+    graph.exec();
+  }
+  RestoreDefaultButton();
+}
+
+void ScheduleDialog::Print() {
+  ScheduleSnapshot snapshot{ScheduleParamsFrom(engine_.machine, engine_.state),
+                            MakeScheduleSummary(view_), engine_.state.thousandsSep,
+                            engine_.state.decimalSep};
+  PrintSchedule(this, snapshot);
+  RestoreDefaultButton();
+}
+
+void ScheduleDialog::RestoreDefaultButton() {
+  for (QPushButton* b : {copy_, graph_, print_}) b->setDefault(false);
+  close_->setDefault(true);
+  close_->setFocus();
+}
+
+}  // namespace numora

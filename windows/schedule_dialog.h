@@ -1,0 +1,58 @@
+// The schedule dialog: the monthly and annual panel, the totals, the two-line heading and the
+// list of periods of the loan in the financial registers, with buttons to copy the schedule,
+// open the graph and print. Reads the machine state; changes no register.
+#pragma once
+
+#include <QDialog>
+
+#include "windows/core/schedule.h"
+
+class QLabel;
+class QListView;
+class QPushButton;
+class QStringListModel;
+
+namespace numora {
+
+struct Engine;
+
+class ScheduleDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kObjectName = "ANNUITYDLG";
+
+  // Opens the dialog modally over parent and returns its result: 0 when the schedule could not
+  // be built (the reason was shown through the engine's shell, over the main window).
+  static int Open(Engine& engine, QWidget* parent);
+
+  ScheduleDialog(Engine& engine, ScheduleTable table, QWidget* parent);
+
+  // The list's width in characters of its fixed-pitch font.
+  unsigned ListWidthInCharacters() const;
+  // Fills the list, heading, totals and panel. A math fault raises MathError.
+  void Fill();
+
+ private:
+  void BuildControls();
+  void Copy();
+  void ShowGraph();
+  void Print();
+  void RestoreDefaultButton();
+
+  Engine& engine_;
+  ScheduleTable table_;
+  ScheduleViewTexts view_;
+  QStringListModel* lines_;
+  QListView* list_;
+  QLabel* heading_;
+  QLabel* totalPrincipal_;
+  QLabel* totalInterest_;
+  QLabel* values_[8];
+  QPushButton* close_;
+  QPushButton* copy_;
+  QPushButton* graph_;
+  QPushButton* print_;
+};
+
+}  // namespace numora

@@ -1,0 +1,163 @@
+#include "windows/schedule_graph.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "base/format.h"
+#include "engine/texts.h"
+#include "platform/dialog_template.h"
+#include "windows/core/schedule_chart.h"
+
+namespace numora {
+namespace {
+
+constexpr int kGridDivisions = 4;
+const QColor kGridColor(123, 123, 123);
+
+// A small swatch beside a legend text: a filled square or the balance line.
+class LegendSample final : public QWidget {
+ public:
+  LegendSample(QColor color, bool line) : color_(color), line_(line) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (line_) {
+      p.setPen(QPen(color_, 1));
+      p.drawLine(QPointF(r.right(), r.center().y()), QPointF(r.left(), r.center().y()));
+    } else {
+      p.fillRect(rect(), color_);
+    }
+  }
+
+ private:
+  QColor color_;
+  bool line_;
+};
+
+QString Amount(Real v, const EngineState& s) {
+  char text[kFormatTextSize];
+  return QString::fromUtf8(FormatNumber(text, v, 12, 2, s.thousandsSep, s.decimalSep)).trimmed();
+}
+
+QLabel* RightLabel(const QString& text, Qt::Alignment vertical) {
+  auto* label = new QLabel(text);
+  label->setAlignment(Qt::AlignRight | vertical);
+  return label;
+}
+
+}  // namespace
+
+ScheduleChart::ScheduleChart(Kind kind, std::vector<int> heights, int periods, QWidget* parent)
+    : QWidget(parent), kind_(kind), heights_(std::move(heights)), periods_(periods) {
+  setObjectName(kind == Kind::Payment ? QStringLiteral("paymentChart")
+                                      : QStringLiteral("balanceChart"));
+}
+
+// Period 1 at the left edge, the last period at the right; 0 at the bottom, 1,000 at the top.
+QPointF ScheduleChart::Point(int period, int height) const {
+  const qreal span = periods_ > 1 ? periods_ - 1 : 1;
+  return QPointF((period - 1) * width() / span, this->height() - height * this->height() / 1000.0);
+}
+
+void ScheduleChart::DrawGrid(QPainter& painter) const {
+  painter.setPen(QPen(kGridColor, 1));
+  for (int k = 1; k < kGridDivisions; ++k) {
+    const qreal x = std::floor(width() * k / kGridDivisions) + 0.5;
+    const qreal y = std::floor(height() * k / kGridDivisions) + 0.5;
+    painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    painter.drawLine(QPointF(0, y), QPointF(width(), y));
+  }
+}
+
+void ScheduleChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (kind_ == Kind::Payment) {
+    if (heights_.empty()) return;  // no payment: the chart stays empty
+    painter.fillRect(rect(), InterestColor());
+    QPainterPath area(Point(1, 0));
+    for (size_t k = 0; k < heights_.size(); ++k)
+      area.lineTo(Point(static_cast<int>(k) + 1, heights_[k]));
+    area.lineTo(Point(periods_, 0));
+    area.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(area, PrincipalColor());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawGrid(painter);
+    return;
+  }
+  painter.fillRect(rect(), QColor(192, 192, 192));
+  DrawGrid(painter);
+  if (heights_.empty()) return;
+  QPolygonF line;
+  for (size_t k = 0; k < heights_.size(); ++k) line << Point(static_cast<int>(k) + 1, heights_[k]);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(BalanceColor(), 1.5));
+  painter.drawPolyline(line);
+}
+
+GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QString::fromLatin1(kObjectName));
+  setWindowTitle(QStringLiteral("Gráfico de Amortização"));
+  const platform::DialogUnits units = platform::DialogUnitsOf(font());
+  const int n = table.Periods();
+
+  auto* balance = new ScheduleChart(ScheduleChart::Kind::Balance, BalanceChartHeights(table), n);
+  auto* payment = new ScheduleChart(ScheduleChart::Kind::Payment, PaymentChartHeights(table), n);
+  for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
+
+  const Real firstPayment = n >= 1 ? table.rows[1].principal + table.rows[1].interest : 0;
+  auto* grid = new QGridLayout(this);
+  grid->setHorizontalSpacing(units.X(3));
+  grid->setVerticalSpacing(units.Y(3));
+  auto* pvLabel = RightLabel(Amount(table.params.pv, s), Qt::AlignTop);
+  pvLabel->setObjectName(QStringLiteral("pvLabel"));
+  auto* paymentLabel = RightLabel(Amount(firstPayment, s), Qt::AlignTop);
+  paymentLabel->setObjectName(QStringLiteral("paymentLabel"));
+  grid->addWidget(pvLabel, 0, 0);
+  grid->addWidget(RightLabel(QStringLiteral("0.00"), Qt::AlignBottom), 1, 0);
+  grid->addWidget(balance, 0, 1, 2, 1);
+  grid->addWidget(paymentLabel, 2, 0);
+  grid->addWidget(RightLabel(QStringLiteral("0.00"), Qt::AlignBottom), 3, 0);
+  grid->addWidget(payment, 2, 1, 2, 1);
+
+  auto legend = [&](QColor color, bool line, int text, int row, Qt::Alignment where) {
+    auto* box = new QHBoxLayout;
+    auto* sample = new LegendSample(color, line);
+    sample->setFixedSize(units.X(9), units.Y(8));
+    box->addWidget(sample);
+    box->addWidget(new QLabel(QString::fromUtf8(LoadText(text))), 1);
+    grid->addLayout(box, row, 2, where);
+  };
+  auto* close = new QPushButton(QStringLiteral("&Encerra"));
+  close->setDefault(true);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  grid->addWidget(close, 0, 2, Qt::AlignTop | Qt::AlignRight);
+  legend(ScheduleChart::BalanceColor(), true, 25005, 1, Qt::AlignTop);
+  legend(ScheduleChart::InterestColor(), false, 25002, 2, Qt::AlignTop);
+  legend(ScheduleChart::PrincipalColor(), false, 25001, 3, Qt::AlignBottom);
+
+  auto* axis = new QGridLayout;
+  auto* first = new QLabel(QStringLiteral("1"));
+  auto* last = new QLabel(QString::number(n));
+  last->setObjectName(QStringLiteral("lastPeriod"));
+  last->setAlignment(Qt::AlignRight);
+  auto* title = new QLabel(QString::fromUtf8(LoadText(25000)));
+  title->setAlignment(Qt::AlignHCenter);
+  axis->addWidget(first, 0, 0);
+  axis->addWidget(last, 0, 1);
+  axis->addWidget(title, 1, 0, 1, 2);
+  grid->addLayout(axis, 4, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+  grid->setRowStretch(1, 1);
+  grid->setRowStretch(2, 1);
+  grid->setRowStretch(3, 1);
+}
+
+}  // namespace numora

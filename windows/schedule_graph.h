@@ -1,0 +1,45 @@
+// The amortization graph: the balance after each period as a line on top, and below how each
+// payment splits into principal (filled from the bottom) and interest (the rest). Painted in
+// device-independent coordinates, so it stays sharp at any scale.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <vector>
+
+#include "windows/core/schedule.h"
+
+namespace numora {
+
+class ScheduleChart final : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Payment, Balance };
+  ScheduleChart(Kind kind, std::vector<int> heights, int periods, QWidget* parent = nullptr);
+
+  static QColor InterestColor() { return QColor(255, 0, 0); }
+  static QColor PrincipalColor() { return QColor(0, 255, 0); }
+  static QColor BalanceColor() { return QColor(0, 0, 180); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPointF Point(int period, int height) const;
+  void DrawGrid(QPainter& painter) const;
+
+  Kind kind_;
+  std::vector<int> heights_;
+  int periods_;
+};
+
+class GraphDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kObjectName = "GRAPHDLG";
+  GraphDialog(const ScheduleTable& table, const EngineState& s, QWidget* parent);
+};
+
+}  // namespace numora

@@ -1,0 +1,165 @@
+#include "windows/schedule_print.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/texts.h"
+#include "windows/schedule_export.h"
+
+namespace numora {
+namespace {
+
+constexpr int kProgramNameText = 11001;
+
+QString Formatted(int text, int a, int b) {
+  char line[160];
+  std::snprintf(line, sizeof line, LoadText(text), a, b);
+  return QString::fromUtf8(line);
+}
+
+// The progress box: printer, page being printed, and a button that cancels the job.
+class PrintProgress final : public QDialog {
+ public:
+  PrintProgress(QWidget* owner, const QString& printerLine) : QDialog(owner) {
+    setObjectName(QStringLiteral("PRINTDLGPROC"));
+    setWindowTitle(QStringLiteral("Imprimindo..."));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* printer = new QLabel(printerLine);
+    printer->setAlignment(Qt::AlignHCenter);
+    page_ = new QLabel;
+    page_->setAlignment(Qt::AlignHCenter);
+    page_->setObjectName(QStringLiteral("page"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancela"));
+    cancel->setDefault(true);
+    layout->addWidget(printer);
+    layout->addWidget(page_);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    connect(cancel, &QPushButton::clicked, this, &PrintProgress::reject);
+    connect(this, &QDialog::rejected, this, [this] { cancelled_ = true; });
+  }
+  void ShowPage(int page, int pages) {
+    page_->setText(Formatted(7003, page, pages));
+    QApplication::processEvents();
+  }
+  bool Cancelled() const { return cancelled_; }
+
+ private:
+  QLabel* page_;
+  bool cancelled_ = false;
+};
+
+// The print text in printed lines: carriage returns become blanks, and a line wider than the
+// page goes on in the next line.
+QStringList PrintedLines(const QString& text, int perLine) {
+  QStringList lines;
+  QString current;
+  for (QChar c : text) {
+    if (c == QLatin1Char('\n')) {
+      lines.append(current);
+      current.clear();
+      continue;
+    }
+    if (current.size() >= perLine) {
+      lines.append(current);
+      current.clear();
+    }
+    current.append(c == QLatin1Char('\r') ? QLatin1Char(' ') : c);
+  }
+  if (!current.isEmpty()) lines.append(current);
+  return lines;
+}
+
+int WidestLine(const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, static_cast<int>(line.size()));
+  return widest;
+}
+
+}  // namespace
+
+bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owner,
+                       const QString& printerLine) {
+  const QString text = QString::fromStdString(utf8);
+  char name[160];
+  std::snprintf(name, sizeof name, LoadText(7002), LoadText(kProgramNameText));
+  printer.setDocName(QString::fromUtf8(name));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(10);
+  painter.setFont(font);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int h = metrics.lineSpacing();
+  const int charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+  const QRect page = painter.viewport();
+  const int perLine = std::max(1, page.width() / charWidth);
+  const int margin =
+      std::clamp((perLine - WidestLine(text)) * charWidth / 2, 0, printer.logicalDpiX());
+  const int perPage = std::max(1, page.height() / h - 2);
+  const QStringList lines = PrintedLines(text, perLine);
+  const int pages = std::max(1, (static_cast<int>(lines.size()) + perPage - 1) / perPage);
+
+  PrintProgress progress(owner,
+                         printerLine.isEmpty() ? QString::fromUtf8(LoadText(7001)) : printerLine);
+  progress.show();
+  bool ok = true;
+  int next = 0;
+  for (int p = 1; p <= pages && ok; ++p) {
+    progress.ShowPage(p, pages);
+    const QString footer = Formatted(7017, p, pages);
+    painter.drawText(page.width() / 2 - footer.size() * charWidth / 2,
+                     page.height() - h + metrics.ascent(), footer);
+    for (int row = 0; row < perPage && next < lines.size(); ++row, ++next)
+      painter.drawText(margin, h * row + metrics.ascent(), lines[next]);
+    QApplication::processEvents();
+    if (progress.Cancelled()) {
+      ok = false;
+    } else if (p < pages && !printer.newPage()) {
+      ok = false;
+    }
+  }
+  if (!ok) printer.abort();
+  if (!painter.end()) ok = false;
+  return ok;
+}
+
+void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, owner);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::string text;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    text = RenderSchedule(snapshot, ScheduleTextFormat::Print);
+    QApplication::restoreOverrideCursor();
+  }
+  if (text.empty()) return;
+  QString line = printer.printerName();
+  if (!line.isEmpty() && !printer.outputFileName().isEmpty())
+    line += QString::fromUtf8(LoadText(7000)) + printer.outputFileName();
+  if (owner) owner->setEnabled(false);
+  const bool printed = PrintScheduleText(printer, text, owner, line);
+  if (owner) owner->setEnabled(true);
+  if (!printed) {
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, QString(), QString::fromUtf8(LoadText(7004)),
+                    QMessageBox::Ok, owner);
+    box.exec();
+  }
+}
+
+}  // namespace numora

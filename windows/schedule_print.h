@@ -1,0 +1,24 @@
+// Printing the schedule: the clipboard's text with blanks between the columns, in a
+// fixed-pitch face, centred on the page as a block (never more than an inch from the left
+// edge), with a footer "Página p de N" on every page and a progress box that can cancel.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace numora {
+
+struct ScheduleSnapshot;
+
+// Asks for a printer and prints the schedule of the snapshot; tells the user when it fails.
+void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot);
+
+// Prints text on a printer that is set up; the progress box (owned by owner, which is disabled
+// meanwhile) shows printerLine. Returns false when the job failed or was cancelled.
+bool PrintScheduleText(QPrinter& printer, const std::string& text, QWidget* owner,
+                       const QString& printerLine);
+
+}  // namespace numora
