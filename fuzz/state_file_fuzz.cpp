@@ -53,7 +53,7 @@ class ReplayShell final : public numora::Shell, public numora::DisplayModel {
   }
 
  private:
-  void Dispatch(int code, int16_t source) {
+  void Dispatch(int code, numora::KeySource source) {
     engine_.state.keySource = source;
     numora::DispatchKey(engine_, code);
   }
