@@ -11,8 +11,8 @@
 namespace numora {
 
 struct Engine {
-  MachineState m;
-  EngineState s;
+  MachineState machine;
+  EngineState state;
   DisplayModel* display = nullptr;  // null until the display window exists
   Shell* shell = &NullShell();
   uint16_t pendingAnnunciators = 0;  // bits waiting for a display window
@@ -20,13 +20,6 @@ struct Engine {
   // Connects the display; a display created now adopts the pending annunciator bits.
   void AttachDisplay(DisplayModel* model);
   void AttachShell(Shell* s) { shell = s ? s : &NullShell(); }
-
-  // Accessors the shell and the program runner use.
-  int16_t GetEntryState() const { return s.entryState; }
-  void SetEntryState(int16_t value) { s.entryState = value; }
-  int16_t GetRunState() const { return s.runState; }
-  void SetRunState(int16_t value) { s.runState = value; }
-  int16_t GetPrefix() const { return s.prefix; }
 };
 
 }  // namespace numora

@@ -381,7 +381,7 @@ bool ReadProgramListing(std::string_view text, ProgramSteps& prog, ListingProble
 bool ExportProgram(const Engine& e, const char* fileName, int& reason) {
   int error = 0;
   reason = 0;
-  if (WriteFileAtomically(fileName, ProgramListing(e.m.prog), error)) return true;
+  if (WriteFileAtomically(fileName, ProgramListing(e.machine.prog), error)) return true;
   reason = SaveReasonOf(error);
   return false;
 }
@@ -397,11 +397,11 @@ bool ImportProgram(Engine& e, const char* fileName, std::string& message, const 
     message = Format(LoadText(kLineProblemText), shownName, problem.line, problem.reason.c_str());
     return false;
   }
-  std::memcpy(e.m.prog, prog, sizeof prog);
+  std::memcpy(e.machine.prog, prog, sizeof prog);
   // The old place and a half-typed step belong to the program that is gone.
-  e.m.pc = 0;
-  e.s.recorder = ProgramRecorder{};
-  if (e.s.entryState == kProgramMode) ShowStep(e, 0);
+  e.machine.pc = 0;
+  e.state.recorder = ProgramRecorder{};
+  if (e.state.entryState == kProgramMode) ShowStep(e, 0);
   return true;
 }
 

@@ -16,7 +16,7 @@
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/state_file.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -47,7 +47,7 @@ TEST(ProgramListingTest, WritesTheHeaderAndOneAlignedLinePerStep) {
   Record(c,
          "5 STO + 5 f FV g RDN 0 1 RCL g n STO . 3 g R/S R/S 1/x g x<>y CHS STO / 9 . RCL 0 "
          "f 3 f . f SST");
-  EXPECT_EQ(ProgramListing(c.engine.m.prog),
+  EXPECT_EQ(ProgramListing(c.engine.machine.prog),
             "numora-program 1\n"
             "01  5         5\n"
             "02  44 40 5   STO + 5\n"
@@ -97,8 +97,8 @@ TEST(ProgramListingTest, EveryRecordableStepComesBackAndItsNamesRecordIt) {
     const std::string names = line.substr(14, line.size() - 15);
     Calculator c;
     Record(c, names);
-    ASSERT_EQ(c.engine.m.prog[1], step) << line;
-    ASSERT_EQ(c.engine.m.prog[2], 0u) << line;
+    ASSERT_EQ(c.engine.machine.prog[1], step) << line;
+    ASSERT_EQ(c.engine.machine.prog[2], 0u) << line;
   }
 }
 
@@ -218,14 +218,14 @@ TEST_F(ListingFileTest, ExportThenImportGivesTheSameProgramFromTheTop) {
   int reason = -1;
   ASSERT_TRUE(ExportProgram(from.engine, path.c_str(), reason));
   EXPECT_EQ(reason, 0);
-  EXPECT_EQ(ReadFile(path), ProgramListing(from.engine.m.prog));
+  EXPECT_EQ(ReadFile(path), ProgramListing(from.engine.machine.prog));
 
   Calculator to;
   to.Keys("f R/S 5 5 SST");  // in program mode at step 01, of another program
   std::string message;
   ASSERT_TRUE(ImportProgram(to.engine, path.c_str(), message)) << message;
-  EXPECT_EQ(Steps(to.engine.m.prog), Steps(from.engine.m.prog));
-  EXPECT_EQ(to.engine.m.pc, 0);
+  EXPECT_EQ(Steps(to.engine.machine.prog), Steps(from.engine.machine.prog));
+  EXPECT_EQ(to.engine.machine.pc, 0);
   EXPECT_EQ(to.Text(), " 00 -");
   to.Keys("SST");
   EXPECT_EQ(to.Text(), " 01 -            1");
@@ -234,14 +234,14 @@ TEST_F(ListingFileTest, ExportThenImportGivesTheSameProgramFromTheTop) {
 TEST_F(ListingFileTest, ARefusedFileSaysWhereAndChangesNothing) {
   Calculator c;
   Record(c, "7 ENTER");
-  const std::vector<uint32_t> before = Steps(c.engine.m.prog);
+  const std::vector<uint32_t> before = Steps(c.engine.machine.prog);
   const std::string path = Path("bad.prg");
   WriteFile(path, "numora-program 1\n01  40  +\n02  STO\n");
   std::string message;
   EXPECT_FALSE(ImportProgram(c.engine, path.c_str(), message));
   EXPECT_EQ(message,
             "Não pode importar: " + path + "\nLinha 3: a gravação não faz o passo \"STO\"");
-  EXPECT_EQ(Steps(c.engine.m.prog), before);
+  EXPECT_EQ(Steps(c.engine.machine.prog), before);
 
   // No file, and a folder: the reason instead of a line.
   EXPECT_FALSE(ImportProgram(c.engine, Path("none.prg").c_str(), message));
@@ -253,7 +253,7 @@ TEST_F(ListingFileTest, ARefusedFileSaysWhereAndChangesNothing) {
   WriteFile(path, "numora-program 1\n" + std::string(kListingSizeLimit, '#'));
   EXPECT_FALSE(ImportProgram(c.engine, path.c_str(), message));
   EXPECT_NE(message.find("grande demais"), std::string::npos) << message;
-  EXPECT_EQ(Steps(c.engine.m.prog), before);
+  EXPECT_EQ(Steps(c.engine.machine.prog), before);
 }
 
 TEST_F(ListingFileTest, AFailedExportKeepsTheOldFileAndSaysWhy) {

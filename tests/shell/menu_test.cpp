@@ -17,6 +17,7 @@
 #include "engine/program_listing.h"
 #include "engine/state_file.h"
 #include "shell/converter_start.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -97,33 +98,33 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
 }
 
 TEST_F(Menu, CopyWritesXWithFifteenDigitsAndPasteLiftsTheStack) {
-  engine.m.x = 1.0L / 3;
+  engine.machine.x = 1.0L / 3;
   window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
   EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
 
-  engine.m.x = 7;
-  engine.m.y = 8;
-  engine.m.z = 9;
+  engine.machine.x = 7;
+  engine.machine.y = 8;
+  engine.machine.z = 9;
   QApplication::clipboard()->setText(" 1,234.5\n");
   Prepare("&Editar");
   EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
   Item(kCmdPaste)->trigger();
-  EXPECT_EQ(engine.m.x, 1234.5L);
-  EXPECT_EQ(engine.m.y, 7);
-  EXPECT_EQ(engine.m.z, 8);
-  EXPECT_EQ(engine.m.t, 9);
+  EXPECT_EQ(engine.machine.x, 1234.5L);
+  EXPECT_EQ(engine.machine.y, 7);
+  EXPECT_EQ(engine.machine.z, 8);
+  EXPECT_EQ(engine.machine.t, 9);
   EXPECT_EQ(DisplayText(), " 1,234.50");
 }
 
 TEST_F(Menu, PasteIsGreyedAndDoesNothingForTextThatIsNoNumber) {
-  engine.m.x = 5;
+  engine.machine.x = 5;
   for (const QString& text : {QString("12abc"), QString(100, '1'), QString("1E99999"), QString()}) {
     QApplication::clipboard()->setText(text);
     Prepare("&Editar");
     EXPECT_FALSE(Item(kCmdPaste)->isEnabled()) << text.toStdString();
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-    EXPECT_EQ(engine.m.x, 5) << text.toStdString();
-    EXPECT_EQ(engine.m.y, 0);
+    EXPECT_EQ(engine.machine.x, 5) << text.toStdString();
+    EXPECT_EQ(engine.machine.y, 0);
   }
   QApplication::clipboard()->setText(QString(99, '1'));  // the longest text read
   Prepare("&Editar");
@@ -132,7 +133,7 @@ TEST_F(Menu, PasteIsGreyedAndDoesNothingForTextThatIsNoNumber) {
   Prepare("&Editar");
   EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
   window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-  EXPECT_EQ(engine.m.x, 0);  // only blanks: zero
+  EXPECT_EQ(engine.machine.x, 0);  // only blanks: zero
 }
 
 struct PasteCase {
@@ -145,9 +146,9 @@ struct PasteCase {
 void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
   for (const PasteCase& c : cases) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.text));
-    engine.m.x = -1;
+    engine.machine.x = -1;
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-    EXPECT_EQ(engine.m.x, c.value) << c.text;
+    EXPECT_EQ(engine.machine.x, c.value) << c.text;
   }
 }
 
@@ -224,7 +225,7 @@ TEST(ConverterProgram, IsFoundBesideTheCalculatorOrInTheBuildTree) {
 
 TEST_F(Menu, SaveAsWritesTheChosenFileWithItsSuffixAndOpenReadsItBack) {
   QTemporaryDir dir;
-  engine.m.reg[3] = 42;
+  engine.machine.reg[3] = 42;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "SaveStateFileAs");
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Numora Files(*.FIN)", "All Files (*.*)"}));
@@ -235,14 +236,14 @@ TEST_F(Menu, SaveAsWritesTheChosenFileWithItsSuffixAndOpenReadsItBack) {
   window.OnCommand(kCmdSaveAs, CommandOrigin::Menu);
   ASSERT_TRUE(QFile::exists(dir.filePath("week.FIN")));
 
-  engine.m.reg[3] = 0;
+  engine.machine.reg[3] = 0;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "OpenStateFile");
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     ChooseFile(dialog, dir.filePath("week.FIN"));
   });
   window.OnCommand(kCmdOpen, CommandOrigin::Menu);
-  EXPECT_EQ(engine.m.reg[3], 42);
+  EXPECT_EQ(engine.machine.reg[3], 42);
 }
 
 // A folder in a place that is a file: no user, root included, can write there.
@@ -253,7 +254,7 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   const QString target = blocked + "/day.FIN";
-  engine.m.reg[0] = 7;
+  engine.machine.reg[0] = 7;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     ChooseFile(dialog, target);
     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
@@ -271,38 +272,44 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   Engine reread;
   int error = 0;
   ASSERT_TRUE(LoadStateFile(reread, QFile::encodeName(target).constData(), error));
-  EXPECT_EQ(reread.m.reg[0], 7);
+  EXPECT_EQ(reread.machine.reg[0], 7);
 }
 
+// The file dialogs of the program listings are awaited with WithModal, so that the watch for
+// stray dialogs never races them.
 TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
   QTemporaryDir dir;
-  engine.m.prog[1] = MakeStep(0, kKeySto, kKey5);
-  engine.m.prog[2] = MakeStep(kPrefixG, kKeyRollDown, 1);
-  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
-    EXPECT_EQ(dialog.objectName(), "ExportProgram");
-    EXPECT_EQ(dialog.windowTitle(), "Exportar Programa");
-    EXPECT_EQ(dialog.nameFilters(),
-              (QStringList{"Listagens de Programa (*.prg)", "Todos os Arquivos (*)"}));
-    EXPECT_EQ(dialog.defaultSuffix(), "prg");
-    ChooseFile(dialog, dir.filePath("loop"));
-  });
-  window.OnCommand(kCmdExportProgram, CommandOrigin::Menu);
+  engine.machine.prog[1] = MakeStep(0, kKeySto, kKey5);
+  engine.machine.prog[2] = MakeStep(kPrefixG, kKeyRollDown, 1);
+  test::WithModal([&] { window.OnCommand(kCmdExportProgram, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->objectName(), "ExportProgram");
+                    EXPECT_EQ(dialog->windowTitle(), "Exportar Programa");
+                    EXPECT_EQ(dialog->nameFilters(), (QStringList{"Listagens de Programa (*.prg)",
+                                                                  "Todos os Arquivos (*)"}));
+                    EXPECT_EQ(dialog->defaultSuffix(), "prg");
+                    ChooseFile(*dialog, dir.filePath("loop"));
+                  });
   QFile written(dir.filePath("loop.prg"));
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll().toStdString(), ProgramListing(engine.m.prog));
+  EXPECT_EQ(written.readAll().toStdString(), ProgramListing(engine.machine.prog));
 
-  const ProgramSteps& prog = engine.m.prog;
+  const ProgramSteps& prog = engine.machine.prog;
   const std::vector<uint32_t> exported(std::begin(prog), std::end(prog));
-  engine.m.prog[1] = engine.m.prog[2] = 0;
-  engine.m.pc = 2;
-  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
-    EXPECT_EQ(dialog.objectName(), "ImportProgram");
-    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-    ChooseFile(dialog, dir.filePath("loop.prg"));
-  });
-  window.OnCommand(kCmdImportProgram, CommandOrigin::Menu);
+  engine.machine.prog[1] = engine.machine.prog[2] = 0;
+  engine.machine.pc = 2;
+  test::WithModal([&] { window.OnCommand(kCmdImportProgram, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->objectName(), "ImportProgram");
+                    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+                    ChooseFile(*dialog, dir.filePath("loop.prg"));
+                  });
   EXPECT_EQ(std::vector<uint32_t>(std::begin(prog), std::end(prog)), exported);
-  EXPECT_EQ(engine.m.pc, 0);
+  EXPECT_EQ(engine.machine.pc, 0);
 }
 
 TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
@@ -311,22 +318,24 @@ TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("numora-program 1\n01  40  +\n02  STO 77\n");
   bad.close();
-  engine.m.prog[1] = MakeStep(0, 0, kKeyChs);
-  bool shown = false;
-  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
-    ChooseFile(dialog, bad.fileName());
-    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
-      shown = true;
-      EXPECT_EQ(box.objectName(), "ImportFailure");
-      EXPECT_EQ(box.windowTitle(), "NUMORA");
-      EXPECT_EQ(box.text(), "Não pode importar: bad.prg\nLinha 3: tecla desconhecida: \"77\"");
-      box.button(QMessageBox::Ok)->click();
-    });
-  });
-  window.OnCommand(kCmdImportProgram, CommandOrigin::Menu);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(engine.m.prog[1], MakeStep(0, 0, kKeyChs));
-  EXPECT_EQ(engine.m.prog[2], 0u);
+  engine.machine.prog[1] = MakeStep(0, 0, kKeyChs);
+  QString shown;
+  test::WithModal([&] { window.OnCommand(kCmdImportProgram, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    // The message box comes while WithModal still waits: no stray dialog.
+                    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+                      EXPECT_EQ(box.objectName(), "ImportFailure");
+                      EXPECT_EQ(box.windowTitle(), "NUMORA");
+                      shown = box.text();
+                      box.button(QMessageBox::Ok)->click();
+                    });
+                    ChooseFile(*dialog, bad.fileName());
+                  });
+  EXPECT_EQ(shown, "Não pode importar: bad.prg\nLinha 3: tecla desconhecida: \"77\"");
+  EXPECT_EQ(engine.machine.prog[1], MakeStep(0, 0, kKeyChs));
+  EXPECT_EQ(engine.machine.prog[2], 0u);
 }
 
 }  // namespace
