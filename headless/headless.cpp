@@ -378,7 +378,7 @@ constexpr const char* kUsage =
     "              [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule FORMAT [--sac]\n"
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
-    "       numora [--keys \"TOKENS\"] [--load-program FILE] --list-program\n"
+    "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"
     "       numora --help | --version\n";
 
