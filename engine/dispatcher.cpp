@@ -365,6 +365,27 @@ void HandleKey(Engine& e, int code) {
   RefreshDisplay(e);
 }
 
+// What the key recorder sees before a key.
+KeyReport ReportBefore(const Engine& e, int code) {
+  KeyReport r;
+  r.code = code;
+  r.prefix = e.s.prefix;
+  r.entryState = e.s.entryState;
+  r.runState = e.s.runState;
+  r.keySource = e.s.keySource;
+  r.fixDigits = e.s.fixDigits;
+  r.sciDisplay = e.s.sciDisplay;
+  r.beginMode = e.s.beginMode;
+  r.dateMode = e.s.dateMode;
+  r.cFlag = e.s.cFlag;
+  r.finKeyMode = e.s.finKeyMode;
+  r.x = e.m.x;
+  return r;
+}
+
+void HandleDispatchedKey(Engine& e, int code);
+void HandleBackspace(Engine& e);
+
 }  // namespace
 
 Real NumberTextValue(const Engine& e) {
@@ -415,6 +436,29 @@ void DigitEntry(Engine& e, int digit) {
 }
 
 void DispatchKey(Engine& e, int code) {
+  if (!e.keyRecorder) {
+    HandleDispatchedKey(e, code);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, code);
+  HandleDispatchedKey(e, code);
+  e.keyRecorder->KeyHandled(e, before);
+}
+
+void BackspaceKey(Engine& e) {
+  if (!e.keyRecorder) {
+    HandleBackspace(e);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, kCmdBackspace);
+  HandleBackspace(e);
+  e.keyRecorder->KeyHandled(e, before);
+}
+
+namespace {
+
+// DispatchKey without the recorder.
+void HandleDispatchedKey(Engine& e, int code) {
   if (e.s.entryState == kStartup) {
     e.s.annunciators = ReadAnnunciators(e);
     e.s.entryState = kIdle;
@@ -452,7 +496,8 @@ void DispatchKey(Engine& e, int code) {
   }
 }
 
-void BackspaceKey(Engine& e) {
+// BackspaceKey without the recorder.
+void HandleBackspace(Engine& e) {
   ClearPrefix(e);
   if (e.s.entryState == kErrorShown) {
     ClearError(e);
@@ -496,6 +541,8 @@ void BackspaceKey(Engine& e) {
   ShowTypedNumber(e);
 }
 
+}  // namespace
+
 void StopProgram(Engine& e) {
   if (e.s.runState != kRunning) return;
   e.s.runState = kStopped;
@@ -503,6 +550,7 @@ void StopProgram(Engine& e) {
   e.s.entryState = kIdle;
   ShowX(e);
   e.shell->FocusMainWindow();
+  if (e.keyRecorder) e.keyRecorder->RunMayHaveStopped(e);
 }
 
 void ClearError(Engine& e) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/display_model.h"
+#include "engine/key_recorder.h"
 #include "engine/machine_state.h"
 #include "engine/shell.h"
 
@@ -15,7 +16,8 @@ struct Engine {
   EngineState s;
   DisplayModel* display = nullptr;  // null until the display window exists
   Shell* shell = &NullShell();
-  uint16_t pendingAnnunciators = 0;  // bits waiting for a display window
+  uint16_t pendingAnnunciators = 0;    // bits waiting for a display window
+  KeyRecorder* keyRecorder = nullptr;  // told of every key handled; null when none listens
 
   // Connects the display; a display created now adopts the pending annunciator bits.
   void AttachDisplay(DisplayModel* model);
