@@ -87,6 +87,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   programTimer_.setInterval(0);
   connect(&programTimer_, &QTimer::timeout, this, &MainWindow::RunProgramSteps);
   qApp->installEventFilter(this);
+  // The paper tape opens again when it was open at the end of the last run.
+  QMetaObject::invokeMethod(dataWindows_, &DataWindows::RestoreTape, Qt::QueuedConnection);
   // Opening the sound device takes a moment: it waits until the window is up.
   QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }

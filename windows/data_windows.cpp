@@ -1,5 +1,8 @@
 #include "windows/data_windows.h"
 
+#include "platform/config_paths.h"
+#include "platform/profile.h"
+
 #include "engine/dispatcher.h"
 #include "engine/engine.h"
 #include "windows/cash_flow_editor.h"
@@ -7,14 +10,32 @@
 #include "windows/register_editor.h"
 #include "windows/stack_viewer.h"
 #include "windows/stat_viewer.h"
+#include "windows/tape_window.h"
 
 namespace numora {
+namespace {
+
+// NUMORA.INI, [Options] Tape=1 while the tape is open.
+constexpr char kSettingsFile[] = "NUMORA.INI";
+constexpr char kTapeSection[] = "Options";
+constexpr char kTapeKey[] = "Tape";
+
+QString SettingsPath() {
+  return platform::ConfigFilePath(QString::fromLatin1(kSettingsFile));
+}
+
+}  // namespace
 
 DataWindows::DataWindows(Engine& engine, QWidget& mainWindow)
     : QObject(&mainWindow), engine_(engine), mainWindow_(mainWindow) {}
 
+DataWindows::~DataWindows() {
+  if (engine_.keyRecorder == &tape_) engine_.keyRecorder = nullptr;
+}
+
 bool DataWindows::IsViewerCommand(int command) {
-  return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer;
+  return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer ||
+         command == kCmdTape;
 }
 
 bool DataWindows::Handles(int command) {
@@ -22,7 +43,9 @@ bool DataWindows::Handles(int command) {
 }
 
 void DataWindows::Command(int command) {
-  if (IsViewerCommand(command)) {
+  if (command == kCmdTape) {
+    ToggleTape();
+  } else if (IsViewerCommand(command)) {
     ToggleViewer(command);
   } else if (Handles(command)) {
     RunEditor(command);
@@ -38,6 +61,7 @@ const QPointer<Viewer>& DataWindows::Slot(int command) const {
 }
 
 bool DataWindows::IsOpen(int command) const {
+  if (command == kCmdTape) return tapeWindow_ && !tapeWindow_->isHidden();
   // A closed viewer is hidden at once and destroyed a moment later.
   return IsViewerCommand(command) && Slot(command) && !Slot(command)->isHidden();
 }
@@ -84,6 +108,46 @@ void DataWindows::CloseViewers() {
   for (Viewer* viewer : {stack_.data(), finReg_.data(), stat_.data()}) {
     if (viewer) viewer->close();
   }
+  closingWithCalculator_ = true;
+  if (tapeWindow_) tapeWindow_->close();
+}
+
+// The tape keeps its lines while its window is closed; it records only while it is open, so
+// that a closed tape costs the keys nothing.
+void DataWindows::ToggleTape() {
+  if (IsOpen(kCmdTape)) {
+    tapeWindow_->close();
+    return;
+  }
+  auto* window = new TapeWindow(tape_, mainWindow_);
+  tapeWindow_ = window;
+  engine_.keyRecorder = &tape_;
+  tape_.SetWrittenListener([this] {
+    if (tapeWindow_) tapeWindow_->RequestRefresh();
+  });
+  connect(window, &QDialog::finished, this, [this] {
+    engine_.keyRecorder = nullptr;
+    tape_.SetWrittenListener(nullptr);
+    if (!closingWithCalculator_) RememberTapeOpen(false);
+  });
+  window->Open();
+  RememberTapeOpen(true);
+}
+
+void DataWindows::RestoreTape() {
+  const platform::ProfileFile profile(SettingsPath());
+  if (profile.ReadInt(kTapeSection, kTapeKey, 0) != 0 && !IsOpen(kCmdTape)) ToggleTape();
+}
+
+// Written at once, so that the state survives a crash; a settings file that cannot be
+// written only loses this setting.
+void DataWindows::RememberTapeOpen(bool open) {
+  platform::ProfileFile profile(SettingsPath());
+  if (profile.ReadInt(kTapeSection, kTapeKey, 0) == (open ? 1 : 0) &&
+      profile.HasKey(kTapeSection, kTapeKey))
+    return;
+  profile.WriteString(kTapeSection, kTapeKey, open ? QStringLiteral("1") : QStringLiteral("0"));
+  profile.Save();
 }
 
 }  // namespace numora
