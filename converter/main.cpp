@@ -9,6 +9,7 @@
 #include "converter/converter_settings.h"
 #include "converter/headless.h"
 #include "converter/mezura_dialog.h"
+#include "converter/owner_link.h"
 #include "converter/owner_window.h"
 #include "converter/start_check.h"
 #include "platform/application_identity.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kEndedExitCode = 1;  // the dialog ran and was closed
 
 int RunDialog(QApplication& app, quint64 owner) {
+  // One converter per calculator, and none that outlives it.
+  mezura::OwnerLink link;
+  if (!link.Attach(owner)) return 0;
   const auto instance = reinterpret_cast<numora::platform::ProgramInstance>(&app);
   const bool controls3d = numora::platform::Load3dControls(instance);
   {
@@ -27,8 +31,10 @@ int RunDialog(QApplication& app, quint64 owner) {
                                  mezura::ConverterSettingsPath(),
                                  numora::platform::FindDataFile("help/mezura.html"), controls3d});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
+    QObject::connect(&link, &mezura::OwnerLink::ownerGone, &dialog, &QDialog::reject);
     dialog.exec();
   }
+  link.HandOverClipboard();
   numora::platform::Unload3dControls(instance);
   return kEndedExitCode;
 }

@@ -67,4 +67,10 @@ std::optional<Real> ParseClipboardNumber(std::string_view text,
   return ReadCleanText(*clean);
 }
 
+std::string ClipboardTextOf(Real x) {
+  char text[64];
+  FormatC(text, sizeof text, "%.*LG", TEXT_DIGITS, x);
+  return text;
+}
+
 }  // namespace numora

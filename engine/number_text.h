@@ -31,4 +31,7 @@ std::optional<Real> ParseNumberText(std::string_view text, const NumberSeparator
 // The clipboard's number: a text under 100 bytes, read as ParseNumberText reads a field.
 std::optional<Real> ParseClipboardNumber(std::string_view text, const NumberSeparators& separators);
 
+// X as the clipboard gets it: "%.*LG" with TEXT_DIGITS, C conventions (1234.5, 1E+100).
+std::string ClipboardTextOf(Real x);
+
 }  // namespace numora

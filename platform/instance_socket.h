@@ -12,6 +12,14 @@ namespace numora::platform {
 inline constexpr char kShowCommand[] = "SHOW";
 // "IS-MAIN-WINDOW <decimal id>": the reply is "YES" when that id is the main window, else "NO".
 inline constexpr char kIsMainWindowCommand[] = "IS-MAIN-WINDOW";
+// "ATTACH <decimal id>": the converter started for that main window stays connected while
+// it runs; the reply is "YES" (or "NO" when the id is not the main window or another
+// converter is attached). The connection closing ends the converter's link either way: the
+// converter ends when the calculator does.
+inline constexpr char kAttachCommand[] = "ATTACH";
+// "CLIPBOARD <text>", on the attached connection only: the converter's copy, which the
+// calculator offers on after the converter has ended. The reply is "OK".
+inline constexpr char kClipboardCommand[] = "CLIPBOARD";
 inline constexpr char kReplyOk[] = "OK";
 inline constexpr char kReplyYes[] = "YES";
 inline constexpr char kReplyNo[] = "NO";

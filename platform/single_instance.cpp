@@ -57,27 +57,44 @@ void SingleInstance::Accept() {
   }
 }
 
+// One reply per line. Every connection but the attached converter's ends after its reply.
 void SingleInstance::Serve(QLocalSocket* socket) {
-  if (!socket->canReadLine()) {
-    if (socket->bytesAvailable() > kMaxLine) socket->abort();
-    return;
+  while (socket->canReadLine()) {
+    const QByteArray line = socket->readLine(kMaxLine + 1).trimmed();
+    socket->write(Answer(line, socket) + '\n');
+    socket->flush();
+    if (socket != converter_) {
+      socket->disconnectFromServer();
+      return;
+    }
   }
-  const QByteArray line = socket->readLine(kMaxLine + 1).trimmed();
-  socket->write(Answer(line) + '\n');
-  socket->flush();
-  socket->disconnectFromServer();
+  if (socket->bytesAvailable() > kMaxLine) socket->abort();
 }
 
-QByteArray SingleInstance::Answer(const QByteArray& line) {
+QByteArray SingleInstance::Answer(const QByteArray& line, QLocalSocket* from) {
   if (line == kShowCommand) {
     if (show_) show_();
     return kReplyOk;
   }
-  const QByteArray prefix = QByteArray(kIsMainWindowCommand) + ' ';
+  const QByteArray isMain = QByteArray(kIsMainWindowCommand) + ' ';
+  const QByteArray attach = QByteArray(kAttachCommand) + ' ';
+  const QByteArray clipboard = QByteArray(kClipboardCommand) + ' ';
   quint64 id = 0;
-  if (line.startsWith(prefix) && ParseWindowId(line.mid(prefix.size()), id) && isMainWindow_ &&
+  if (line.startsWith(isMain) && ParseWindowId(line.mid(isMain.size()), id) && isMainWindow_ &&
       isMainWindow_(id))
     return kReplyYes;
+  if (line.startsWith(attach) && from != nullptr && converter_ == nullptr &&
+      ParseWindowId(line.mid(attach.size()), id) && isMainWindow_ && isMainWindow_(id)) {
+    converter_ = from;
+    connect(from, &QLocalSocket::disconnected, this, [this, from] {
+      if (converter_ == from) converter_ = nullptr;
+    });
+    return kReplyYes;
+  }
+  if (line.startsWith(clipboard) && from != nullptr && from == converter_) {
+    if (clipboard_) clipboard_(QString::fromUtf8(line.mid(clipboard.size())));
+    return kReplyOk;
+  }
   return kReplyNo;
 }
 

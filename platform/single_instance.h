@@ -28,9 +28,15 @@ class SingleInstance final : public QObject {
   void SetShowHandler(std::function<void()> handler) { show_ = std::move(handler); }
   // Given a window id, says whether it is the live main window.
   void SetMainWindowTest(std::function<bool(quint64)> test) { isMainWindow_ = std::move(test); }
+  // Given the text the attached converter hands over when it ends.
+  void SetClipboardHandler(std::function<void(const QString&)> handler) {
+    clipboard_ = std::move(handler);
+  }
 
-  // The reply to one command line (without its line end).
-  QByteArray Answer(const QByteArray& line);
+  bool ConverterAttached() const { return converter_ != nullptr; }
+
+  // The reply to one command line (without its line end) from that connection.
+  QByteArray Answer(const QByteArray& line, QLocalSocket* from = nullptr);
 
  private:
   bool Listen();
@@ -40,6 +46,8 @@ class SingleInstance final : public QObject {
   QLocalServer server_;
   std::function<void()> show_;
   std::function<bool(quint64)> isMainWindow_;
+  std::function<void(const QString&)> clipboard_;
+  QLocalSocket* converter_ = nullptr;  // the attached converter's connection
 };
 
 }  // namespace numora::platform

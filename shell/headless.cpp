@@ -23,6 +23,7 @@
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/state_file.h"
+#include "windows/core/schedule_sheet.h"
 #include "windows/core/schedule_text.h"
 
 namespace numora {
@@ -357,20 +358,51 @@ bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
   return false;
 }
 
+// What --schedule asks for: a layout of the clipboard's, or a spreadsheet file's.
+struct ScheduleRequest {
+  std::string layout;  // text, csv, xlsx, csv-rfc or csv-br; empty: no schedule
+  std::string file;    // where xlsx goes
+  bool sac = false;
+};
+
+bool KnownScheduleLayout(const std::string& layout) {
+  return layout == "text" || layout == "csv" || layout == "xlsx" || layout == "csv-rfc" ||
+         layout == "csv-br";
+}
+
 // The schedule of the financial registers in the clipboard's text or "Csv" layout, with the
-// panel as the dialog writes it in the headless separators. A schedule that cannot be built
-// names the reason on err and writes nothing.
-bool WriteSchedule(Engine& engine, ScheduleTextFormat format, std::ostream& out,
+// panel as the dialog writes it in the headless separators, or as a spreadsheet: CSV on out,
+// XLSX into its file. A schedule that cannot be built names the reason on err and writes
+// nothing.
+bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream& out,
                    std::ostream& err) {
   try {
+    ScheduleParams params = ScheduleParamsFrom(engine.m, engine.s);
+    if (request.sac) params.kind = AmortizationKind::ConstantAmortization;
     ScheduleTable table;
-    if (!BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), table)) {
-      err << kScheduleMemoryText << "\n";
+    if (!BuildSchedule(params, table)) {
+      err << ScheduleRefusal(params) << "\n";
       return false;
     }
-    const ScheduleViewTexts view = MakeScheduleViewTexts(table, engine.m, engine.s, 0);
-    out << BuildScheduleText(format, MakeScheduleSummary(view), &table, engine.s.thousandsSep,
-                             engine.s.decimalSep);
+    if (request.layout == "text" || request.layout == "csv") {
+      const auto format =
+          request.layout == "csv" ? ScheduleTextFormat::Csv : ScheduleTextFormat::Text;
+      const ScheduleViewTexts view = MakeScheduleViewTexts(table, engine.m, engine.s, 0);
+      out << BuildScheduleText(format, MakeScheduleSummary(view), &table, engine.s.thousandsSep,
+                               engine.s.decimalSep);
+      return true;
+    }
+    const Sheet sheet = MakeScheduleSheet(table, engine.m.finN);
+    if (request.layout != "xlsx") {
+      out << ScheduleCsv(sheet, request.layout == "csv-br" ? ScheduleFileFormat::CsvPortuguese
+                                                           : ScheduleFileFormat::CsvRfc4180);
+      return true;
+    }
+    std::string reason;
+    if (!SaveScheduleSheet(sheet, ScheduleFileFormat::Xlsx, request.file, reason)) {
+      err << "numora: cannot write " << request.file << ": " << reason << "\n";
+      return false;
+    }
     return true;
   } catch (const MathError& fault) {
     err << ScheduleFaultText(fault.code) << "\n";
@@ -382,7 +414,8 @@ constexpr const char* kUsage =
     "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
     "              [--timeout SECONDS] [--no-pause]\n"
-    "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule text|csv\n"
+    "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule FORMAT [--sac]\n"
+    "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora --keys -        (tokens read from standard input)\n"
     "       numora --help | --version\n";
 
@@ -391,10 +424,9 @@ struct Option {
   const char* name;
   bool takesValue;
 };
-constexpr Option kHeadlessOptions[] = {{"--keys", true},    {"--print", true},
-                                       {"--load", true},    {"--save", true},
-                                       {"--timeout", true}, {"--no-pause", false},
-                                       {"--schedule", true}};
+constexpr Option kHeadlessOptions[] = {
+    {"--keys", true},    {"--print", true},     {"--load", true},     {"--save", true},
+    {"--timeout", true}, {"--no-pause", false}, {"--schedule", true}, {"--sac", false}};
 // The window's options: its own, then Qt's, which it passes on to Qt (a restored session
 // starts with -session).
 constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
@@ -467,6 +499,9 @@ std::string HelpText() {
          "  --print LIST       comma-separated items to print (default: display)\n"
          "  --timeout SECONDS  stop a running program after that time (exit status 124)\n"
          "  --no-pause         skip the one-second waits of PSE and PREFIX\n"
+         "  --schedule FORMAT  print the amortization schedule after the keys: text, csv,\n"
+         "                     csv-rfc, csv-br, or xlsx FILE (written to FILE)\n"
+         "  --sac              the schedule by constant amortization (SAC), END mode only\n"
          "SIGINT and SIGTERM stop a running program; the items are still printed and the file\n"
          "saved, and the exit status is 128 + the signal.\n";
 }
@@ -530,7 +565,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   std::string loadFile;
   std::string saveFile;
   bool havePrint = false;
-  std::string schedule;
+  ScheduleRequest schedule;
+  bool haveSchedule = false;
   RunLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -538,6 +574,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     if (!option) {
       err << "numora: unknown argument: " << ShownToken(arg) << "\n" << kUsage;
       return 2;
+    }
+    if (arg == "--sac") {
+      schedule.sac = true;
+      continue;
     }
     if (!option->takesValue) {
       limits.noPause = true;  // --no-pause
@@ -555,7 +595,15 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       printList = value;
       havePrint = true;
     } else if (arg == "--schedule") {
-      schedule = value;
+      haveSchedule = true;
+      schedule.layout = value;
+      if (value == "xlsx") {
+        if (i + 1 >= args.size()) {
+          err << "numora: --schedule xlsx needs a file name\n" << kUsage;
+          return 2;
+        }
+        schedule.file = args[++i];
+      }
     } else if (arg == "--load") {
       loadFile = value;
     } else if (arg == "--save") {
@@ -571,13 +619,18 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
                             std::chrono::duration<double>(seconds));
     }
   }
-  if (!schedule.empty() || std::find(args.begin(), args.end(), "--schedule") != args.end()) {
+  if (schedule.sac && !haveSchedule) {
+    err << "numora: --sac needs --schedule\n" << kUsage;
+    return 2;
+  }
+  if (haveSchedule) {
     if (havePrint) {
       err << "numora: --schedule and --print cannot be used together\n" << kUsage;
       return 2;
     }
-    if (schedule != "text" && schedule != "csv") {
-      err << "numora: unknown schedule layout: " << schedule << " (text or csv)\n";
+    if (!KnownScheduleLayout(schedule.layout)) {
+      err << "numora: unknown schedule layout: " << ShownToken(schedule.layout)
+          << " (text, csv, csv-rfc, csv-br or xlsx FILE)\n";
       return 2;
     }
   }
@@ -618,9 +671,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       if (status == 0) status = 2;
     }
   }
-  if (!schedule.empty()) {
-    const auto format = schedule == "csv" ? ScheduleTextFormat::Csv : ScheduleTextFormat::Text;
-    if (status == 0 && !WriteSchedule(engine, format, out, err)) status = 2;
+  if (haveSchedule) {
+    if (status == 0 && !WriteSchedule(engine, schedule, out, err)) status = 2;
     return status;
   }
   for (const std::string& item : items) {

@@ -22,9 +22,12 @@
 #include "shell/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/calculator_face.h"
+#include "shell/clipboard.h"
+#include "shell/converter_start.h"
 #include "shell/help_topics.h"
 #include "shell/key_button.h"
 #include "shell/legend_label.h"
+#include "shell/state_file_dialogs.h"
 #include "shell/step_preview.h"
 #include "windows/data_windows.h"
 #include "windows/schedule_dialog.h"
@@ -57,6 +60,7 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   setWindowTitle("Numora");
   face_ = new CalculatorFace(engine_, ScreenKindOf(screen()), this);
   setCentralWidget(face_);
+  converter_ = new ConverterStarter(*this);
   dataWindows_ = new DataWindows(engine_, *this);
   dataWindows_->SetHelp(
       {[this] { return help_.Present(); }, [this](int topic) { help_.Help(topic, topic); }});
@@ -99,10 +103,36 @@ MainWindow::~MainWindow() {
   engine_.AttachShell(nullptr);
 }
 
+// The menu's commands. A window joins the menu with one row here and one handler.
+const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
+  static const MenuRoute kRoutes[] = {
+      {kCmdOpen, &MainWindow::OpenCommand},
+      {kCmdSaveAs, &MainWindow::SaveAsCommand},
+      {kCmdExit, &MainWindow::ExitCommand},
+      {kCmdCopy, &MainWindow::CopyCommand},
+      {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdEditRegisters, &MainWindow::DataWindowCommand},
+      {kCmdEditCashFlows, &MainWindow::DataWindowCommand},
+      {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdSchedule, &MainWindow::ScheduleCommand},
+      {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
+      {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
+      {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
+      {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
+      {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
+      {kCmdHelpOnHelp, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
+      {kCmdAbout, &MainWindow::AboutCommand},
+  };
+
+  for (const MenuRoute& route : kRoutes)
+    if (route.command == command) return &route;
+  return nullptr;
+}
+
 bool MainWindow::IsAvailableMenuCommand(int command) {
-  return command == kCmdExit || command == kCmdKeyClicks || command == kCmdAbout ||
-         command == kCmdHelpIndex || command == kCmdHelpMode || command == kCmdHelpOnHelp ||
-         command == kCmdSchedule || DataWindows::Handles(command);
+  return FindRoute(command) != nullptr;
 }
 
 void MainWindow::CheckSoundSystem() {
@@ -123,6 +153,28 @@ void MainWindow::SetKeyClicks(bool on) {
   keyClicks_ = on && soundPresent_;
   if (!keyClicks_) clickSound_.Close();
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+}
+
+// The index (6001) or help on help (6003).
+void MainWindow::HelpCommand(int command) {
+  help_.Help(command, command);
+}
+
+void MainWindow::ScheduleCommand(int) {
+  ScheduleDialog::Open(engine_, this);
+}
+
+void MainWindow::DataWindowCommand(int command) {
+  dataWindows_->Command(command);
+}
+
+bool MainWindow::ViewerOpen(int command) const {
+  return dataWindows_->IsOpen(command);
+}
+
+void MainWindow::KeyClicksCommand(int) {
+  SetKeyClicks(!keyClicks_);
+  if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
 }
 
 void MainWindow::Click() {
@@ -152,14 +204,7 @@ void MainWindow::BuildMenu() {
     // Opening a menu stops a running program before anything else.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
-      // Without the help documents their items are grayed.
-      const bool help = help_.Present();
-      for (QAction* action : menu->actions()) {
-        const int command = action->data().toInt();
-        if (command >= kCmdHelpIndex && command <= kCmdHelpOnHelp) action->setEnabled(help);
-        if (DataWindows::IsViewerCommand(command))
-          action->setChecked(dataWindows_->IsOpen(command));
-      }
+      PrepareMenu(*menu);
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
       if (const int command = action->data().toInt()) lastMenuItem_ = command;
@@ -171,10 +216,9 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
-      action->setCheckable(DataWindows::IsViewerCommand(entry->command));
+      action->setCheckable(FindRoute(entry->command)->checked != nullptr);
       const int command = entry->command;
       if (command == kCmdKeyClicks) {
-        action->setCheckable(true);
         action->setChecked(keyClicks_);
         keyClicksAction_ = action;
       }
@@ -182,6 +226,79 @@ void MainWindow::BuildMenu() {
               [this, command] { OnCommand(command, CommandOrigin::Menu); });
     }
   }
+}
+
+// Items are greyed or checked as the calculator is now, each time their menu opens.
+void MainWindow::PrepareMenu(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    const MenuRoute* route = FindRoute(action->data().toInt());
+    if (route == nullptr) continue;
+    action->setEnabled(route->enabled == nullptr || (this->*route->enabled)(route->command));
+    if (route->checked != nullptr) action->setChecked((this->*route->checked)(route->command));
+  }
+}
+
+void MainWindow::OpenCommand(int) {
+  OpenStateFileDialog(engine_, *this);
+}
+
+void MainWindow::SaveAsCommand(int) {
+  SaveStateFileAsDialog(engine_, *this);
+}
+
+void MainWindow::ExitCommand(int) {
+  close();
+}
+
+void MainWindow::CopyCommand(int) {
+  CopyX(engine_);
+}
+
+void MainWindow::PasteCommand(int) {
+  PasteIntoX(engine_, PasteSeparators(numberLocale_).Get());
+}
+
+bool MainWindow::CanPaste(int) const {
+  return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
+}
+
+void MainWindow::AlwaysOnTopCommand(int) {
+  settings_.alwaysOnTop = !settings_.alwaysOnTop;
+  ApplyAlwaysOnTop();
+}
+
+void MainWindow::ApplyAlwaysOnTop() {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == settings_.alwaysOnTop) return;
+  const bool shown = isVisible();
+  // Changing the flags hides the window; the same position and size come back.
+  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
+  if (shown) show();
+}
+
+void MainWindow::ConverterCommand(int) {
+  converter_->Start();
+}
+
+bool MainWindow::ConverterPresent(int) const {
+  return !FindConverter().isEmpty();
+}
+
+void MainWindow::ApplySettings(const CalculatorSettings& settings) {
+  settings_ = settings;
+  face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
+  ApplyAlwaysOnTop();
+  SetKeyClicks(settings_.keyClicks);
+}
+
+CalculatorSettings MainWindow::CurrentSettings() const {
+  CalculatorSettings settings = settings_;
+  settings.keyClicks = keyClicks_;
+  const QRect rect = geometry();
+  settings.rect = {x(), y(), rect.width(), rect.height()};
+  const PadFonts& fonts = face_->Objects().Fonts();
+  if (!fonts.faceUsed.isEmpty()) settings.faceUsed = fonts.faceUsed;
+  if (!fonts.symbolFaceName.isEmpty()) settings.symbolFont = fonts.symbolFaceName;
+  return settings;
 }
 
 bool MainWindow::ProgramRunning() const {
@@ -226,18 +343,12 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
     ShowHelpFor(command);
     return;
   }
-  if (origin == CommandOrigin::Menu && IsAvailableMenuCommand(command)) {
-    if (command == kCmdExit) close();
-    if (command == kCmdSchedule) ScheduleDialog::Open(engine_, this);
-    if (DataWindows::Handles(command)) dataWindows_->Command(command);
-    if (command == kCmdHelpIndex || command == kCmdHelpOnHelp) help_.Help(command, command);
-    if (command == kCmdHelpMode) EnterHelpMode();
-    if (command == kCmdKeyClicks) {
-      SetKeyClicks(!keyClicks_);
-      if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
+  if (origin != CommandOrigin::Replay) {
+    if (const MenuRoute* route = FindRoute(command)) {
+      (this->*route->run)(command);
+      emit stateChanged();
+      return;
     }
-    if (command == kCmdAbout) ShowAbout();
-    return;
   }
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
 }
@@ -332,6 +443,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   LeaveHelpMode();
   help_.Quit();
   programTimer_.stop();
+  emit closing();
   dataWindows_->CloseViewers();
   if (keyClicks_) clickSound_.Stop();
   face_->Objects().Drop();

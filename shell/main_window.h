@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 
 class QKeyEvent;
@@ -13,11 +14,13 @@ class QMenu;
 #include "engine/shell.h"
 #include "platform/sound.h"
 #include "shell/calculator_help.h"
+#include "shell/settings.h"
 
 namespace numora {
 
 struct Engine;
 class CalculatorFace;
+class ConverterStarter;
 class KeyButton;
 class DataWindows;
 
@@ -30,9 +33,15 @@ enum class CommandOrigin {
 };
 
 // Menu commands the window carries out.
+inline constexpr int kCmdOpen = 1001;
+inline constexpr int kCmdSaveAs = 1002;
 inline constexpr int kCmdExit = 1003;
+inline constexpr int kCmdCopy = 2001;
+inline constexpr int kCmdPaste = 2002;
+inline constexpr int kCmdAlwaysOnTop = 4001;
 inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
+inline constexpr int kCmdConverter = 4003;
 inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -55,6 +64,12 @@ class MainWindow final : public QMainWindow, public Shell {
   // While on, the next click on the face or the next command shows its help topic instead.
   bool InHelpMode() const { return helpMode_; }
 
+  // The settings read at start: faces asked for, options (always on top applied at once).
+  void ApplySettings(const CalculatorSettings& settings);
+  // The settings as they are now, with the window's rectangle and the faces in use.
+  CalculatorSettings CurrentSettings() const;
+  ConverterStarter& Converter() { return *converter_; }
+
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
   void SetKeyClicks(bool on);
@@ -74,6 +89,10 @@ class MainWindow final : public QMainWindow, public Shell {
   // After every key handed to the dispatcher, and after the backspace command.
   void keyDispatched(int code, int source);
   void beeped();
+  // A menu command may have changed the machine or the settings.
+  void stateChanged();
+  // The window is closing: the settings and the state are to be saved.
+  void closing();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,11 +100,43 @@ class MainWindow final : public QMainWindow, public Shell {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A menu command: what it does, and how its item is prepared when its menu opens.
+  // Each member is given the item's command, so that one handler serves a family of items.
+  struct MenuRoute {
+    int command;
+    void (MainWindow::*run)(int command);
+    bool (MainWindow::*enabled)(int command) const = nullptr;  // null: always enabled
+    bool (MainWindow::*checked)(int command) const = nullptr;  // null: no check mark
+  };
+  static const MenuRoute* FindRoute(int command);
   void BuildMenu();
+  void PrepareMenu(QMenu& menu);
+
+  void OpenCommand(int);
+  void SaveAsCommand(int);
+  void ExitCommand(int);
+  void CopyCommand(int);
+  void PasteCommand(int);
+  bool CanPaste(int) const;
+  void AlwaysOnTopCommand(int);
+  bool AlwaysOnTop(int) const { return settings_.alwaysOnTop; }
+  void ApplyAlwaysOnTop();
+  void ConverterCommand(int);
+  bool ConverterPresent(int) const;
+  void KeyClicksCommand(int);
+  bool KeyClicksOn(int) const { return keyClicks_; }
+  void HelpCommand(int command);
+  void HelpModeCommand(int) { EnterHelpMode(); }
+  bool HelpPresent(int) const { return help_.Present(); }
+  void AboutCommand(int) { ShowAbout(); }
+  void ScheduleCommand(int);
+  void DataWindowCommand(int command);
+  bool ViewerOpen(int command) const;
   void CheckSoundSystem();
   // A key click when clicks are on; a click that fails turns them off.
   void Click();
   void ShowAbout();
+
   void PressKey(KeyButton& key, int source);
   void PressKeyboardKey(int code, int source);
   void TypedCharacter();
@@ -107,6 +158,8 @@ class MainWindow final : public QMainWindow, public Shell {
   DataWindows* dataWindows_ = nullptr;
   QTimer programTimer_;
   QLocale numberLocale_;
+  CalculatorSettings settings_;
+  ConverterStarter* converter_;
   CalculatorHelp help_;
   int lastMenuItem_ = 0;  // the command of the menu item last highlighted
   bool helpMode_ = false;

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -8,10 +9,14 @@
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
+#include "platform/config_paths.h"
+#include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/calculator_face.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/splash_window.h"
+#include "shell/state_keeper.h"
 
 namespace numora {
 
@@ -74,11 +79,26 @@ bool CommandLineFits(const QStringList& arguments) {
   return CommandLineFileName(arguments).size() <= kMaxCommandLineFileName;
 }
 
-void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
+bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
   const QByteArray name = CommandLineFileName(arguments);
-  if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return;
-  OpenStateFile(engine, name.constData());
+  if (name.isEmpty() || name.size() > kMaxCommandLineFileName) return false;
+  return OpenStateFile(engine, name.constData());
 }
+
+void ServeCalculator(platform::SingleInstance& instance, MainWindow& window) {
+  instance.SetShowHandler([&window] { window.BringToFront(); });
+  instance.SetMainWindowTest([&window](quint64 id) {
+    return window.isVisible() && static_cast<quint64>(window.winId()) == id;
+  });
+  instance.SetClipboardHandler([](const QString& text) {
+    // The converter's copy, offered on by the calculator once the converter has gone.
+    QGuiApplication::clipboard()->setText(text);
+  });
+}
+
+namespace {
+constexpr int kSleepWatchDelayMilliseconds = 1000;
+}  // namespace
 
 int RunCalculator(QApplication& app) {
   platform::SingleInstance instance;
@@ -92,16 +112,21 @@ int RunCalculator(QApplication& app) {
     return 1;
   }
 
+  const QString folder = platform::ConfigDirectory();
+  const CalculatorSettings settings =
+      ReadSettings(platform::ProfileFile(folder + kSettingsFileName));
   Engine engine;
   MainWindow window(engine);
-  const QRect rect = ChooseWindowRect(StoredRect{}, screen->geometry().size());
+  RestoreAutomaticState(engine, folder);
+  const QRect rect = ChooseWindowRect(settings.rect, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
-  OpenCommandLineStateFile(engine, arguments);
-  instance.SetShowHandler([&window] { window.BringToFront(); });
-  instance.SetMainWindowTest([&window](quint64 id) {
-    return window.isVisible() && static_cast<quint64>(window.winId()) == id;
-  });
+  window.ApplySettings(settings);
+  StateKeeper keeper(window, engine, folder);
+  // A file named on the command line is not yet in the automatic state.
+  if (OpenCommandLineStateFile(engine, arguments)) keeper.MarkChanged();
+  keeper.WatchTerminationSignals();
+  ServeCalculator(instance, window);
   if (minimized) {
     window.showMinimized();
   } else {
@@ -110,6 +135,8 @@ int RunCalculator(QApplication& app) {
     // closes itself by its timer.
     new AfterFirstPaint(&window.Face(), &ShowSplash);
   }
+  // The system bus is asked once the window is up, so the start does not wait for it.
+  QTimer::singleShot(kSleepWatchDelayMilliseconds, &keeper, &StateKeeper::WatchSleep);
   return app.exec();
 }
 

@@ -10,7 +10,13 @@
 
 class QApplication;
 
+namespace numora::platform {
+class SingleInstance;
+}
+
 namespace numora {
+
+class MainWindow;
 
 inline constexpr int kMaxCommandLineFileName = 261;
 
@@ -35,8 +41,12 @@ void ReportStartFailure();
 bool CommandLineFits(const QStringList& arguments);
 
 // Opens the state file named by the first argument, when there is one; a foreign or damaged
-// file shows its message.
-void OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);
+// file shows its message. True when a file was opened.
+bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments);
+
+// Answers on the calculator's socket for this window: a second start brings it to the
+// front, the converter learns its id and hands over its copy when it ends.
+void ServeCalculator(platform::SingleInstance& instance, MainWindow& window);
 
 // Runs the window until it closes; returns the exit status.
 int RunCalculator(QApplication& app);

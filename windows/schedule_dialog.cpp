@@ -1,20 +1,29 @@
 #include "windows/schedule_dialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "platform/config_paths.h"
 #include "platform/dialog_template.h"
+#include "platform/profile.h"
 #include "windows/schedule_export.h"
 #include "windows/schedule_graph.h"
 #include "windows/schedule_print.h"
@@ -48,6 +57,20 @@ void ReportFault(Engine& engine, int code) {
   }
 }
 
+// Where the system chosen last is kept, in a section of its own.
+constexpr const char* kKindSection = "Schedule";
+constexpr const char* kKindKey = "System";
+constexpr const char* kSacValue = "SAC";
+constexpr const char* kPriceValue = "Price";
+
+void RememberKind(AmortizationKind kind) {
+  platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
+  profile.WriteString(
+      QLatin1String(kKindSection), QLatin1String(kKindKey),
+      QLatin1String(kind == AmortizationKind::ConstantAmortization ? kSacValue : kPriceValue));
+  profile.Save();  // a choice that cannot be kept is only not remembered
+}
+
 // The hourglass over the whole program while the table is built and written.
 class BusyCursor {
  public:
@@ -63,9 +86,11 @@ int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
   try {
     BusyCursor busy;
     ScheduleTable table;
-    if (!BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), table)) {
+    ScheduleParams params = ScheduleParamsFrom(engine.m, engine.s);
+    params.kind = RememberedKind(engine.s);
+    if (!BuildSchedule(params, table)) {
       engine.shell->Beep(BeepKind::Plain);
-      engine.shell->MessageBox(kScheduleMemoryText, "", MessageIcon::None);
+      engine.shell->MessageBox(ScheduleRefusal(params), "", MessageIcon::None);
       return 0;
     }
     dialog = std::make_unique<ScheduleDialog>(engine, std::move(table), parent);
@@ -117,7 +142,11 @@ void ScheduleDialog::BuildControls() {
   auto* rowLabels = new QVBoxLayout;
   rowLabels->setContentsMargins(0, units.Y(2), 0, units.Y(2));
   rowLabels->setSpacing(units.Y(1));
-  for (int row = 0; row < 4; ++row) rowLabels->addWidget(new QLabel(Text(25009 + row)));
+  for (int row = 0; row < 4; ++row) {
+    auto* label = new QLabel(Text(25009 + row));
+    rowLabels->addWidget(label);
+    paymentRowLabel_ = label;  // the last row: its text follows the system
+  }
   panel->addLayout(rowLabels, 1, 0, 4, 1);
 
   auto* totals = new QGridLayout;
@@ -135,11 +164,13 @@ void ScheduleDialog::BuildControls() {
   copy_ = new QPushButton(QStringLiteral("&Copiar p/ Clipboard"));
   graph_ = new QPushButton(QStringLiteral("&Grafico..."));
   print_ = new QPushButton(QStringLiteral("&Imprimir..."));
+  save_ = new QPushButton(QStringLiteral("&Salvar..."));
   close_->setObjectName(QStringLiteral("close"));
   copy_->setObjectName(QStringLiteral("copy"));
   graph_->setObjectName(QStringLiteral("graph"));
   print_->setObjectName(QStringLiteral("print"));
-  for (QPushButton* b : {close_, copy_, graph_, print_}) {
+  save_->setObjectName(QStringLiteral("save"));
+  for (QPushButton* b : {close_, copy_, graph_, print_, save_}) {
     b->setMinimumWidth(units.X(69));
     buttons->addWidget(b);
   }
@@ -149,6 +180,7 @@ void ScheduleDialog::BuildControls() {
   connect(copy_, &QPushButton::clicked, this, &ScheduleDialog::Copy);
   connect(graph_, &QPushButton::clicked, this, &ScheduleDialog::ShowGraph);
   connect(print_, &QPushButton::clicked, this, &ScheduleDialog::Print);
+  connect(save_, &QPushButton::clicked, this, &ScheduleDialog::Save);
 
   heading_ = ValueLabel(fixed, Qt::AlignLeft, "heading");
   lines_ = new QStringListModel(this);
@@ -173,6 +205,8 @@ void ScheduleDialog::BuildControls() {
   left->addLayout(panel);
   left->addSpacing(units.Y(3));
   left->addLayout(totals);
+  left->addSpacing(units.Y(3));
+  left->addLayout(BuildKindChoice());
   top->addLayout(left);
   top->addStretch();
   top->addLayout(buttons);
@@ -202,15 +236,18 @@ void ScheduleDialog::Fill() {
   totalPrincipal_->setText(QString::fromStdString(view_.totalPrincipal));
   totalInterest_->setText(QString::fromStdString(view_.totalInterest));
   const SchedulePanel& p = view_.panel;
+  paymentRowLabel_->setText(QString::fromStdString(p.paymentLabel));
   const std::string* texts[8] = {&p.periodsMonthly,  &p.nominalMonthly, &p.effectiveMonthly,
                                  &p.paymentMonthly,  &p.periodsAnnual,  &p.nominalAnnual,
                                  &p.effectiveAnnual, &p.paymentAnnual};
   for (int k = 0; k < 8; ++k) values_[k]->setText(QString::fromStdString(*texts[k]));
+  // Texts of the other system may be wider: the dialog grows with them at once.
+  if (layout()) layout()->activate();
 }
 
 void ScheduleDialog::Copy() {
-  ScheduleSnapshot snapshot{ScheduleParamsFrom(engine_.m, engine_.s), MakeScheduleSummary(view_),
-                            engine_.s.thousandsSep, engine_.s.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.s.thousandsSep,
+                            engine_.s.decimalSep};
   if (CopySchedule(snapshot)) copy_->setText(Text(7016));
   RestoreDefaultButton();
 }
@@ -226,16 +263,120 @@ void ScheduleDialog::ShowGraph() {
 }
 
 void ScheduleDialog::Print() {
-  ScheduleSnapshot snapshot{ScheduleParamsFrom(engine_.m, engine_.s), MakeScheduleSummary(view_),
-                            engine_.s.thousandsSep, engine_.s.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.s.thousandsSep,
+                            engine_.s.decimalSep};
   PrintSchedule(this, snapshot);
   RestoreDefaultButton();
 }
 
 void ScheduleDialog::RestoreDefaultButton() {
-  for (QPushButton* b : {copy_, graph_, print_}) b->setDefault(false);
+  for (QPushButton* b : {copy_, graph_, print_, save_}) b->setDefault(false);
   close_->setDefault(true);
   close_->setFocus();
+}
+
+// The two systems side by side; in BEGIN mode both are disabled, and their tooltip says why.
+QLayout* ScheduleDialog::BuildKindChoice() {
+  auto* row = new QHBoxLayout;
+  price_ =
+      new QRadioButton(QString::fromUtf8(AmortizationKindName(AmortizationKind::EqualPayment)));
+  sac_ = new QRadioButton(
+      QString::fromUtf8(AmortizationKindName(AmortizationKind::ConstantAmortization)));
+  price_->setObjectName(QStringLiteral("price"));
+  sac_->setObjectName(QStringLiteral("sac"));
+  (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
+  if (engine_.s.beginMode) {
+    for (QRadioButton* b : {price_, sac_}) {
+      b->setEnabled(false);
+      b->setToolTip(QString::fromUtf8(kSacBeginText));
+    }
+  }
+  connect(sac_, &QRadioButton::toggled, this, [this](bool on) {
+    ShowKind(on ? AmortizationKind::ConstantAmortization : AmortizationKind::EqualPayment);
+  });
+  row->addWidget(price_);
+  row->addWidget(sac_);
+  row->addStretch();
+  return row;
+}
+
+void ScheduleDialog::ShowKind(AmortizationKind kind) {
+  if (kind == Kind()) return;
+  ScheduleParams params = ScheduleParamsFrom(engine_.m, engine_.s);
+  params.kind = kind;
+  try {
+    ScheduleTable table;
+    if (!BuildSchedule(params, table)) {
+      QMessageBox::warning(this, windowTitle(), QString::fromUtf8(ScheduleRefusal(params)));
+    } else {
+      BusyCursor busy;
+      ScheduleTable previous = std::move(table_);
+      table_ = std::move(table);
+      try {
+        Fill();
+      } catch (const MathError&) {
+        table_ = std::move(previous);
+        Fill();
+        throw;
+      }
+      graph_->setEnabled(table_.Periods() >= 2);
+      RememberKind(kind);
+    }
+  } catch (const MathError& fault) {
+    ReportFault(engine_, fault.code);
+  }
+  QSignalBlocker block(sac_);
+  (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
+}
+
+AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {
+  if (s.beginMode) return AmortizationKind::EqualPayment;
+  const platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
+  const QString system =
+      profile.ReadString(QLatin1String(kKindSection), QLatin1String(kKindKey), QString());
+  return system.compare(QLatin1String(kSacValue), Qt::CaseInsensitive) == 0
+             ? AmortizationKind::ConstantAmortization
+             : AmortizationKind::EqualPayment;
+}
+
+void ScheduleDialog::Save() {
+  const QString xlsx = QStringLiteral("XLSX (*.xlsx)");
+  const QString csvRfc = QStringLiteral("CSV (RFC 4180) (*.csv)");
+  const QString csvBr = QStringLiteral("CSV (planilha em português) (*.csv)");
+  QString filter = xlsx;
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (dir.isEmpty()) dir = QDir::homePath();
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Esquema de Amortização"),
+                                              QDir(dir).filePath(QStringLiteral("esquema.xlsx")),
+                                              xlsx + ";;" + csvRfc + ";;" + csvBr, &filter);
+  if (!path.isEmpty()) {
+    const ScheduleFileFormat format = filter == csvRfc  ? ScheduleFileFormat::CsvRfc4180
+                                      : filter == csvBr ? ScheduleFileFormat::CsvPortuguese
+                                                        : ScheduleFileFormat::Xlsx;
+    const QString suffix =
+        format == ScheduleFileFormat::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    if (QFileInfo(path).suffix().isEmpty()) path += suffix;
+    SaveTo(path, format);
+  }
+  RestoreDefaultButton();
+}
+
+bool ScheduleDialog::SaveTo(const QString& path, ScheduleFileFormat format) {
+  std::string reason;
+  bool saved = false;
+  try {
+    BusyCursor busy;
+    const Sheet sheet = MakeScheduleSheet(table_, engine_.m.finN);
+    saved = SaveScheduleSheet(sheet, format, path.toStdString(), reason);
+  } catch (const MathError& fault) {
+    reason = ScheduleFaultText(fault.code);
+  }
+  if (!saved) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Não foi possível salvar o esquema em \"%1\":\n%2")
+                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+  }
+  return saved;
 }
 
 }  // namespace numora

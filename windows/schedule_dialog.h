@@ -6,10 +6,12 @@
 #include <QDialog>
 
 #include "windows/core/schedule.h"
+#include "windows/core/schedule_sheet.h"
 
 class QLabel;
 class QListView;
 class QPushButton;
+class QRadioButton;
 class QStringListModel;
 
 namespace numora {
@@ -33,12 +35,26 @@ class ScheduleDialog final : public QDialog {
   // Fills the list, heading, totals and panel. A math fault raises MathError.
   void Fill();
 
+  // The schedule of the other system: the table built again and the dialog filled anew. A
+  // table that cannot be built leaves the dialog as it was, after saying why.
+  void ShowKind(AmortizationKind kind);
+  AmortizationKind Kind() const { return table_.params.kind; }
+
+  // Writes the schedule to path in the format; false after showing the reason.
+  bool SaveTo(const QString& path, ScheduleFileFormat format);
+
+  // The system the dialog opens with: the one chosen last (kept in NUMORA.INI), equal
+  // payments in BEGIN mode, where constant amortization has no reading.
+  static AmortizationKind RememberedKind(const EngineState& s);
+
  private:
   void BuildControls();
   void Copy();
   void ShowGraph();
   void Print();
+  void Save();
   void RestoreDefaultButton();
+  QLayout* BuildKindChoice();
 
   Engine& engine_;
   ScheduleTable table_;
@@ -53,6 +69,10 @@ class ScheduleDialog final : public QDialog {
   QPushButton* copy_;
   QPushButton* graph_;
   QPushButton* print_;
+  QPushButton* save_;
+  QLabel* paymentRowLabel_;
+  QRadioButton* price_;
+  QRadioButton* sac_;
 };
 
 }  // namespace numora

@@ -73,18 +73,28 @@ void ScheduleChart::DrawGrid(QPainter& painter) const {
   }
 }
 
+// The area from the bottom up to the heights, period 1 to the last.
+QPainterPath ScheduleChart::Area(const std::vector<int>& heights) const {
+  QPainterPath area(Point(1, 0));
+  for (size_t k = 0; k < heights.size(); ++k)
+    area.lineTo(Point(static_cast<int>(k) + 1, heights[k]));
+  area.lineTo(Point(periods_, 0));
+  area.closeSubpath();
+  return area;
+}
+
 void ScheduleChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (kind_ == Kind::Payment) {
     if (heights_.empty()) return;  // no payment: the chart stays empty
-    painter.fillRect(rect(), InterestColor());
-    QPainterPath area(Point(1, 0));
-    for (size_t k = 0; k < heights_.size(); ++k)
-      area.lineTo(Point(static_cast<int>(k) + 1, heights_[k]));
-    area.lineTo(Point(periods_, 0));
-    area.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(area, PrincipalColor());
+    if (totals_.empty()) {
+      painter.fillRect(rect(), InterestColor());
+    } else {
+      painter.fillRect(rect(), QColor(192, 192, 192));
+      painter.fillPath(Area(totals_), InterestColor());
+    }
+    painter.fillPath(Area(heights_), PrincipalColor());
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawGrid(painter);
     return;
@@ -108,6 +118,8 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
 
   auto* balance = new ScheduleChart(ScheduleChart::Kind::Balance, BalanceChartHeights(table), n);
   auto* payment = new ScheduleChart(ScheduleChart::Kind::Payment, PaymentChartHeights(table), n);
+  if (table.params.kind == AmortizationKind::ConstantAmortization)
+    payment->SetFallingPayments(PaymentTotalHeights(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
   const Real firstPayment = n >= 1 ? table.rows[1].principal + table.rows[1].interest : 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPainterPath>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +19,10 @@ class ScheduleChart final : public QWidget {
   enum class Kind { Payment, Balance };
   ScheduleChart(Kind kind, std::vector<int> heights, int periods, QWidget* parent = nullptr);
 
+  // The whole payments of a schedule whose payment falls: the interest is then drawn up to
+  // them instead of over the whole chart.
+  void SetFallingPayments(std::vector<int> totals) { totals_ = std::move(totals); }
+
   static QColor InterestColor() { return QColor(255, 0, 0); }
   static QColor PrincipalColor() { return QColor(0, 255, 0); }
   static QColor BalanceColor() { return QColor(0, 0, 180); }
@@ -30,7 +35,10 @@ class ScheduleChart final : public QWidget {
   void DrawGrid(QPainter& painter) const;
 
   Kind kind_;
+  QPainterPath Area(const std::vector<int>& heights) const;
+
   std::vector<int> heights_;
+  std::vector<int> totals_;
   int periods_;
 };
 

@@ -176,7 +176,7 @@ TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
   QSignalSpy beeps(&window, &MainWindow::beeped);
   Dispatched keys(window);
   window.OnCommand(46, CommandOrigin::Accelerator);    // the lower half of ENTER
-  window.OnCommand(2001, CommandOrigin::Accelerator);  // copy: not carried out here
+  window.OnCommand(5555, CommandOrigin::Accelerator);  // no such command
   window.OnCommand(41, CommandOrigin::Accelerator);    // Off has no PC key but is a key
   EXPECT_EQ(beeps.count(), 2);
   EXPECT_EQ(keys.Take(), (std::vector<Pair>{{41, kSourceKeyboard}}));

@@ -50,34 +50,6 @@ TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
 }
 
-using MenuBar = test::WindowTest;
-
-TEST_F(MenuBar, OnlyItemsThatCanBeCarriedOutAreShown) {
-  EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
-  const QList<QAction*> popups = window.menuBar()->actions();
-  ASSERT_GE(popups.size(), 2);
-  EXPECT_EQ(popups.front()->text(), "&Arquivo");
-  EXPECT_EQ(popups.back()->text(), "&Help");
-  QStringList help;
-  for (const QAction* item : popups.back()->menu()->actions()) help << item->text();
-  EXPECT_EQ(help, QStringList({"&Índice\tF1", "&O que é aquilo..\tShift+F1", "", "&Help no Help",
-                               "", "&About..."}));
-  // No separator leads or ends a popup whose neighbouring items are left out.
-  for (QAction* popup : popups) {
-    if (popup->text() == "&Editar") {
-      EXPECT_EQ(popup->menu()->actions().size(), 2);
-    }
-    if (popup->text() == "&Mostrar") {
-      EXPECT_EQ(popup->menu()->actions().size(), 5);
-    }
-  }
-  const QList<QAction*> items = popups[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 1);  // no leading separator before the only item
-  EXPECT_EQ(items[0]->text(), "&Sair\tAlt+F4");
-  items[0]->trigger();
-  EXPECT_FALSE(window.isVisible());
-}
-
 using NumberSettings = test::WindowTest;
 
 TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {

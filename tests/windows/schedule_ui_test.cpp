@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +129,127 @@ TEST(ScheduleDialogUi, OpeningFailuresShowTheirMessageAndEndWithZero) {
 QByteArray ClipboardData(const char* mime) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data ? data->data(QString::fromLatin1(mime)) : QByteArray();
+}
+
+// Points the settings folder at a fresh one for the life of the fixture.
+class FreshSettings {
+ public:
+  FreshSettings() : old_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+  }
+  ~FreshSettings() { qputenv("XDG_CONFIG_HOME", old_); }
+  QString Ini() const { return dir_.filePath("numora/NUMORA.INI"); }
+  QString Read() const {
+    QFile f(Ini());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  void Write(const QByteArray& text) const {
+    QDir().mkpath(dir_.filePath("numora"));
+    QFile f(Ini());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray old_;
+};
+
+TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
+  FreshSettings settings;
+  Loan loan(120, 0.01L, 120000);
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::EqualPayment);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* price = Find<QRadioButton>(dialog, "price");
+  auto* sac = Find<QRadioButton>(dialog, "sac");
+  EXPECT_TRUE(price->isChecked());
+  EXPECT_EQ(sac->text(), "Amortização constante (SAC)");
+  QTest::mouseClick(sac, Qt::LeftButton);
+  EXPECT_EQ(dialog.Kind(), AmortizationKind::ConstantAmortization);
+  auto* list = Find<QListView>(dialog, "periods");
+  EXPECT_TRUE(list->model()->index(0, 0).data().toString().contains("-1,000.00"));
+  EXPECT_TRUE(list->model()->index(119, 0).data().toString().contains("-1,000.00"));
+  EXPECT_EQ(Find<QLabel>(dialog, "value104")->text(), "-2,200.00");
+  EXPECT_EQ(Find<QLabel>(dialog, "value204")->text(), "-1,010.00");
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  Screenshot(dialog, "schedule_dialog_sac.png");
+  EXPECT_TRUE(settings.Read().contains("[Schedule]\nSystem=SAC")) << settings.Read().toStdString();
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::ConstantAmortization);
+
+  // The copy and the graph are of the schedule shown.
+  QTest::mouseClick(Find<QPushButton>(dialog, "copy"), Qt::LeftButton);
+  EXPECT_TRUE(ClipboardData("text/plain").contains("\t   -1,000.00\t      -10.00\t"));
+  CancelScheduleExport();
+  ScheduleParams params = ScheduleParamsFrom(loan.engine.m, loan.engine.s);
+  params.kind = AmortizationKind::ConstantAmortization;
+  ScheduleTable table;
+  ASSERT_TRUE(BuildSchedule(params, table));
+  GraphDialog graph(table, loan.engine.s, nullptr);
+  graph.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+  const QImage payment = Find<ScheduleChart>(graph, "paymentChart")->grab().toImage();
+  EXPECT_EQ(payment.pixelColor(2, 2), ScheduleChart::InterestColor());
+  EXPECT_NE(payment.pixelColor(payment.width() - 3, 2), ScheduleChart::InterestColor())
+      << "the last payment is below the first";
+  Screenshot(graph, "schedule_graph_sac.png");
+
+  QTest::mouseClick(price, Qt::LeftButton);
+  EXPECT_EQ(Find<QLabel>(dialog, "value104")->text(), "-1,721.65");
+  EXPECT_TRUE(settings.Read().contains("System=Price"));
+}
+
+TEST(ScheduleKindUi, BeginModeOffersOnlyEqualPaymentsAndSaysWhy) {
+  FreshSettings settings;
+  settings.Write("[Options]\nKeep=1\n[Schedule]\nSystem=SAC\n");
+  Loan loan(12, 0.01L, 1000);
+  loan.engine.s.beginMode = 1;
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::EqualPayment);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  for (const char* name : {"price", "sac"}) {
+    auto* b = Find<QRadioButton>(dialog, name);
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->toolTip().toStdString(), kSacBeginText);
+  }
+  EXPECT_TRUE(Find<QRadioButton>(dialog, "price")->isChecked());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Screenshot(dialog, "schedule_dialog_begin.png");
+  EXPECT_TRUE(settings.Read().contains("Keep=1"));
+}
+
+TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
+  Loan loan(12, 0.01L, 1200);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  QTemporaryDir dir;
+  struct Case {
+    ScheduleFileFormat format;
+    const char* name;
+    const char* start;
+  } cases[] = {{ScheduleFileFormat::Xlsx, "e.xlsx", "PK"},
+               {ScheduleFileFormat::CsvRfc4180, "e.csv", "Sistema,Prestações"},
+               {ScheduleFileFormat::CsvPortuguese, "b.csv", "\xEF\xBB\xBFSistema;Prestações"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(dialog.SaveTo(dir.filePath(c.name), c.format));
+    QFile f(dir.filePath(c.name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(c.start)) << c.name;
+  }
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  EXPECT_FALSE(dialog.SaveTo(dir.filePath("missing/e.xlsx"), ScheduleFileFormat::Xlsx));
+  EXPECT_TRUE(shown.startsWith("Não foi possível salvar o esquema em")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("No such file or directory")) << shown.toStdString();
 }
 
 TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {

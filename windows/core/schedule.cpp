@@ -18,6 +18,7 @@ namespace {
 // Parts of a payment or balance this close to zero are stored as zero.
 constexpr Real kSnapToZero = 0.0001L;
 constexpr int kBadAnnuityDataText = 30005;
+constexpr int kPaymentText = 25012;
 
 Real Snapped(Real v) {
   return std::fabs(v) < kSnapToZero ? 0 : v;
@@ -82,9 +83,54 @@ ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s) {
   return p;
 }
 
+const char* AmortizationKindName(AmortizationKind kind) {
+  return kind == AmortizationKind::ConstantAmortization ? "Amortização constante (SAC)"
+                                                        : "Prestações iguais (Price)";
+}
+
+const char* ScheduleRefusal(const ScheduleParams& params) {
+  if (params.periods < 1 || params.periods > kMaxSchedulePeriods) return kScheduleMemoryText;
+  if (params.kind == AmortizationKind::ConstantAmortization && params.begin) return kSacBeginText;
+  return nullptr;
+}
+
+Real SchedulePayment(const ScheduleTable& table, int32_t k) {
+  return CheckedAdd(table.rows[k].principal, table.rows[k].interest);
+}
+
+namespace {
+
+// Equal principal steps from PV to the balance the equal-payment table ends on (-FV, as the
+// payments bring PV + FV to nothing); the interest on the balance before the period, END mode.
+// Each balance is PV plus k steps, so that rounding does not pile up over the periods.
+std::vector<ScheduleRow> ConstantAmortizationRows(const ScheduleParams& p) {
+  const int32_t n = p.periods;
+  const Real change = CheckedSubtract(-p.fv, p.pv);
+  const Real step = CheckedDivide(change, static_cast<Real>(n));
+  std::vector<ScheduleRow> rows(static_cast<size_t>(n) + 1);
+  rows[0] = {0, 0, p.pv};
+  Real before = p.pv;
+  for (int32_t k = 1; k <= n; ++k) {
+    const Real interest = Snapped(CheckedMultiply(-before, p.i));
+    const Real balance = k == n ? -p.fv : CheckedAdd(p.pv, CheckedMultiply(step, k));
+    rows[k] = {Snapped(step), interest, Snapped(balance)};
+    before = rows[k].balance;
+  }
+  return rows;
+}
+
+}  // namespace
+
 bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table) {
   const int32_t n = params.periods;
-  if (n < 1 || n > kMaxSchedulePeriods) return false;
+  if (ScheduleRefusal(params)) return false;
+  if (params.kind == AmortizationKind::ConstantAmortization) {
+    std::vector<ScheduleRow> rows = ConstantAmortizationRows(params);
+    table.params = params;
+    table.rows = std::move(rows);
+    table.payment = SchedulePayment(table, 1);
+    return true;
+  }
   const Real payment = SolvePMT(n, params.i, params.pv, params.fv, params.begin, 0);
   std::vector<ScheduleRow> rows(static_cast<size_t>(n) + 1);
   rows[0] = {0, 0, params.pv};
@@ -179,11 +225,13 @@ std::string FormatScheduleAmount(Real value, char group, char decimal) {
   return text;
 }
 
-SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, char group,
-                                char decimal) {
-  const ScheduleParams p = ScheduleParamsFrom(m, s);
+namespace {
+
+// The panel's periods and rates; the payment row is left to the caller.
+SchedulePanel PanelOfPeriodsAndRates(const ScheduleParams& p, char group, char decimal) {
   const int32_t n = p.periods;
   SchedulePanel panel;
+  panel.paymentLabel = LoadText(kPaymentText);
   panel.periodsMonthly = GroupedCount(n, group);
   panel.periodsAnnual = std::to_string(n / 12);
   if (n % 12 != 0) {
@@ -195,9 +243,30 @@ SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, cha
   panel.nominalAnnual = RateText(CheckedMultiply(p.i, 1200), group, decimal);
   panel.effectiveMonthly = panel.nominalMonthly;
   panel.effectiveAnnual = RateText(CheckedMultiply(EffectiveRate(p.i, 12), 100), group, decimal);
+  return panel;
+}
+
+}  // namespace
+
+SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, char group,
+                                char decimal) {
+  const ScheduleParams p = ScheduleParamsFrom(m, s);
+  SchedulePanel panel = PanelOfPeriodsAndRates(p, group, decimal);
   const Real payment = SolvePMT(m.finN, p.i, p.pv, p.fv, p.begin, 0);
   panel.paymentMonthly = FormatScheduleAmount(payment, group, decimal);
   panel.paymentAnnual = FormatScheduleAmount(CheckedMultiply(payment, 12), group, decimal);
+  return panel;
+}
+
+SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& m,
+                                const EngineState& s, char group, char decimal) {
+  if (table.params.kind != AmortizationKind::ConstantAmortization)
+    return MakeSchedulePanel(m, s, group, decimal);
+  SchedulePanel panel = PanelOfPeriodsAndRates(table.params, group, decimal);
+  panel.paymentLabel = kFirstAndLastPaymentText;
+  panel.paymentMonthly = FormatScheduleAmount(SchedulePayment(table, 1), group, decimal);
+  panel.paymentAnnual =
+      FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal);
   return panel;
 }
 
@@ -214,7 +283,7 @@ ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const Machin
   const ScheduleTotals totals = SumSchedule(table);
   view.totalInterest = FormatScheduleAmount(totals.interest, group, decimal);
   view.totalPrincipal = FormatScheduleAmount(totals.principal, group, decimal);
-  view.panel = MakeSchedulePanel(m, s, group, decimal);
+  view.panel = MakeSchedulePanel(table, m, s, group, decimal);
   return view;
 }
 

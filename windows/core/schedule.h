@@ -20,8 +20,17 @@ inline constexpr int32_t kMaxSchedulePeriods = 2044;
 // What the window says when a table cannot be built (too many periods, or fewer than 1).
 inline constexpr const char* kScheduleMemoryText = "Not enough memory!";
 
-// How the payments of a schedule are worked out. Equal payments solve one level payment.
-enum class AmortizationKind { EqualPayment };
+// How the payments of a schedule are worked out. Equal payments (Price) solve one level
+// payment; constant amortization (SAC) takes the balance to the same end in equal principal
+// steps, so that the payment falls with the interest.
+enum class AmortizationKind { EqualPayment, ConstantAmortization };
+// Why a constant-amortization schedule is refused with payments at the start of the periods.
+inline constexpr const char* kSacBeginText =
+    "O SAC só se aplica a pagamentos no fim do período (END): com BEGIN não há leitura padrão.";
+// The panel's payment row label when it holds the first and the last payment.
+inline constexpr const char* kFirstAndLastPaymentText = "Pagamento (1º / último)";
+// The names of the two kinds as the schedule window offers them.
+const char* AmortizationKindName(AmortizationKind kind);
 
 // The inputs of one schedule.
 struct ScheduleParams {
@@ -46,16 +55,24 @@ struct ScheduleRow {
 // Row 0 is the opening balance (PV); row k is period k.
 struct ScheduleTable {
   ScheduleParams params;
-  Real payment = 0;
+  Real payment = 0;  // the level payment; with constant amortization the first one
   std::vector<ScheduleRow> rows;
 
   int32_t Periods() const { return static_cast<int32_t>(rows.size()) - 1; }
   Real BalanceBefore(int32_t k) const { return rows[k - 1].balance; }
 };
 
-// Computes the whole table. Returns false, table untouched, when the period count is below 1
-// or above kMaxSchedulePeriods. A math fault of the payment or the rows raises MathError.
+// Why no table can be built from params: the period count below 1 or above
+// kMaxSchedulePeriods (kScheduleMemoryText), constant amortization in BEGIN mode
+// (kSacBeginText); nullptr when it can.
+const char* ScheduleRefusal(const ScheduleParams& params);
+
+// Computes the whole table. Returns false, table untouched, when ScheduleRefusal names a
+// reason. A math fault of the payment or the rows raises MathError.
 bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table);
+
+// The whole payment of period k (principal part plus interest part).
+Real SchedulePayment(const ScheduleTable& table, int32_t k);
 
 // The value right-aligned in width characters, with 2 decimals; in the form d.dddde<exp>
 // when that does not fit or the value is beyond fixed notation.
@@ -97,8 +114,10 @@ struct ScheduleTotals {
 ScheduleTotals SumSchedule(const ScheduleTable& table);
 std::string FormatScheduleAmount(Real value, char group, char decimal);
 
-// The monthly and annual panel of the dialog.
+// The monthly and annual panel of the dialog. With constant amortization the payment row
+// holds the first payment and the last one instead of the monthly and annual payment.
 struct SchedulePanel {
+  std::string paymentLabel;
   std::string periodsMonthly, periodsAnnual;
   std::string nominalMonthly, nominalAnnual;
   std::string effectiveMonthly, effectiveAnnual;
@@ -108,6 +127,11 @@ struct SchedulePanel {
 // can differ from the table's. A math fault raises MathError.
 SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, char group,
                                 char decimal);
+
+// The panel of a table: with constant amortization its payment row is the table's first and
+// last payment; otherwise MakeSchedulePanel's.
+SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& m,
+                                const EngineState& s, char group, char decimal);
 
 // Everything the dialog shows, as texts.
 struct ScheduleViewTexts {

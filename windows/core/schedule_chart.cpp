@@ -26,6 +26,19 @@ std::vector<int> PaymentChartHeights(const ScheduleTable& table) {
   return heights;
 }
 
+std::vector<int> PaymentTotalHeights(const ScheduleTable& table) {
+  const Real full = FirstPayment(table);
+  std::vector<int> heights;
+  if (full < kNoPayment) return heights;
+  for (int32_t k = 1; k <= table.Periods(); ++k) {
+    const ScheduleRow& row = table.rows[k];
+    const Real y =
+        std::trunc((std::fabs(row.principal) + std::fabs(row.interest)) * kChartFullScale / full);
+    heights.push_back(static_cast<int>(std::min<Real>(y, kChartFullScale)));
+  }
+  return heights;
+}
+
 std::vector<int> BalanceChartHeights(const ScheduleTable& table) {
   std::vector<int> heights;
   if (FirstPayment(table) < kNoPayment) return heights;

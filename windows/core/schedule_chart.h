@@ -17,6 +17,11 @@ inline constexpr int kChartAboveTop = 1005;
 // payment is zero (below 1e-30): then nothing is drawn.
 std::vector<int> PaymentChartHeights(const ScheduleTable& table);
 
+// Periods 1..N: the whole payment (|principal part| + |interest part|) against the first one,
+// on the full scale, at most the full scale. Level payments stay at the top; with constant
+// amortization the payment falls. Empty when the first payment is zero.
+std::vector<int> PaymentTotalHeights(const ScheduleTable& table);
+
 // The balance after each period, from period 1 up to the last one before the balance changes
 // sign, scaled so that the balance after period 1 is the top. When that balance is exactly 0
 // the largest balance drawn is the top instead, and a balance that stays 0 lies on the bottom.

@@ -75,7 +75,7 @@ ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
            {LoadText(25009), p.periodsMonthly, p.periodsAnnual},
            {LoadText(25010), p.nominalMonthly, p.nominalAnnual},
            {LoadText(25011), p.effectiveMonthly, p.effectiveAnnual},
-           {LoadText(25012), p.paymentMonthly, p.paymentAnnual},
+           {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
            {LoadText(25013), view.totalPrincipal, ""},
            {LoadText(25014), view.totalInterest, ""}}};
 }

@@ -1,0 +1,86 @@
+#include "shell/converter_start.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+#include "platform/config_paths.h"
+
+namespace numora {
+namespace {
+
+bool IsProgram(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && info.isExecutable();
+}
+
+}  // namespace
+
+QString FindConverterIn(const QString& calculatorFolder) {
+  const QString folder = calculatorFolder.endsWith('/') ? calculatorFolder : calculatorFolder + '/';
+  for (const QString& candidate :
+       {folder + kConverterProgramName, folder + "../converter/" + kConverterProgramName}) {
+    if (IsProgram(candidate)) return QFileInfo(candidate).canonicalFilePath();
+  }
+  return {};
+}
+
+QString FindConverter() {
+  return FindConverterIn(platform::ExecutableDirectory());
+}
+
+ConverterStarter::ConverterStarter(QWidget& owner) : QObject(&owner), owner_(owner) {}
+
+ConverterStarter::~ConverterStarter() {
+  // The converter belongs to this calculator: it ends with it.
+  if (process_ != nullptr) {
+    process_->disconnect(this);
+    process_->terminate();
+    process_->waitForFinished(1000);
+  }
+}
+
+void ConverterStarter::Start() {
+  const QString program = FindConverter();
+  Start(program.isEmpty() ? platform::ExecutableDirectory() + kConverterProgramName : program);
+}
+
+void ConverterStarter::Start(const QString& program) {
+  if (process_ != nullptr) return;  // one converter at a time
+  process_ = new QProcess(this);
+  process_->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(process_, &QProcess::finished, this, &ConverterStarter::Ended);
+  connect(process_, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    Ended();
+    ReportFailure(program);
+  });
+  owner_.setEnabled(false);
+  process_->start(program, {QString::number(static_cast<quint64>(owner_.winId()))});
+}
+
+qint64 ConverterStarter::ProcessId() const {
+  return process_ != nullptr ? process_->processId() : 0;
+}
+
+void ConverterStarter::Ended() {
+  if (process_ == nullptr) return;
+  process_->deleteLater();
+  process_ = nullptr;
+  owner_.setEnabled(true);
+  owner_.activateWindow();
+  emit ended();
+}
+
+void ConverterStarter::ReportFailure(const QString& program) {
+  QApplication::beep();
+  const QFileInfo info(program);
+  const QString text = QString("Unable to run %1%2").arg(info.path() + '/', info.fileName());
+  QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, &owner_);
+  box.setObjectName("ConverterFailure");
+  box.exec();
+}
+
+}  // namespace numora

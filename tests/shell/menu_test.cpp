@@ -1,0 +1,274 @@
+// The menu bar: its items, how they are prepared when a menu opens, and the commands behind
+// them (copy and paste, always on top, the state file dialogs, the converter's start).
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "engine/state_file.h"
+#include "shell/converter_start.h"
+#include "window_fixture.h"
+
+namespace numora {
+namespace {
+
+class Menu : public test::WindowTest {
+ protected:
+  QMenu* Popup(const QString& text) {
+    for (QAction* popup : window.menuBar()->actions())
+      if (popup->text() == text) return popup->menu();
+    ADD_FAILURE() << "no popup " << text.toStdString();
+    return nullptr;
+  }
+  QAction* Item(int command) {
+    for (QAction* popup : window.menuBar()->actions())
+      for (QAction* item : popup->menu()->actions())
+        if (item->data().toInt() == command) return item;
+    ADD_FAILURE() << "no item " << command;
+    return nullptr;
+  }
+  // Opens and closes the popup holding the item, as a user looking at it would.
+  void Prepare(const QString& popup) {
+    QMenu* menu = Popup(popup);
+    emit menu->aboutToShow();
+  }
+  // Runs the action when the next modal window of this class shows, before the test's
+  // watch for unexpected dialogs sees it.
+  template <typename Modal>
+  void WhenModalShows(std::function<void(Modal&)> action) {
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+      if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+        poll->deleteLater();
+        poll->stop();
+        action(*modal);
+      }
+    });
+    poll->start(10);
+  }
+};
+
+// Types the name into the dialog's file name field and accepts, as a user would.
+void ChooseFile(QFileDialog& dialog, const QString& name) {
+  auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(field, nullptr);
+  field->setText(name);
+  static_cast<QDialog&>(dialog).accept();
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
+  return texts;
+}
+
+TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
+  EXPECT_EQ(window.menuBar()->objectName(), "NUMORA");
+  EXPECT_EQ(Texts(window.menuBar()->actions()),
+            (QStringList{"&Arquivo", "&Editar", "&Mostrar", "&Opções", "&Help"}));
+  EXPECT_EQ(Texts(Popup("&Arquivo")->actions()),
+            (QStringList{"&Abrir", "&Gravar como...", "-", "&Sair\tAlt+F4"}));
+  EXPECT_EQ(Texts(Popup("&Editar")->actions()),
+            (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
+                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
+  EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
+            (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...", "-",
+                         "&Esquema de Amortização..."}));
+  // Clicks de Tecla is there only where a sound device opens (its own tests say so).
+  QStringList options = Texts(Popup("&Opções")->actions());
+  options.removeAll("&Clicks de Tecla");
+  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  EXPECT_EQ(Texts(Popup("&Help")->actions()),
+            (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
+                         "&About..."}));
+  Item(kCmdExit)->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Menu, CopyWritesXWithFifteenDigitsAndPasteLiftsTheStack) {
+  engine.m.x = 1.0L / 3;
+  window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
+  EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
+
+  engine.m.x = 7;
+  engine.m.y = 8;
+  engine.m.z = 9;
+  QApplication::clipboard()->setText(" 1,234.5\n");
+  Prepare("&Editar");
+  EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
+  Item(kCmdPaste)->trigger();
+  EXPECT_EQ(engine.m.x, 1234.5L);
+  EXPECT_EQ(engine.m.y, 7);
+  EXPECT_EQ(engine.m.z, 8);
+  EXPECT_EQ(engine.m.t, 9);
+  EXPECT_EQ(DisplayText(), " 1,234.50");
+}
+
+TEST_F(Menu, PasteIsGreyedAndDoesNothingForTextThatIsNoNumber) {
+  engine.m.x = 5;
+  for (const QString& text : {QString("12abc"), QString(100, '1'), QString("1E99999"), QString()}) {
+    QApplication::clipboard()->setText(text);
+    Prepare("&Editar");
+    EXPECT_FALSE(Item(kCmdPaste)->isEnabled()) << text.toStdString();
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.m.x, 5) << text.toStdString();
+    EXPECT_EQ(engine.m.y, 0);
+  }
+  QApplication::clipboard()->setText(QString(99, '1'));  // the longest text read
+  Prepare("&Editar");
+  EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
+  QApplication::clipboard()->setText("   ");
+  Prepare("&Editar");
+  EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
+  window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.m.x, 0);  // only blanks: zero
+}
+
+struct PasteCase {
+  const char* text;
+  Real value;
+};
+
+// The Part's examples under the separators of each convention; the currency symbol goes
+// as a whole.
+void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
+  for (const PasteCase& c : cases) {
+    QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+    engine.m.x = -1;
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.m.x, c.value) << c.text;
+  }
+}
+
+const std::vector<PasteCase> kBrazilianCases = {
+    {"1.234,5", 1234.5L}, {"R$ 12", 12}, {"R$1.000.000,25", 1000000.25L}, {"-3,5E2", -350}};
+const std::vector<PasteCase> kAmericanCases = {
+    {"1,234.5", 1234.5L}, {"$ 12", 12}, {"$1,000,000.25", 1000000.25L}, {"-3.5E2", -350}};
+
+TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
+  window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  ExpectPastes(window, engine, kBrazilianCases);
+  window.SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  ExpectPastes(window, engine, kAmericanCases);
+}
+
+// Run by ctest once under LANG=pt_BR.UTF-8 and once under LANG=en_US.UTF-8.
+TEST_F(Menu, PasteFollowsTheSystemLocale) {
+  const QString name = QLocale::system().name();
+  const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
+  if (!required.isEmpty()) {
+    ASSERT_EQ(name, required);
+  }
+  if (name == "pt_BR") {
+    ExpectPastes(window, engine, kBrazilianCases);
+  } else if (name == "en_US") {
+    ExpectPastes(window, engine, kAmericanCases);
+  } else {
+    GTEST_SKIP() << "runs under pt_BR or en_US, not " << name.toStdString();
+  }
+}
+
+TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {
+  Prepare("&Opções");
+  QAction* item = Item(kCmdAlwaysOnTop);
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  const QRect before = window.geometry();
+  item->trigger();
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.geometry(), before);
+  EXPECT_TRUE(window.CurrentSettings().alwaysOnTop);
+  Prepare("&Opções");
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(Menu, TheConverterItemIsGreyedWithoutTheConverter) {
+  // The test program's folder has no converter beside it.
+  ASSERT_TRUE(FindConverter().isEmpty());
+  Prepare("&Opções");
+  EXPECT_FALSE(Item(kCmdConverter)->isEnabled());
+}
+
+TEST(ConverterProgram, IsFoundBesideTheCalculatorOrInTheBuildTree) {
+  QTemporaryDir dir;
+  const QString root = dir.path();
+  QDir(root).mkpath("shell");
+  QDir(root).mkpath("converter");
+  EXPECT_EQ(FindConverterIn(root + "/shell"), QString());
+  QFile tree(root + "/converter/mezura");
+  ASSERT_TRUE(tree.open(QIODevice::WriteOnly));
+  tree.close();
+  EXPECT_EQ(FindConverterIn(root + "/shell"), QString()) << "not a program";
+  tree.setPermissions(tree.permissions() | QFile::ExeOwner);
+  EXPECT_EQ(FindConverterIn(root + "/shell/"), root + "/converter/mezura");
+  QFile beside(root + "/shell/mezura");
+  ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+  beside.close();
+  beside.setPermissions(beside.permissions() | QFile::ExeOwner);
+  EXPECT_EQ(FindConverterIn(root + "/shell"), root + "/shell/mezura");
+}
+
+TEST_F(Menu, SaveAsWritesTheChosenFileWithItsSuffixAndOpenReadsItBack) {
+  QTemporaryDir dir;
+  engine.m.reg[3] = 42;
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.objectName(), "SaveStateFileAs");
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Numora Files(*.FIN)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog.defaultSuffix(), "FIN");
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    ChooseFile(dialog, dir.filePath("week"));
+  });
+  window.OnCommand(kCmdSaveAs, CommandOrigin::Menu);
+  ASSERT_TRUE(QFile::exists(dir.filePath("week.FIN")));
+
+  engine.m.reg[3] = 0;
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.objectName(), "OpenStateFile");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    ChooseFile(dialog, dir.filePath("week.FIN"));
+  });
+  window.OnCommand(kCmdOpen, CommandOrigin::Menu);
+  EXPECT_EQ(engine.m.reg[3], 42);
+}
+
+// A folder in a place that is a file: no user, root included, can write there.
+TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
+  QTemporaryDir dir;
+  const QString blocked = dir.filePath("folder");
+  QFile blocker(blocked);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString target = blocked + "/day.FIN";
+  engine.m.reg[0] = 7;
+  WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    ChooseFile(dialog, target);
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_EQ(box.objectName(), "SaveFailure");
+      EXPECT_EQ(box.windowTitle(), "NUMORA");
+      EXPECT_TRUE(box.text().startsWith("Não pode gravar: day.FIN\nRazão: "))
+          << box.text().toStdString();
+      // The user makes room and answers Retry.
+      QFile::remove(blocked);
+      QDir().mkpath(blocked);
+      box.button(QMessageBox::Retry)->click();
+    });
+  });
+  window.OnCommand(kCmdSaveAs, CommandOrigin::Menu);
+  Engine reread;
+  int error = 0;
+  ASSERT_TRUE(LoadStateFile(reread, QFile::encodeName(target).constData(), error));
+  EXPECT_EQ(reread.m.reg[0], 7);
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,24 @@
+// Another X client for the clipboard tests: "get" prints the clipboard's text; "set TEXT"
+// puts TEXT there, says "ready" and keeps offering it until it is ended.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() == 2 && args[1] == "get") {
+    std::printf("%s", app.clipboard()->text().toUtf8().constData());
+    return 0;
+  }
+  if (args.size() == 3 && args[1] == "set") {
+    app.clipboard()->setText(args[2]);
+    QTimer::singleShot(0, [] {
+      std::printf("ready\n");
+      std::fflush(stdout);
+    });
+    return app.exec();
+  }
+  return 2;
+}
