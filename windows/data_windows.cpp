@@ -1,8 +1,5 @@
 #include "windows/data_windows.h"
 
-#include "platform/config_paths.h"
-#include "platform/profile.h"
-
 #include "engine/dispatcher.h"
 #include "engine/engine.h"
 #include "windows/cash_flow_editor.h"
@@ -13,18 +10,6 @@
 #include "windows/tape_window.h"
 
 namespace numora {
-namespace {
-
-// NUMORA.INI, [Options] Tape=1 while the tape is open.
-constexpr char kSettingsFile[] = "NUMORA.INI";
-constexpr char kTapeSection[] = "Options";
-constexpr char kTapeKey[] = "Tape";
-
-QString SettingsPath() {
-  return platform::ConfigFilePath(QString::fromLatin1(kSettingsFile));
-}
-
-}  // namespace
 
 DataWindows::DataWindows(Engine& engine, QWidget& mainWindow)
     : QObject(&mainWindow), engine_(engine), mainWindow_(mainWindow) {}
@@ -128,26 +113,23 @@ void DataWindows::ToggleTape() {
   connect(window, &QDialog::finished, this, [this] {
     engine_.keyRecorder = nullptr;
     tape_.SetWrittenListener(nullptr);
-    if (!closingWithCalculator_) RememberTapeOpen(false);
+    // Closed with the calculator, it opens again at the next start.
+    if (closingWithCalculator_) return;
+    tapeWanted_ = false;
+    emit tapeWantedChanged();
   });
   window->Open();
-  RememberTapeOpen(true);
+  tapeWanted_ = true;
+  emit tapeWantedChanged();
 }
 
-void DataWindows::RestoreTape() {
-  const platform::ProfileFile profile(SettingsPath());
-  if (profile.ReadInt(kTapeSection, kTapeKey, 0) != 0 && !IsOpen(kCmdTape)) ToggleTape();
-}
-
-// Written at once, so that the state survives a crash; a settings file that cannot be
-// written only loses this setting.
-void DataWindows::RememberTapeOpen(bool open) {
-  platform::ProfileFile profile(SettingsPath());
-  if (profile.ReadInt(kTapeSection, kTapeKey, 0) == (open ? 1 : 0) &&
-      profile.HasKey(kTapeSection, kTapeKey))
-    return;
-  profile.WriteString(kTapeSection, kTapeKey, open ? QStringLiteral("1") : QStringLiteral("0"));
-  profile.Save();
+void DataWindows::OpenTapeSoon() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!IsOpen(kCmdTape)) ToggleTape();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace numora

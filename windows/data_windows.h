@@ -51,14 +51,18 @@ class DataWindows final : public QObject {
   // The viewers do not outlive the calculator window. The tape's open state is kept for the
   // next start as it was before.
   void CloseViewers();
-  // Opens the tape when it was open at the end of the last run.
-  void RestoreTape();
-  const Tape& PaperTape() const { return tape_; }
+  // Opens the tape once the waiting events are handled (at start, when the calculator is up).
+  void OpenTapeSoon();
+  // The tape is open, or was open when the calculator closed: the settings keep it.
+  bool TapeWanted() const { return tapeWanted_; }
 
+ signals:
+  void tapeWantedChanged();
+
+ public:
  private:
   void ToggleViewer(int command);
   void ToggleTape();
-  void RememberTapeOpen(bool open);
   void RunEditor(int command);
   QPointer<Viewer>& Slot(int command);
   const QPointer<Viewer>& Slot(int command) const;
@@ -70,6 +74,7 @@ class DataWindows final : public QObject {
   Tape tape_;
   QPointer<TapeWindow> tapeWindow_;
   bool closingWithCalculator_ = false;
+  bool tapeWanted_ = false;
   Help help_;
 };
 

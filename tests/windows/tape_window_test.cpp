@@ -16,9 +16,8 @@
 
 #include "engine/engine.h"
 #include "engine/key_codes.h"
-#include "platform/config_paths.h"
-#include "platform/profile.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "windows/data_windows.h"
 #include "windows/tape_window.h"
 
@@ -28,15 +27,9 @@ namespace {
 class TapeWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(config.isValid());
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     window = std::make_unique<MainWindow>(engine);
     window->show();
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    window.reset();
-    qunsetenv("XDG_CONFIG_HOME");
   }
 
   TapeWindow* Tape() { return window->findChild<TapeWindow*>("TAPE", Qt::FindDirectChildrenOnly); }
@@ -60,17 +53,12 @@ class TapeWindowTest : public ::testing::Test {
     ADD_FAILURE() << "no Fita item";
     return false;
   }
-  int RememberedOpen() {
-    return platform::ProfileFile(platform::ConfigFilePath("NUMORA.INI"))
-        .ReadInt("Options", "Tape", -1);
-  }
   // Loan of 100,000 over 360 months at 0.5 %: the payment.
   void KeyLoan() {
     Keys({kKey3, kKey6, kKey0, kKeyN, kKey0, kKeyPoint, kKey5, kKeyI, kKey1, kKey0, kKey0, kKey0,
           kKey0, kKey0, kKeyPV, kKey0, kKeyFV, kKeyPMT});
   }
 
-  QTemporaryDir config;
   Engine engine;
   std::unique_ptr<MainWindow> window;
 };
@@ -148,21 +136,28 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
     EXPECT_TRUE(text.contains(line)) << line << " missing in\n" << text.toStdString();
 }
 
-// Open at the end of a run, open at the next start; closed by its own button, closed.
-TEST_F(TapeWindowTest, RemembersWhetherItWasOpen) {
+// Open when the calculator closes, open at the next start; closed by its own button, closed.
+TEST_F(TapeWindowTest, ItsOpenStateIsASetting) {
+  int changes = 0;
+  QObject::connect(window.get(), &MainWindow::stateChanged, [&] { ++changes; });
   window->OnCommand(kCmdTape, CommandOrigin::Menu);
-  EXPECT_EQ(RememberedOpen(), 1);
+  EXPECT_TRUE(window->CurrentSettings().tapeOpen);
   window->close();
-  window.reset();
-  EXPECT_EQ(RememberedOpen(), 1);
+  QApplication::processEvents();
+  const CalculatorSettings saved = window->CurrentSettings();
+  EXPECT_TRUE(saved.tapeOpen);
 
   window = std::make_unique<MainWindow>(engine);
+  window->ApplySettings(saved);
   window->show();
   QApplication::processEvents();
   ASSERT_NE(Tape(), nullptr);
   EXPECT_TRUE(Tape()->isVisible());
+  changes = 0;
+  QObject::connect(window.get(), &MainWindow::stateChanged, [&] { ++changes; });
   Click("closeButton");
-  EXPECT_EQ(RememberedOpen(), 0);
+  EXPECT_FALSE(window->CurrentSettings().tapeOpen);
+  EXPECT_EQ(changes, 1);  // the keeper saves it
   EXPECT_EQ(engine.keyRecorder, nullptr);
 }
 
