@@ -32,6 +32,8 @@ constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
 constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
 constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
 constexpr int kVisibleLines = 20;
+// New lines wait this long at most; a person sees them at once, a program's burst is one refresh.
+constexpr int kRefreshMilliseconds = 25;
 
 QPushButton* AddButton(QHBoxLayout& row, const char* text, const char* name) {
   auto* button = new QPushButton(QString::fromUtf8(text));
@@ -50,6 +52,9 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
   setModal(false);
   // The calculator keeps the keyboard: the tape is looked at, its buttons clicked.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  refreshTimer_.setSingleShot(true);
+  refreshTimer_.setInterval(kRefreshMilliseconds);
+  connect(&refreshTimer_, &QTimer::timeout, this, &TapeWindow::Refresh);
 
   lines_ = new QPlainTextEdit;
   lines_->setObjectName(QStringLiteral("tapeLines"));
@@ -89,12 +94,7 @@ void TapeWindow::Open() {
 }
 
 void TapeWindow::RequestRefresh() {
-  if (refreshPending_) return;
-  refreshPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    refreshPending_ = false;
-    Refresh();
-  });
+  if (!refreshTimer_.isActive()) refreshTimer_.start();
 }
 
 // Appends the lines written since the last refresh in one block of text; when more were

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 
 class QPlainTextEdit;
@@ -23,8 +24,10 @@ class TapeWindow final : public QDialog {
 
   // Opens beside the main window with the lines written so far.
   void Open();
-  // Shows the new lines once the waiting events are handled; several asks make one refresh.
+  // Shows the new lines a moment later: the keys of that moment make one refresh, so that
+  // keys typed or replayed quickly never wait for the window to lay out and paint.
   void RequestRefresh();
+  bool RefreshPending() const { return refreshTimer_.isActive(); }
   void Refresh();
 
   // The buttons' work, without their dialogs.
@@ -49,7 +52,7 @@ class TapeWindow final : public QDialog {
   QWidget& mainWindow_;
   QPlainTextEdit* lines_ = nullptr;
   uint64_t shown_ = 0;  // the tape's count of written lines when the window last showed them
-  bool refreshPending_ = false;
+  QTimer refreshTimer_;
 };
 
 }  // namespace numora

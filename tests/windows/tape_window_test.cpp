@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "engine/engine.h"
@@ -34,7 +35,7 @@ class TapeWindowTest : public ::testing::Test {
 
   TapeWindow* Tape() { return window->findChild<TapeWindow*>("TAPE", Qt::FindDirectChildrenOnly); }
   QString Lines() {
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Tape()->RefreshPending(); }, 2000));
     return Tape()->findChild<QPlainTextEdit*>("tapeLines")->toPlainText();
   }
   void Click(const char* button) {
