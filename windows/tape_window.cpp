@@ -59,7 +59,8 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
   lines_ = new QPlainTextEdit;
   lines_->setObjectName(QStringLiteral("tapeLines"));
   lines_->setReadOnly(true);
-  lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line wider than the window goes on in the next one: no text is ever cut off.
+  lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   lines_->setMaximumBlockCount(static_cast<int>(kTapeLineLimit));
   lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   const QFontMetrics metrics(lines_->font());

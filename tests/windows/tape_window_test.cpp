@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,13 @@
 
 namespace numora {
 namespace {
+
+// Grabs a window to a PNG when TAPE_SCREENSHOTS names a folder (to look at, not compared).
+void Screenshot(QWidget& w, const char* name) {
+  const QByteArray dir = qgetenv("TAPE_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
 
 class TapeWindowTest : public ::testing::Test {
  protected:
@@ -73,6 +81,8 @@ TEST_F(TapeWindowTest, FollowsTheKeysOnlyWhileOpen) {
   EXPECT_TRUE(Checked());
   KeyLoan();
   EXPECT_EQ(Lines(), kLoanTape);
+  Screenshot(*Tape(), "tape.png");
+  Screenshot(*window, "calculator.png");
 
   window->OnCommand(kCmdTape, CommandOrigin::Menu);  // closes it
   QApplication::processEvents();
