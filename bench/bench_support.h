@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
 #include "engine/program.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 namespace numora::bench {
 
@@ -18,7 +18,7 @@ class QuietShell : public Shell {
   explicit QuietShell(Engine& engine) : engine_(engine) {}
   void ReplayKey(int code, bool sent) override {
     if (sent) {
-      engine_.s.keySource = kSourceReplay;
+      engine_.state.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     } else {
       queued_.push_back(code);
@@ -26,7 +26,7 @@ class QuietShell : public Shell {
   }
   void Drain() {
     for (size_t i = 0; i < queued_.size(); ++i) {
-      engine_.s.keySource = kSourceReplay;
+      engine_.state.keySource = kSourceReplay;
       DispatchKey(engine_, queued_[i]);
     }
     queued_.clear();
@@ -46,7 +46,7 @@ struct BenchCalculator {
     engine.AttachDisplay(&display);
   }
   void Press(int code) {
-    engine.s.keySource = kSourceKeyboard;
+    engine.state.keySource = kSourceKeyboard;
     DispatchKey(engine, code);
     shell.Drain();
   }

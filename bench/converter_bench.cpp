@@ -1,7 +1,7 @@
 // The converter's start: reading the shipped data file.
 #include <benchmark/benchmark.h>
 
-#include "converter/unit_table.h"
+#include "converter/core/unit_table.h"
 
 namespace mezura {
 namespace {

@@ -1,8 +1,9 @@
 // The engine's hot paths: keys through the dispatcher with the display text, and the formatter.
 #include <benchmark/benchmark.h>
 
+#include "base/format.h"
 #include "bench/bench_support.h"
-#include "engine/format.h"
+#include "engine/display.h"
 #include "engine/key_codes.h"
 
 namespace numora::bench {
@@ -31,7 +32,7 @@ void BM_MixedKeys(benchmark::State& state) {
       "1.25 ENTER 8 * RCL 2 + 3 / CLx 42 ENTER 6 - RDN x<>y");  // 20 keys
   for (auto _ : state) {
     for (int code : keys) c.Press(code);
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
   state.counters["keys/s"] = benchmark::Counter(
@@ -45,8 +46,9 @@ void BM_FormatForDisplay(benchmark::State& state) {
                          123456789.5L, 1.0L / 3.0L, -2.5L,  0.0L};
   size_t i = 0;
   char ip[kFormatPartSize], fp[kFormatPartSize], xp[kFormatPartSize];
+  char text[kFormatTextSize];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatForDisplay(s, values[i++ & 7], ip, fp, xp));
+    benchmark::DoNotOptimize(FormatForDisplay(text, s, values[i++ & 7], ip, fp, xp));
   }
 }
 BENCHMARK(BM_FormatForDisplay);

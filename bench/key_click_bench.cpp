@@ -37,7 +37,7 @@ void BM_KeyWithoutClick(benchmark::State& state) {
   BenchCalculator c;
   for (auto _ : state) {
     for (int code : Keys()) c.Press(code);
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Keys().size()));
 }
@@ -56,7 +56,7 @@ void BM_KeyWithClick(benchmark::State& state) {
       if (!click.Play()) state.SkipWithError("a click failed");
       c.Press(code);
     }
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Keys().size()));
 }

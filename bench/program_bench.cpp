@@ -12,8 +12,8 @@ namespace {
 // loop is 98 ordinary steps and one jump, which yields to the idle loop.
 void BM_ProgramLoop(benchmark::State& state) {
   BenchCalculator c;
-  for (int k = 1; k <= 98; ++k) c.engine.m.prog[k] = MakeStep(0, 0, k % 2 ? kKey1 : kKeyAdd);
-  c.engine.m.prog[99] = MakeStep(kKeyG, kKeyRollDown, 1);
+  for (int k = 1; k <= 98; ++k) c.engine.machine.prog[k] = MakeStep(0, 0, k % 2 ? kKey1 : kKeyAdd);
+  c.engine.machine.prog[99] = MakeStep(kKeyG, kKeyRollDown, 1);
   c.Press(kKeyRunStop);
   for (auto _ : state) {
     RunProgram(c.engine);

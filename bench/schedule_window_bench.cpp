@@ -23,12 +23,12 @@ void EnsureApplication() {
 void BM_OpenScheduleDialog2044(benchmark::State& state) {
   EnsureApplication();
   Engine engine;
-  engine.m.finN = kMaxSchedulePeriods;
-  engine.m.finI = 0.005L;
-  engine.m.finPV = 250000;
+  engine.machine.finN = kMaxSchedulePeriods;
+  engine.machine.finI = 0.005L;
+  engine.machine.finPV = 250000;
   for (auto _ : state) {
     ScheduleTable table;
-    BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), table);
+    BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table);
     ScheduleDialog dialog(engine, std::move(table), nullptr);
     dialog.Fill();
     benchmark::DoNotOptimize(&dialog);

@@ -21,8 +21,8 @@ void BM_SaveStateFile(benchmark::State& state) {
   }
   const std::string path = std::string(folder) + "/NUMORA.FIN";
   Engine engine;
-  for (int i = 0; i < kRegisterCount; ++i) engine.m.reg[i] = 1.0L / (i + 3);
-  for (int i = 1; i < kProgramSize; ++i) engine.m.prog[i] = static_cast<uint32_t>(100000 + i);
+  for (int i = 0; i < kRegisterCount; ++i) engine.machine.reg[i] = 1.0L / (i + 3);
+  for (int i = 1; i < kProgramSize; ++i) engine.machine.prog[i] = static_cast<uint32_t>(100000 + i);
   for (auto _ : state) {
     int reason = 0;
     if (!SaveStateFile(engine, path.c_str(), reason)) state.SkipWithError("the save failed");

@@ -20,7 +20,7 @@ void PressKeys(benchmark::State& state, Tape* tape) {
   c.engine.keyRecorder = tape;
   for (auto _ : state) {
     for (int code : Keys()) c.Press(code);
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Keys().size()));
 }

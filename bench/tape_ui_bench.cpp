@@ -27,7 +27,7 @@ void PressKeys(benchmark::State& state, bool tape) {
     window.OnCommand(kKey2, CommandOrigin::Replay);
     window.OnCommand(kKeyMultiply, CommandOrigin::Replay);
     QApplication::processEvents();
-    if (engine.m.x > 1E300L) engine.m.x = 1;
+    if (engine.machine.x > 1E300L) engine.machine.x = 1;
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -54,7 +54,7 @@ void BM_TapeRefreshOfTwoLines(benchmark::State& state) {
     window.OnCommand(kKeyMultiply, CommandOrigin::Replay);
     tape->Refresh();
     tape->repaint();
-    if (engine.m.x > 1E300L) engine.m.x = 1;
+    if (engine.machine.x > 1E300L) engine.machine.x = 1;
   }
   state.SetItemsProcessed(state.iterations());
 }

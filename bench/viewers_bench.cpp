@@ -19,7 +19,7 @@ void BM_KeyAlone(benchmark::State& state) {
   BenchCalculator c;
   for (auto _ : state) {
     for (int code : Keys()) c.Press(code);
-    benchmark::DoNotOptimize(c.engine.m.x);
+    benchmark::DoNotOptimize(c.engine.machine.x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Keys().size()));
 }
@@ -32,9 +32,9 @@ void BM_KeyWithThreeViewers(benchmark::State& state) {
   for (auto _ : state) {
     for (int code : Keys()) {
       c.Press(code);
-      benchmark::DoNotOptimize(StackViewerLines(c.engine.m, c.engine.s, 15));
-      benchmark::DoNotOptimize(FinRegViewerLines(c.engine.m, c.engine.s));
-      benchmark::DoNotOptimize(StatViewerLines(c.engine.m, c.engine.s));
+      benchmark::DoNotOptimize(StackViewerLines(c.engine.machine, c.engine.state, 15));
+      benchmark::DoNotOptimize(FinRegViewerLines(c.engine.machine, c.engine.state));
+      benchmark::DoNotOptimize(StatViewerLines(c.engine.machine, c.engine.state));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Keys().size()));

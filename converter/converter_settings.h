@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "converter/unit_table.h"
+#include "converter/core/unit_table.h"
 
 namespace mezura {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "converter/categories.h"
 #include "converter/converter_settings.h"
+#include "converter/core/categories.h"
 #include "platform/controls3d.h"
 #include "resources/mezura_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "converter/unit_table.h"
+#include "converter/core/unit_table.h"
 
 class QCheckBox;
 

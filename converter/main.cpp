@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "converter/converter_settings.h"
-#include "converter/headless.h"
+#include "converter/core/headless.h"
 #include "converter/mezura_dialog.h"
 #include "converter/owner_link.h"
 #include "converter/owner_window.h"

@@ -13,13 +13,13 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "converter/categories.h"
 #include "converter/converter_settings.h"
+#include "converter/core/categories.h"
+#include "converter/core/unit_lookup.h"
+#include "converter/core/utf8_text.h"
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
-#include "converter/unit_lookup.h"
-#include "converter/utf8_text.h"
 #include "platform/controls3d.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"

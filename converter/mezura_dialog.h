@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
-#include "converter/conversion.h"
-#include "converter/unit_table.h"
+#include "converter/core/conversion.h"
+#include "converter/core/unit_table.h"
 #include "platform/help_window.h"
 
 class QGroupBox;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "converter/conversion.h"
+#include "converter/core/conversion.h"
 
 namespace mezura {
 

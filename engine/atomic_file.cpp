@@ -90,10 +90,9 @@ void RemoveStaleTemporaries(const std::string& path) {
 // A new file beside path, created exclusively; its name goes to tempPath.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
   const std::string prefix = FolderOf(path) + TemporaryPrefix(path);
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
     char suffix[48];
-    std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()), ++counter,
+    std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()), attempt,
                   static_cast<unsigned long>(std::time(nullptr)));
     tempPath = prefix + suffix;
     const int fd = open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

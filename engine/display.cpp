@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -13,13 +13,13 @@ void ShowX(Engine& e, char* intPart, char* fracPart, char* expPart) {
   char ip[kFormatPartSize];
   char fp[kFormatPartSize];
   char xp[kFormatPartSize];
-  char text[3 * kFormatPartSize + 8];
-  std::snprintf(text, sizeof text, "%s", FormatForDisplay(e.s, e.m.x, ip, fp, xp));
+  char text[kFormatTextSize + 8];
+  FormatForDisplay(text, e.state, e.machine.x, ip, fp, xp);
 
   long exponent = xp[0] ? std::strtol(xp, nullptr, 10) : 0;
   if (exponent > 999 || exponent < -999) {
-    const Real sign = e.m.x < 0 ? -1.0L : 1.0L;
-    e.m.x = sign * (exponent > 999 ? kDisplayMax : kDisplayMin);
+    const Real sign = e.machine.x < 0 ? -1.0L : 1.0L;
+    e.machine.x = sign * (exponent > 999 ? kDisplayMax : kDisplayMin);
     std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(11012));
     std::snprintf(ip, sizeof ip, "9");
     std::snprintf(fp, sizeof fp, "999999999");
@@ -59,9 +59,9 @@ void SetAnnunciators(Engine& e, uint16_t bits) {
   } else {
     e.pendingAnnunciators = bits;
   }
-  e.s.beginMode = (bits & kAnnBegin) ? 1 : 0;
-  e.s.dateMode = (bits & kAnnDmy) ? 0 : 1;
-  e.s.cFlag = (bits & kAnnC) ? 1 : 0;
+  e.state.beginMode = (bits & kAnnBegin) != 0;
+  e.state.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
+  e.state.cFlag = (bits & kAnnC) != 0;
 }
 
 uint16_t ReadAnnunciators(Engine& e) {
@@ -82,28 +82,28 @@ void ReadSeparators(Engine& e) {
 
   // The old separators are parked as '$' and '#' so that swapping ',' and '.' works; a new
   // separator that is itself one of the parking characters ends the re-reading.
-  const char thousands = e.shell->IntlChar(IntlKey::Thousand, e.s.thousandsSep);
-  if (thousands != e.s.thousandsSep) {
+  const char thousands = e.shell->IntlChar(IntlKey::Thousand, e.state.thousandsSep);
+  if (thousands != e.state.thousandsSep) {
     if (thousands == '$') return;
     for (char* p = text; *p; ++p)
-      if (*p == e.s.thousandsSep) *p = '$';
-    e.s.thousandsSep = thousands;
+      if (*p == e.state.thousandsSep) *p = '$';
+    e.state.thousandsSep = thousands;
   }
-  const char decimal = e.shell->IntlChar(IntlKey::Decimal, e.s.decimalSep);
-  if (decimal != e.s.decimalSep) {
+  const char decimal = e.shell->IntlChar(IntlKey::Decimal, e.state.decimalSep);
+  if (decimal != e.state.decimalSep) {
     if (decimal == '#') return;
     for (char* p = text; *p; ++p)
-      if (*p == e.s.decimalSep) *p = '#';
-    e.s.decimalSep = decimal;
+      if (*p == e.state.decimalSep) *p = '#';
+    e.state.decimalSep = decimal;
   }
   for (char* p = text; *p; ++p) {
     if (*p == '$')
-      *p = e.s.thousandsSep;
+      *p = e.state.thousandsSep;
     else if (*p == '#')
-      *p = e.s.decimalSep;
+      *p = e.state.decimalSep;
   }
   if (e.display) e.display->SetText(text);
-  e.s.currencySym = e.shell->IntlChar(IntlKey::Currency, e.s.currencySym);
+  e.state.currencySym = e.shell->IntlChar(IntlKey::Currency, e.state.currencySym);
 }
 
 }  // namespace numora

@@ -3,12 +3,21 @@
 
 #include <cstdint>
 
+#include "base/format.h"
 #include "engine/engine.h"
 
 namespace numora {
 
 inline constexpr Real kDisplayMax = 9.999999999E+999L;
 inline constexpr Real kDisplayMin = 9.999999999E-999L;
+
+// The formatter with the display settings of the engine: fixed or scientific, fixDigits.
+inline const char* FormatForDisplay(char* text, const EngineState& s, Real v,
+                                    char* intPart = nullptr, char* fracPart = nullptr,
+                                    char* expPart = nullptr) {
+  return FormatShown(text, v, s.sciDisplay != 0, s.fixDigits, s.thousandsSep, s.decimalSep, intPart,
+                     fracPart, expPart);
+}
 
 // Formats X for the display, clamps it to the display's exponent range and shows it. The
 // parts used are copied to the buffers given (kFormatPartSize characters each, may be null).

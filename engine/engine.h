@@ -1,5 +1,6 @@
-// The one calculator: its machine state, its engine state and the two interfaces through
-// which it reaches the program around it. Every part works on the same Engine by reference.
+// The one calculator: its machine state, its engine state and the interfaces through which
+// it reaches the program around it (display, shell, and the key recorder when one listens).
+// Every part works on the same Engine by reference.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 namespace numora {
 
 struct Engine {
-  MachineState m;
-  EngineState s;
+  MachineState machine;
+  EngineState state;
   DisplayModel* display = nullptr;  // null until the display window exists
   Shell* shell = &NullShell();
   uint16_t pendingAnnunciators = 0;    // bits waiting for a display window
@@ -22,13 +23,6 @@ struct Engine {
   // Connects the display; a display created now adopts the pending annunciator bits.
   void AttachDisplay(DisplayModel* model);
   void AttachShell(Shell* s) { shell = s ? s : &NullShell(); }
-
-  // Accessors the shell and the program runner use.
-  int16_t GetEntryState() const { return s.entryState; }
-  void SetEntryState(int16_t value) { s.entryState = value; }
-  int16_t GetRunState() const { return s.runState; }
-  void SetRunState(int16_t value) { s.runState = value; }
-  int16_t GetPrefix() const { return s.prefix; }
 };
 
 }  // namespace numora

@@ -26,12 +26,8 @@ void ShowPrefixed(Engine& e, const char* text) {
 
 }  // namespace
 
-void RaiseMathError(int code) {
-  throw MathError{code};
-}
-
 void ShowError(Engine& e, int number) {
-  e.s.entryState = kErrorShown;
+  e.state.entryState = kErrorShown;
   const char* text = LoadText(number);
   e.shell->Beep(BeepKind::Information);
   if (*text) {
@@ -68,7 +64,7 @@ void ShowMathError(Engine& e, int code) {
     ShowError(e, code);
   } else {
     ShowText(e, LoadText(kMathErrorText));
-    e.s.entryState = kErrorShown;
+    e.state.entryState = kErrorShown;
   }
 }
 

@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/real.h"
+#include "functions/calendar.h"
+#include "functions/cash_flows.h"
+
 namespace numora {
 
-// An 80-bit extended real: the machine's number type.
-using Real = long double;
-
-inline constexpr int FIXED_LIMIT = 9;   // integer digits shown before scientific notation
-inline constexpr int TEXT_DIGITS = 15;  // significant digits of a real written as text
 inline constexpr int kRegisterCount = 20;
-inline constexpr int kGroupCount = 21;    // cash-flow groups 0..20
 inline constexpr int kProgramSize = 100;  // element 0 unused, steps 01..99
 inline constexpr int kLastStepNumber = 99;
 inline constexpr int kIntDigits = 12;
@@ -57,14 +55,20 @@ enum KeySource : int16_t {
   kSourceReplay = 3,
 };
 
-// Prefix values of EngineState::prefix (the key codes of f and g).
-inline constexpr int16_t kPrefixNone = 0;
-inline constexpr int16_t kPrefixF = 42;
-inline constexpr int16_t kPrefixG = 43;
+// The pending prefix: none, or the key code of f or g (a step records it as such).
+enum Prefix : int16_t {
+  kPrefixNone = 0,
+  kPrefixF = 42,
+  kPrefixG = 43,
+};
 
-// finKeyMode values: the next financial key stores X, or it computes.
-inline constexpr int16_t kFinStore = 5;
-inline constexpr int16_t kFinCompute = 1;
+// What the next financial key does: store X, or compute. kFinUnchanged as finKeyModeNext
+// means the key itself decides.
+enum FinKeyMode : int16_t {
+  kFinUnchanged = 0,
+  kFinCompute = 1,
+  kFinStore = 5,
+};
 
 // A short text of at most N characters kept in place, without allocation.
 template <int N>
@@ -108,48 +112,47 @@ struct MachineState {
 
 // Variables of the program-mode recorder: the keystroke sequence of the step being built.
 struct ProgramRecorder {
-  int16_t prefixAtKey = 0;
+  Prefix prefixAtKey = kPrefixNone;
   int16_t pendingKey = 0;  // STO or RCL awaiting its register
   int16_t firstKey = 0;
   int16_t secondKey = 0;
-  int16_t gotoPending = 0;
+  bool gotoPending = false;
   int16_t gotoDigits = 0;
   int16_t gotoTens = 0;
   int16_t gotoUnits = 0;
-  int16_t gotoPoint = 0;
+  bool gotoPoint = false;
 };
 
 struct EngineState {
   int16_t fixDigits = 2;
-  int16_t cFlag = 0;
-  int16_t beginMode = 0;
-  int16_t dateMode = 1;  // 1 = M.DY, 0 = D.MY
+  bool cFlag = false;
+  bool beginMode = false;
+  DateMode dateMode = kDateModeMDY;
   char thousandsSep = ',';
   char decimalSep = '.';
   char currencySym = '$';
   char mantissaSign = ' ';
   char exponentSign = ' ';
-  int16_t prefix = kPrefixNone;
-  int16_t liftEnabled = 1;
-  int16_t entryState = kStartup;
-  int16_t runState = kRunInitial;
+  Prefix prefix = kPrefixNone;
+  bool liftEnabled = true;
+  EntryState entryState = kStartup;
+  RunState runState = kRunInitial;
   uint16_t annunciators = 0;
-  int16_t eexActive = 0;
-  int16_t pointKeyed = 0;
-  int16_t regOffset = 0;
-  int16_t stoOperator = 0;
-  int16_t finKeyMode = kFinStore;
-  int16_t finKeyModeNext = 0;
+  bool eexActive = false;
+  bool pointKeyed = false;
+  int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
+  int16_t stoOperator = 0;  // the key code of the operator after STO
+  FinKeyMode finKeyMode = kFinStore;
+  FinKeyMode finKeyModeNext = kFinUnchanged;
   FixedText<kIntDigits> intText;
   FixedText<kFracDigits> fracText;
   FixedText<kExpDigits> expText;
   Real xBeforeKey = 0;
-  Real scratch = 0;
   Real xForRecovery = 0;
   int16_t gotoDigitCount = 0;
   int16_t gotoTens = 0;
-  int16_t sciDisplay = 0;
-  int16_t keySource = kSourceNone;
+  bool sciDisplay = false;
+  KeySource keySource = kSourceNone;
   ProgramRecorder recorder;
 };
 

@@ -31,8 +31,6 @@ bool IsRecordableStep(uint32_t step);
 // Whether the run goes on with the next step or hands control back to the message loop.
 enum class StepOutcome { Continue, Yield };
 
-// Every key while program mode is on.
-void ProgramKey(Engine& e, int code);
 // Stores a step at pc + 1, replacing what was there, and shows its line.
 void RecordStep(Engine& e, int first, int second, int main);
 // Shows the program line of a step (nothing for a number outside 0..99).

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/c_locale.h"
 #include "engine/atomic_file.h"
-#include "engine/c_locale.h"
 #include "engine/display.h"
 #include "engine/program.h"
 #include "engine/texts.h"
@@ -73,14 +73,14 @@ void AppendInt(std::string& text, long v) {
 uint16_t ModeBits(Engine& e) {
   if (e.display) return ReadAnnunciators(e) & static_cast<uint16_t>(~kAnnPrgm);
   uint16_t bits = 0;
-  if (e.s.beginMode) bits |= kAnnBegin;
-  if (!e.s.dateMode) bits |= kAnnDmy;
-  if (e.s.cFlag) bits |= kAnnC;
+  if (e.state.beginMode) bits |= kAnnBegin;
+  if (!e.state.dateMode) bits |= kAnnDmy;
+  if (e.state.cFlag) bits |= kAnnC;
   return bits;
 }
 
 std::string StateText(Engine& e, const char* programName) {
-  const MachineState& m = e.m;
+  const MachineState& m = e.machine;
   std::string text;
   text.reserve(4096);
   text += LoadText(kTitleText);
@@ -94,7 +94,7 @@ std::string StateText(Engine& e, const char* programName) {
   for (uint32_t step : m.prog) AppendInt(text, static_cast<int32_t>(step));
   for (Real r : {m.lastX, m.x, m.y, m.z, m.t, m.finN, m.finI, m.finPV, m.finPMT, m.finFV})
     AppendReal(text, r);
-  AppendInt(text, e.s.fixDigits);
+  AppendInt(text, e.state.fixDigits);
   AppendInt(text, ModeBits(e));
   return text;
 }
@@ -149,7 +149,7 @@ class LineReader {
 // What a file can change: a scratch copy of the machine (the program counter is not in the
 // file and is never taken from the copy), the decimals and the mode bits.
 struct StateImage {
-  MachineState m;
+  MachineState machine;
   int16_t fixDigits;
   uint16_t modeBits;
 };
@@ -224,10 +224,11 @@ class ImageReader {
 // Reads the sections after the title line. Short sections keep the values already in image.
 bool ReadImage(ImageReader& in, StateImage& image) {
   long v;
-  if (!in.Section(kRegisterCount, [&](int k) { return in.ReadReal(image.m.reg[k]); })) return false;
+  if (!in.Section(kRegisterCount, [&](int k) { return in.ReadReal(image.machine.reg[k]); }))
+    return false;
   if (!in.Section(kGroupCount, [&](int k) {
         if (!in.ReadInteger(INT16_MIN, INT16_MAX, v)) return false;
-        image.m.nj[k] = static_cast<int16_t>(v);
+        image.machine.nj[k] = static_cast<int16_t>(v);
         return true;
       }))
     return false;
@@ -239,11 +240,11 @@ bool ReadImage(ImageReader& in, StateImage& image) {
         // no keys do.
         const uint32_t step = static_cast<uint32_t>(v);
         if (!IsRecordableStep(step)) return false;
-        image.m.prog[k] = step;
+        image.machine.prog[k] = step;
         return true;
       }))
     return false;
-  MachineState& m = image.m;
+  MachineState& m = image.machine;
   for (Real* r :
        {&m.lastX, &m.x, &m.y, &m.z, &m.t, &m.finN, &m.finI, &m.finPV, &m.finPMT, &m.finFV})
     if (!in.ReadReal(*r)) return false;
@@ -256,20 +257,20 @@ bool ReadImage(ImageReader& in, StateImage& image) {
 }
 
 StateImage CurrentImage(const Engine& e) {
-  return StateImage{e.m, e.s.fixDigits, 0};
+  return StateImage{e.machine, e.state.fixDigits, 0};
 }
 
 void ApplyImage(Engine& e, const StateImage& image) {
-  const int16_t pc = e.m.pc;
-  e.m = image.m;
-  e.m.pc = pc;
-  e.s.fixDigits = image.fixDigits;
+  const int16_t pc = e.machine.pc;
+  e.machine = image.machine;
+  e.machine.pc = pc;
+  e.state.fixDigits = image.fixDigits;
   // The file sets the modes; a pending prefix and program mode are not the file's to change.
-  const uint16_t kept = e.s.annunciators & static_cast<uint16_t>(~kFileModeBits);
-  e.s.annunciators = kept | image.modeBits;
-  SetAnnunciators(e, e.s.annunciators);
-  if (e.s.entryState == kProgramMode)
-    ShowStep(e, e.m.pc);
+  const uint16_t kept = e.state.annunciators & static_cast<uint16_t>(~kFileModeBits);
+  e.state.annunciators = kept | image.modeBits;
+  SetAnnunciators(e, e.state.annunciators);
+  if (e.state.entryState == kProgramMode)
+    ShowStep(e, e.machine.pc);
   else
     ShowX(e);
 }

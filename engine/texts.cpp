@@ -66,11 +66,4 @@ const char* LoadText(int number) {
   return it->text;
 }
 
-const char* CharText(char c) {
-  static char buffer[2];
-  buffer[0] = c;
-  buffer[1] = '\0';
-  return buffer;
-}
-
 }  // namespace numora

@@ -7,9 +7,6 @@ namespace numora {
 // whole run (they live in the program's constant table). Number 0 gives the empty text.
 const char* LoadText(int number);
 
-// A one-character text; one shared buffer, valid until the next call.
-const char* CharText(char c);
-
 // The error prefix and the caption of error boxes (fixed texts, not in the table).
 inline constexpr const char* kErrorPrefix = "ERROR: ";
 inline constexpr const char* kErrorCaption = "Error...";

@@ -1,6 +1,6 @@
 #include "functions/amortization.h"
 
-#include "engine/checked_math.h"
+#include "base/checked_math.h"
 #include "functions/tvm.h"
 
 namespace numora {

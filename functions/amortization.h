@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
+#include "base/checked_math.h"
+#include "base/math_error.h"
 #include "functions/elementary.h"
 #include "functions/root_finder.h"
 
@@ -60,15 +60,6 @@ BondValue MultiPeriodPrice(Real c, Real y, int n, CalendarDate s, CalendarDate m
   const Real accrued = CheckedDivide(CheckedMultiply(kRedemption * c / 2, a), e);
   return {price, accrued};
 }
-
-// What YieldResidual solves for.
-struct YieldProblem {
-  Real coupon = 0;
-  Real price = 0;
-  CalendarDate settlement;
-  CalendarDate maturity;
-};
-YieldProblem yieldProblem;
 
 }  // namespace
 
@@ -130,18 +121,15 @@ BondValue BondPrice(Real coupon, Real yield, CalendarDate settlement, CalendarDa
   return MultiPeriodPrice(coupon, yield, n, settlement, maturity);
 }
 
-Real YieldResidual(Real yield) {
-  const YieldProblem& p = yieldProblem;
-  return CheckedSubtract(p.price, BondPrice(p.coupon, yield, p.settlement, p.maturity).price);
-}
-
 Real BondYield(Real coupon, Real price, CalendarDate settlement, CalendarDate maturity) {
   const Real accrued = BondPrice(coupon, coupon, settlement, maturity).accrued;
   if (std::fabs(price + accrued - 100) < 1e-30L) return coupon;
   // The search hands the price no yield below this rate.
   const Real lowerLimit = price < 100 ? CheckedDivide(coupon, price) : kPremiumLowerLimit;
-  yieldProblem = {coupon, price, settlement, maturity};
-  const auto residual = [](Real yield) { return YieldResidual(yield); };
+  // The target price minus the price at a yield: zero at the yield sought.
+  const auto residual = [&](Real yield) {
+    return CheckedSubtract(price, BondPrice(coupon, yield, settlement, maturity).price);
+  };
   Real x1 = kYieldStart;
   Real x2 = x1 + kYieldStartWidth;
   Real f1 = 0;

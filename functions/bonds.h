@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 #include "functions/calendar.h"
 
 namespace numora {
@@ -30,8 +30,5 @@ BondValue BondPrice(Real coupon, Real yield, CalendarDate settlement, CalendarDa
 // The annual yield (a fraction) at which the bond costs price; the root finder's failure
 // value -2 when the search fails.
 Real BondYield(Real coupon, Real price, CalendarDate settlement, CalendarDate maturity);
-
-// The target price minus the price at yield, for the bond BondYield is solving.
-Real YieldResidual(Real yield);
 
 }  // namespace numora

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/format.h"
-#include "engine/texts.h"
+#include "base/format.h"
 
 namespace numora {
 namespace {
@@ -112,16 +111,12 @@ int Weekday(CalendarDate date) {
          7;
 }
 
-const char* WeekdayName(CalendarDate date) {
-  return LoadText(kWeekdayText + Weekday(date));
-}
-
 bool ParseDate(Real x, int16_t dateMode, CalendarDate& out) {
   if (!(x >= 0 && x <= kLargestDateNumber)) return false;  // also refuses NaN
   char integer[kFormatPartSize];
   char fraction[kFormatPartSize];
   char exponent[kFormatPartSize];
-  FormatNumber(x, 2, kDateDecimals, 0, '.', integer, fraction, exponent);
+  FormatNumber(nullptr, x, 2, kDateDecimals, 0, '.', integer, fraction, exponent);
   // A number below 0.01 comes back in scientific notation: its digits are no date.
   if (exponent[0] != '\0') return false;
   const int whole = std::atoi(integer);
@@ -139,13 +134,6 @@ Real DateToNumber(CalendarDate date, int16_t dateMode) {
   const Real first = dateMode == kDateModeDMY ? date.day : date.month;
   const Real second = dateMode == kDateModeDMY ? date.month : date.day;
   return first + second / 100.0L + date.year / 1000000.0L;
-}
-
-void DateText(CalendarDate date, int16_t dateMode, char* out, int size) {
-  const int first = dateMode == kDateModeDMY ? date.day : date.month;
-  const int second = dateMode == kDateModeDMY ? date.month : date.day;
-  std::snprintf(out, static_cast<size_t>(size), "%i/%i/%i %s", first, second,
-                static_cast<int>(date.year), WeekdayName(date));
 }
 
 bool ParseDatePair(Real y, Real x, int16_t dateMode, CalendarDate& first, CalendarDate& second) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 
@@ -25,12 +25,11 @@ inline bool operator==(const CalendarDate& a, const CalendarDate& b) {
   return a.year == b.year && a.day == b.day && a.month == b.month;
 }
 
-// The values of EngineState::dateMode.
-inline constexpr int16_t kDateModeDMY = 0;
-inline constexpr int16_t kDateModeMDY = 1;
-
-// Weekday names are strings kWeekdayText + 0 (Sunday) .. 6 (Saturday).
-inline constexpr int kWeekdayText = 12500;
+// How a keyed number reads as a date: day first (D.MY) or month first (M.DY).
+enum DateMode : int16_t {
+  kDateModeDMY = 0,
+  kDateModeMDY = 1,
+};
 
 // The length of the date's month in its year.
 int DaysInMonth(CalendarDate date);
@@ -50,7 +49,6 @@ int32_t Days360(CalendarDate first, CalendarDate second);
 
 // 0 for Sunday .. 6 for Saturday.
 int Weekday(CalendarDate date);
-const char* WeekdayName(CalendarDate date);
 
 // Reads a keyed number as a date: MM.DDYYYY in M.DY mode, DD.MMYYYY in D.MY mode, the number
 // rounded to 12 decimals and only the first six used. Keyed years run from 1582 to 9999.
@@ -61,9 +59,5 @@ bool ParseDate(Real x, int16_t dateMode, CalendarDate& out);
 bool ParseDatePair(Real y, Real x, int16_t dateMode, CalendarDate& first, CalendarDate& second);
 // The number that keys the date in the mode.
 Real DateToNumber(CalendarDate date, int16_t dateMode);
-
-// The display text of a date: "month/day/year weekday" in M.DY mode, "day/month/year
-// weekday" in D.MY mode, no leading zeros. out must hold size characters.
-void DateText(CalendarDate date, int16_t dateMode, char* out, int size);
 
 }  // namespace numora

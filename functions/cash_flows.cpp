@@ -4,8 +4,8 @@
 #include <limits>
 #include <new>
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
+#include "base/checked_math.h"
+#include "base/math_error.h"
 #include "functions/elementary.h"
 #include "functions/root_finder.h"
 
@@ -37,14 +37,6 @@ Real DiscountedSum(Real rate, std::span<const Real> flows, bool skipZeroPowers) 
 
 }  // namespace
 
-Real& CashFlowAmount(MachineState& m, int group) {
-  return group == kLastGroup ? m.finFV : m.reg[group];
-}
-
-Real CashFlowAmount(const MachineState& m, int group) {
-  return group == kLastGroup ? m.finFV : m.reg[group];
-}
-
 int ExpandFlowGroups(std::span<const Real, kGroupCount> amounts,
                      std::span<const int16_t, kGroupCount> counts, Real lastGroup,
                      std::vector<Real>& flows) {
@@ -62,12 +54,6 @@ int ExpandFlowGroups(std::span<const Real, kGroupCount> amounts,
   }
   for (int j = 0; j < groups; ++j) flows.insert(flows.end(), RepeatCount(counts[j]), amounts[j]);
   return 0;
-}
-
-int ExpandCashFlows(const MachineState& m, std::vector<Real>& flows) {
-  Real amounts[kGroupCount];
-  for (int j = 0; j < kGroupCount; ++j) amounts[j] = CashFlowAmount(m, j);
-  return ExpandFlowGroups(amounts, m.nj, m.finN, flows);
 }
 
 Real CashFlowNpv(Real rate, std::span<const Real> flows) {

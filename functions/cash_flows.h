@@ -7,17 +7,14 @@
 #include <span>
 #include <vector>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 
+inline constexpr int kGroupCount = 21;              // cash-flow groups 0..20
 inline constexpr int kLastGroup = kGroupCount - 1;  // group 20 lives in FV
 inline constexpr int kMaxRepeat = 99;               // the largest count the Nj key takes
 inline constexpr int kMaxCashFlows = kGroupCount * kMaxRepeat;
-
-// The register that holds the amount of a group: R0..R9, R.0..R.9, and FV for group 20.
-Real& CashFlowAmount(MachineState& m, int group);
-Real CashFlowAmount(const MachineState& m, int group);
 
 // Writes the flows of groups 0..trunc(lastGroup) in time order, each amount max(count, 1)
 // times, into flows. Returns 0, or the error number: kErrN when lastGroup lies outside
@@ -25,8 +22,6 @@ Real CashFlowAmount(const MachineState& m, int group);
 int ExpandFlowGroups(std::span<const Real, kGroupCount> amounts,
                      std::span<const int16_t, kGroupCount> counts, Real lastGroup,
                      std::vector<Real>& flows);
-// The same for the groups held in the machine state (n is the last group).
-int ExpandCashFlows(const MachineState& m, std::vector<Real>& flows);
 
 // c0 + c1 / (1 + rate) + the sum of ck / (1 + rate)^k: flow k falls at the end of period k.
 // A term whose power is exactly 0 is skipped.

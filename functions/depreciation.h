@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 

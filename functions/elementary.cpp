@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-#include "engine/c_locale.h"
-#include "engine/checked_math.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/c_locale.h"
+#include "base/checked_math.h"
+#include "base/format.h"
 
 // The long-double functions of the C library are called by their own names (powl, sqrtl,
 // logl, modfl) so that no argument can silently go through the double versions.
@@ -97,11 +96,11 @@ Real Factorial(int k) {
   return product;
 }
 
-Real RoundToDisplay(const EngineState& s, Real x) {
+Real RoundToDisplay(Real x, bool scientific, int decimals, char group, char decimal) {
   char integer[kFormatPartSize];
   char fraction[kFormatPartSize];
   char exponent[kFormatPartSize];
-  FormatForDisplay(s, x, integer, fraction, exponent);
+  FormatShown(nullptr, x, scientific, decimals, group, decimal, integer, fraction, exponent);
   // Settings the formatter refuses give empty parts: nothing to round to, X stays.
   if (integer[0] == '\0') return x;
 

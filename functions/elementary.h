@@ -5,7 +5,7 @@
 // the caller has changed nothing yet.
 #pragma once
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 
@@ -47,8 +47,8 @@ bool FactorialArgument(Real x, int& k);
 // k! for 0 <= k <= kFactorialLimit, multiplied from k down to 2.
 Real Factorial(int k);
 
-// x rounded to exactly the number the display shows for it with the settings in s (fixed or
-// scientific display, fixDigits), with the sign of x.
-Real RoundToDisplay(const EngineState& s, Real x);
+// x rounded to exactly the number the display shows for it with the display setting given
+// (fixed or scientific, decimals, separators), with the sign of x.
+Real RoundToDisplay(Real x, bool scientific, int decimals, char group, char decimal);
 
 }  // namespace numora

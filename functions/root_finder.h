@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 

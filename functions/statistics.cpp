@@ -1,7 +1,7 @@
 #include "functions/statistics.h"
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
+#include "base/checked_math.h"
+#include "base/math_error.h"
 #include "functions/elementary.h"
 
 namespace numora {
@@ -36,21 +36,6 @@ Real CenteredSquares(Real n, Real sum, Real sumSquares) {
 }
 
 }  // namespace
-
-StatisticsSums ReadSums(const MachineState& m) {
-  const Real* r = m.reg + kFirstSumRegister;
-  return {r[0], r[1], r[2], r[3], r[4], r[5]};
-}
-
-void WriteSums(MachineState& m, const StatisticsSums& sums) {
-  Real* r = m.reg + kFirstSumRegister;
-  r[0] = sums.n;
-  r[1] = sums.sumX;
-  r[2] = sums.sumX2;
-  r[3] = sums.sumY;
-  r[4] = sums.sumY2;
-  r[5] = sums.sumXY;
-}
 
 StatisticsSums AddPair(const StatisticsSums& s, Real x, Real y) {
   return {CheckedAdd(s.n, 1),    CheckedAdd(x, s.sumX),          CheckedAdd(Mul(x, x), s.sumX2),

@@ -4,7 +4,7 @@
 // negative radicand raises a math error before anything is returned.
 #pragma once
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 
@@ -20,9 +20,6 @@ struct StatisticsSums {
 
 // The first statistics register (R1); the six sums follow it in order.
 inline constexpr int kFirstSumRegister = 1;
-
-StatisticsSums ReadSums(const MachineState& m);
-void WriteSums(MachineState& m, const StatisticsSums& sums);
 
 // The sums with the pair (x, y) added, or taken out again.
 StatisticsSums AddPair(const StatisticsSums& sums, Real x, Real y);

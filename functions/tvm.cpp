@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
+#include "base/checked_math.h"
+#include "base/math_error.h"
 #include "functions/elementary.h"
 #include "functions/root_finder.h"
 

@@ -9,7 +9,7 @@
 // a result without a real value or beyond the reals raises a math error.
 #pragma once
 
-#include "engine/machine_state.h"
+#include "base/real.h"
 
 namespace numora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/headless.h"
+#include "headless/headless.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args;

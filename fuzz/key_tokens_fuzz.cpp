@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string tokens(reinterpret_cast<const char*>(data), size);
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   numora::DisplayModel display;
   engine.AttachDisplay(&display);
   for (const auto& key : keys) {
-    engine.s.keySource = numora::kSourceKeyboard;
+    engine.state.keySource = numora::kSourceKeyboard;
     numora::DispatchKey(engine, key.code);
   }
   return 0;

@@ -9,7 +9,6 @@
 #include <deque>
 #include <string>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
@@ -17,6 +16,7 @@
 #include "engine/shell.h"
 #include "engine/state_file.h"
 #include "fuzz/fuzz_support.h"
+#include "keys/dispatcher.h"
 
 namespace {
 
@@ -46,14 +46,15 @@ class ReplayShell final : public numora::Shell, public numora::DisplayModel {
     }
     if (!queued_.empty()) std::abort();  // the keys of one step never end
     // A bounded number of idle moments: a program that loops is stopped like a user would.
-    for (int idle = 0; idle < 50 && engine_.s.runState == numora::kRunning; ++idle)
+    for (int idle = 0; idle < 50 && engine_.state.runState == numora::kRunning; ++idle)
       numora::RunProgram(engine_);
-    if (engine_.s.runState == numora::kRunning) Dispatch(numora::kKeyClx, numora::kSourceKeyboard);
+    if (engine_.state.runState == numora::kRunning)
+      Dispatch(numora::kKeyClx, numora::kSourceKeyboard);
   }
 
  private:
-  void Dispatch(int code, int16_t source) {
-    engine_.s.keySource = source;
+  void Dispatch(int code, numora::KeySource source) {
+    engine_.state.keySource = source;
     numora::DispatchKey(engine_, code);
   }
 
@@ -72,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayShell shell(engine);
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
-  engine.m.reg[7] = 7;
-  engine.m.prog[3] = 40;
-  const numora::MachineState before = engine.m;
+  engine.machine.reg[7] = 7;
+  engine.machine.prog[3] = 40;
+  const numora::MachineState before = engine.machine;
   int error = 0;
   if (!numora::LoadStateFile(engine, path.c_str(), error)) {
-    if (std::memcmp(&before.reg, &engine.m.reg, sizeof before.reg) != 0 ||
-        std::memcmp(&before.prog, &engine.m.prog, sizeof before.prog) != 0 ||
-        std::memcmp(&before.nj, &engine.m.nj, sizeof before.nj) != 0)
+    if (std::memcmp(&before.reg, &engine.machine.reg, sizeof before.reg) != 0 ||
+        std::memcmp(&before.prog, &engine.machine.prog, sizeof before.prog) != 0 ||
+        std::memcmp(&before.nj, &engine.machine.nj, sizeof before.nj) != 0)
       std::abort();  // a refused file changed the machine
     return 0;
   }

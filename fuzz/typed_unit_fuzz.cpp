@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "converter/unit_lookup.h"
-#include "converter/unit_table.h"
+#include "converter/core/unit_lookup.h"
+#include "converter/core/unit_table.h"
 
 namespace {
 

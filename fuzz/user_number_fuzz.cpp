@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "converter/conversion.h"
+#include "converter/core/conversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

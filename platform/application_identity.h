@@ -7,7 +7,8 @@ class QIcon;
 namespace numora::platform {
 
 // Sets the application's name (the window class of its windows), its version, the desktop
-// entry it belongs to and the window icon of every window and dialog.
+// entry it belongs to and, as soon as the event loop runs, the window icon of every window
+// and dialog.
 void ApplyApplicationIdentity(QGuiApplication& app, const char* applicationName);
 
 // The program's icon in all its sizes.

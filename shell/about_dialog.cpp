@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "engine/texts.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"

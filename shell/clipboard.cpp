@@ -25,7 +25,7 @@ PasteSeparators::PasteSeparators(const QLocale& locale)
 }
 
 void CopyX(const Engine& engine) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardTextOf(engine.m.x)));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardTextOf(engine.machine.x)));
 }
 
 std::optional<Real> ClipboardNumber(const NumberSeparators& separators) {
@@ -40,7 +40,7 @@ bool PasteIntoX(Engine& engine, const NumberSeparators& separators) {
   const std::optional<Real> value = ClipboardNumber(separators);
   if (!value) return false;
   PushStack(engine);
-  engine.m.x = *value;
+  engine.machine.x = *value;
   ShowX(engine);
   return true;
 }

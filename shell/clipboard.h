@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/number_text.h"
 #include "engine/engine.h"
-#include "engine/number_text.h"
 
 namespace numora {
 

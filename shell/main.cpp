@@ -4,8 +4,8 @@
 #include <clocale>
 #include <iostream>
 
+#include "headless/headless.h"
 #include "platform/application_identity.h"
-#include "shell/headless.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {

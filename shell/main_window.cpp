@@ -11,11 +11,11 @@
 #include <QThread>
 #include <QWindow>
 
-#include "engine/dispatcher.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
+#include "keys/dispatcher.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
 #include "resources/menu_table.h"
@@ -183,7 +183,7 @@ void MainWindow::Click() {
 }
 
 void MainWindow::ShowAbout() {
-  AboutDialog about(engine_.s.thousandsSep, this);
+  AboutDialog about(engine_.state.thousandsSep, this);
   about.exec();
 }
 
@@ -305,7 +305,7 @@ CalculatorSettings MainWindow::CurrentSettings() const {
 }
 
 bool MainWindow::ProgramRunning() const {
-  return engine_.s.runState == kRunning;
+  return engine_.state.runState == kRunning;
 }
 
 // Whether the window is shown: not hidden, and not minimized as the window system carried it
@@ -377,7 +377,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
     ShowHelpFor(key.Code());
     return;
   }
-  engine_.s.keySource = static_cast<int16_t>(source);
+  engine_.state.keySource = static_cast<KeySource>(source);
   Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
@@ -388,7 +388,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
 void MainWindow::TypedCharacter() {
   if (ProgramRunning()) {
     StopProgram(engine_);
-  } else if (engine_.s.entryState == kErrorShown) {
+  } else if (engine_.state.entryState == kErrorShown) {
     ClearError(engine_);
   } else {
     Beep(BeepKind::Default);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
-#include "shell/headless.h"  // kStartMinimizedOption
+#include "headless/headless.h"  // kStartMinimizedOption
 
 class QApplication;
 

@@ -99,7 +99,7 @@ bool StateKeeper::SaveQuietly() {
 
 void StateKeeper::Autosave() {
   // A running program changes the machine at every step: its state is saved once it stops.
-  if (engine_.s.runState == kRunning) {
+  if (engine_.state.runState == kRunning) {
     autosave_.start();
     return;
   }

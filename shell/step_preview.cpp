@@ -4,13 +4,13 @@
 
 namespace numora {
 std::optional<int> PreviewStepNumber(const Engine& e) {
-  switch (e.s.prefix) {
+  switch (e.state.prefix) {
     case kPrefixF:
       return std::nullopt;
     case kPrefixG:
-      return e.m.pc == 0 ? LastStep(e) : e.m.pc - 1;
+      return e.machine.pc == 0 ? LastStep(e) : e.machine.pc - 1;
     default:
-      return e.m.pc < 1 ? 1 : e.m.pc;
+      return e.machine.pc < 1 ? 1 : e.machine.pc;
   }
 }
 

@@ -39,8 +39,16 @@ void DrawTitle(QPainter& painter, const QRect& area) {
   font.setStyleHint(QFont::Serif);
   font.setBold(true);
   font.setItalic(true);
-  // The largest size whose text fits the area.
-  for (int pixels = std::max(area.height(), 6); pixels > 6; --pixels) {
+  // The largest size whose text fits the area: estimated from one measurement, then checked,
+  // since every size tried loads the face anew.
+  constexpr int kProbePixels = 100;
+  font.setPixelSize(kProbePixels);
+  const QFontMetricsF probe(font);
+  const double scale = std::min(area.width() / std::max(probe.horizontalAdvance(title), 1.0),
+                                area.height() / std::max(probe.height(), 1.0));
+  int pixels =
+      std::clamp(static_cast<int>(kProbePixels * scale) + 1, 7, std::max(area.height(), 7));
+  for (; pixels > 6; --pixels) {
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(title) <= area.width() && metrics.height() <= area.height())

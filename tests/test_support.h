@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/display_model.h"
 #include "engine/engine.h"
 #include "engine/program.h"
 #include "engine/shell.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "keys/dispatcher.h"
 
 namespace numora::test {
 
@@ -42,7 +42,7 @@ class RecordingShell : public Shell {
   void RequestClose() override { ++closeRequests; }
   void ReplayKey(int code, bool sent) override {
     if (sent) {
-      engine_.s.keySource = kSourceReplay;
+      engine_.state.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     } else {
       queued.push_back(code);
@@ -57,7 +57,7 @@ class RecordingShell : public Shell {
     while (!queued.empty()) {
       int code = queued.front();
       queued.erase(queued.begin());
-      engine_.s.keySource = kSourceReplay;
+      engine_.state.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     }
   }
@@ -86,17 +86,17 @@ struct Calculator {
     for (const HeadlessKey& key : keys) Press(key.code);
   }
   void Press(int code) {
-    engine.s.keySource = kSourceKeyboard;
+    engine.state.keySource = kSourceKeyboard;
     DispatchKey(engine, code);
     shell.DrainQueue();
-    for (int guard = 0; engine.s.runState == kRunning && guard < 1000000; ++guard) {
+    for (int guard = 0; engine.state.runState == kRunning && guard < 1000000; ++guard) {
       RunProgram(engine);
       shell.DrainQueue();
     }
   }
 
   std::string Text() const { return display.Text(); }
-  Real X() const { return engine.m.x; }
+  Real X() const { return engine.machine.x; }
 };
 
 }  // namespace numora::test

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
-#include "engine/format.h"
+#include "engine/registers.h"
 #include "engine/texts.h"
 #include "functions/cash_flows.h"
 #include "functions/root_finder.h"
@@ -69,25 +71,25 @@ CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent, HelpFunction hel
     helpButton->hide();
   }
 
-  const auto amountForm = [this](Real v) { return DisplayForm(engine_.s, v); };
+  const auto amountForm = [this](Real v) { return DisplayForm(engine_.state, v); };
   for (int j = 0; j < kGroupCount; ++j) {
     amounts_[j] = new NumberField(Edit(kFirstAmountField + j), engine_, amountForm, this);
-    amounts_[j]->SetValue(CashFlowAmount(engine_.m, j));
+    amounts_[j]->SetValue(CashFlowAmount(engine_.machine, j));
     connect(amounts_[j], &NumberField::committed, this, &CashFlowEditor::BlankResults);
     QLineEdit& count = Edit(kFirstCountField + j);
     count.setMaxLength(kCountFieldMax);
-    count.setText(CountText(engine_.m.nj[j]));
+    count.setText(CountText(engine_.machine.nj[j]));
     count.installEventFilter(this);
   }
   rate_ = new NumberField(
-      Edit(kRateField), engine_, [this](Real v) { return RateForm(engine_.s, v); }, this);
-  rate_->SetValue(engine_.m.finI * 100);
+      Edit(kRateField), engine_, [this](Real v) { return RateForm(engine_.state, v); }, this);
+  rate_->SetValue(engine_.machine.finI * 100);
   connect(rate_, &NumberField::committed, this, &CashFlowEditor::BlankResults);
 
   QLineEdit& lastGroup = Edit(kLastGroupField);
   lastGroup.setMaxLength(kCountFieldMax);
   lastGroup.installEventFilter(this);
-  const int group = LastGroupOfN(engine_.m.finN);
+  const int group = LastGroupOfN(engine_.machine.finN);
   lastGroup.setText(QString::number(group));
   EnableRows(group);
 
@@ -210,11 +212,11 @@ void CashFlowEditor::accept() {
   CommitFocusedField(false);
   const auto counts = Counts();
   for (int j = 0; j < kGroupCount; ++j) {
-    CashFlowAmount(engine_.m, j) = amounts_[j]->Value();
-    engine_.m.nj[j] = counts[j];
+    CashFlowAmount(engine_.machine, j) = amounts_[j]->Value();
+    engine_.machine.nj[j] = counts[j];
   }
-  engine_.m.finI = rate_->Value() / 100;
-  engine_.m.finN = LastGroup();
+  engine_.machine.finI = rate_->Value() / 100;
+  engine_.machine.finN = LastGroup();
   QDialog::accept();
 }
 
@@ -248,10 +250,12 @@ void CashFlowEditor::Calculate() {
     irrText->setText(kErrorText);
   } else {
     char exponent[kFormatPartSize] = {};
-    const std::string text = FormatForDisplay(engine_.s, irr * 100, nullptr, nullptr, exponent);
+    char formatted[kFormatTextSize];
+    const std::string text =
+        FormatForDisplay(formatted, engine_.state, irr * 100, nullptr, nullptr, exponent);
     irrText->setText(QString::fromStdString(text + ' ' + exponent + '%'));
   }
-  npvText->setText(QString::fromStdString(DisplayForm(engine_.s, npv)));
+  npvText->setText(QString::fromStdString(DisplayForm(engine_.state, npv)));
 }
 
 void CashFlowEditor::CopyFlows() {

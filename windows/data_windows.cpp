@@ -1,7 +1,7 @@
 #include "windows/data_windows.h"
 
-#include "engine/dispatcher.h"
 #include "engine/engine.h"
+#include "keys/dispatcher.h"
 #include "windows/cash_flow_editor.h"
 #include "windows/fin_reg_viewer.h"
 #include "windows/register_editor.h"
@@ -69,7 +69,7 @@ void DataWindows::ToggleViewer(int command) {
 
 void DataWindows::RunEditor(int command) {
   // The engine takes no keys while an editor is open, a running program's neither.
-  if (engine_.s.runState == kRunning) StopProgram(engine_);
+  if (engine_.state.runState == kRunning) StopProgram(engine_);
   if (command == kCmdEditRegisters) {
     RegisterEditor editor(engine_, &mainWindow_);
     editor.exec();

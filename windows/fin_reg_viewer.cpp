@@ -24,7 +24,7 @@ FinRegViewer::FinRegViewer(Engine& engine, QWidget& mainWindow)
 }
 
 void FinRegViewer::Refresh() {
-  const auto lines = FinRegViewerLines(engine_.m, engine_.s);
+  const auto lines = FinRegViewerLines(engine_.machine, engine_.state);
   for (int k = 0; k < kFinRegRows; ++k) SetValue(resources::kFirstViewerValue + k, lines[k]);
 }
 

@@ -4,8 +4,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "base/number_text.h"
 #include "engine/engine.h"
-#include "engine/number_text.h"
 #include "platform/dialog_template.h"
 #include "windows/core/viewer_texts.h"
 
@@ -71,8 +71,8 @@ void NumberField::Commit() {
     return;  // not entered since it failed: still the same unread text
   }
   const std::string typed = text.toStdString();
-  const NumberSeparators separators{engine_.s.thousandsSep, engine_.s.decimalSep,
-                                    std::string_view(&engine_.s.currencySym, 1)};
+  const NumberSeparators separators{engine_.state.thousandsSep, engine_.state.decimalSep,
+                                    std::string_view(&engine_.state.currencySym, 1)};
   if (const auto value = ParseNumberText(typed, separators)) {
     SetValue(*value);
   } else {

@@ -20,11 +20,11 @@ using resources::kFirstRegisterLabel;
 RegisterEditor::RegisterEditor(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine) {
   platform::BuildDialog(*this, resources::kEditRegDialog);
   platform::UseDialogBackground(*this);
-  const auto form = [this](Real v) { return DisplayForm(engine_.s, v); };
+  const auto form = [this](Real v) { return DisplayForm(engine_.state, v); };
   for (int k = 0; k < kRegisterCount; ++k) {
     auto* edit = platform::Control<QLineEdit>(*this, resources::kFirstRegisterField + k);
     fields_[k] = new NumberField(*edit, engine_, form, this);
-    fields_[k]->SetValue(engine_.m.reg[k]);
+    fields_[k]->SetValue(engine_.machine.reg[k]);
   }
   platform::FitToText(*this);
   AlignHeadingOver(*findChild<QWidget*>("heading0"),
@@ -49,7 +49,7 @@ void RegisterEditor::accept() {
     auto* edit = platform::Control<QLineEdit>(*this, resources::kFirstRegisterField + k);
     if (focusWidget() == edit) fields_[k]->Commit();
   }
-  for (int k = 0; k < kRegisterCount; ++k) engine_.m.reg[k] = fields_[k]->Value();
+  for (int k = 0; k < kRegisterCount; ++k) engine_.machine.reg[k] = fields_[k]->Value();
   QDialog::accept();
 }
 

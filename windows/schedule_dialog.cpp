@@ -86,8 +86,8 @@ int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
   try {
     BusyCursor busy;
     ScheduleTable table;
-    ScheduleParams params = ScheduleParamsFrom(engine.m, engine.s);
-    params.kind = RememberedKind(engine.s);
+    ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
+    params.kind = RememberedKind(engine.state);
     if (!BuildSchedule(params, table)) {
       engine.shell->Beep(BeepKind::Plain);
       engine.shell->MessageBox(ScheduleRefusal(params), "", MessageIcon::None);
@@ -227,7 +227,7 @@ unsigned ScheduleDialog::ListWidthInCharacters() const {
 }
 
 void ScheduleDialog::Fill() {
-  view_ = MakeScheduleViewTexts(table_, engine_.m, engine_.s, ListWidthInCharacters());
+  view_ = MakeScheduleViewTexts(table_, engine_.machine, engine_.state, ListWidthInCharacters());
   QStringList lines;
   lines.reserve(static_cast<int>(view_.lines.size()));
   for (const std::string& line : view_.lines) lines.append(QString::fromStdString(line));
@@ -246,8 +246,8 @@ void ScheduleDialog::Fill() {
 }
 
 void ScheduleDialog::Copy() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.s.thousandsSep,
-                            engine_.s.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
+                            engine_.state.decimalSep};
   if (CopySchedule(snapshot)) copy_->setText(Text(7016));
   RestoreDefaultButton();
 }
@@ -256,15 +256,15 @@ void ScheduleDialog::ShowGraph() {
   if (table_.Periods() < 2) {
     engine_.shell->Beep(BeepKind::Default);
   } else {
-    GraphDialog graph(table_, engine_.s, this);
+    GraphDialog graph(table_, engine_.state, this);
     graph.exec();
   }
   RestoreDefaultButton();
 }
 
 void ScheduleDialog::Print() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.s.thousandsSep,
-                            engine_.s.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
+                            engine_.state.decimalSep};
   PrintSchedule(this, snapshot);
   RestoreDefaultButton();
 }
@@ -285,7 +285,7 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   price_->setObjectName(QStringLiteral("price"));
   sac_->setObjectName(QStringLiteral("sac"));
   (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
-  if (engine_.s.beginMode) {
+  if (engine_.state.beginMode) {
     for (QRadioButton* b : {price_, sac_}) {
       b->setEnabled(false);
       b->setToolTip(QString::fromUtf8(kSacBeginText));
@@ -302,7 +302,7 @@ QLayout* ScheduleDialog::BuildKindChoice() {
 
 void ScheduleDialog::ShowKind(AmortizationKind kind) {
   if (kind == Kind()) return;
-  ScheduleParams params = ScheduleParamsFrom(engine_.m, engine_.s);
+  ScheduleParams params = ScheduleParamsFrom(engine_.machine, engine_.state);
   params.kind = kind;
   try {
     ScheduleTable table;
@@ -366,7 +366,7 @@ bool ScheduleDialog::SaveTo(const QString& path, ScheduleFileFormat format) {
   bool saved = false;
   try {
     BusyCursor busy;
-    const Sheet sheet = MakeScheduleSheet(table_, engine_.m.finN);
+    const Sheet sheet = MakeScheduleSheet(table_, engine_.machine.finN);
     saved = SaveScheduleSheet(sheet, format, path.toStdString(), reason);
   } catch (const MathError& fault) {
     reason = ScheduleFaultText(fault.code);

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "engine/texts.h"
 #include "platform/dialog_template.h"
 #include "windows/core/schedule_chart.h"
@@ -40,7 +40,8 @@ class LegendSample final : public QWidget {
 };
 
 QString Amount(Real v, const EngineState& s) {
-  return QString::fromUtf8(FormatNumber(v, 12, 2, s.thousandsSep, s.decimalSep)).trimmed();
+  char text[kFormatTextSize];
+  return QString::fromUtf8(FormatNumber(text, v, 12, 2, s.thousandsSep, s.decimalSep)).trimmed();
 }
 
 QLabel* RightLabel(const QString& text, Qt::Alignment vertical) {

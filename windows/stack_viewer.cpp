@@ -29,7 +29,7 @@ StackViewer::StackViewer(Engine& engine, QWidget& mainWindow)
 }
 
 void StackViewer::Refresh() {
-  const auto lines = StackViewerLines(engine_.m, engine_.s, fieldChars_);
+  const auto lines = StackViewerLines(engine_.machine, engine_.state, fieldChars_);
   // Fields 101 ... 105 hold X, Y, Z, T and LAST X.
   for (int k = 0; k < kStackRows; ++k) SetValue(kXField + k, lines[k]);
   static_assert(kXField + kStackRows - 1 == kLastXField);

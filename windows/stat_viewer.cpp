@@ -23,7 +23,7 @@ StatViewer::StatViewer(Engine& engine, QWidget& mainWindow)
 }
 
 void StatViewer::Refresh() {
-  const auto lines = StatViewerLines(engine_.m, engine_.s);
+  const auto lines = StatViewerLines(engine_.machine, engine_.state);
   for (int k = 0; k < kStatRows; ++k) SetValue(resources::kFirstViewerValue + k, lines[k]);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "converter/conversion.h"
+#include "converter/core/conversion.h"
 
 namespace mezura {
 namespace {

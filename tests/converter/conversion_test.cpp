@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "converter/conversion.h"
+#include "converter/core/conversion.h"
+#include "tests/support/case_name.h"
 
 namespace mezura {
 namespace {
@@ -135,9 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathForTest,
                                                   {'D', "Weight x", 1, 6},
                                                   {'D', "a/b", 1, 6},
                                                   ConversionPath::kGeneral}),
-                         [](const testing::TestParamInfo<PathCase>& info) {
-                           return info.param.rowName;
-                         });
+                         numora::test::CaseName());
 
 using S = TemperatureScale;
 
@@ -191,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"RankineToKelvin", S::kRankine, 180, S::kKelvin, 100, "5/9 × °R = °K"},
         ScaleCase{"SameScale", S::kCelsius, 37, S::kCelsius, 37, "No Conversion..."},
         ScaleCase{"NoScale", S::kNone, 37, S::kKelvin, 37, "No Conversion..."}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(TemperatureScaleOf, FindsTheWordAnywhereAndRanksThem) {
   EXPECT_EQ(TemperatureScaleOf("Graus Celsius (°C)"), S::kCelsius);

@@ -23,6 +23,7 @@
 #include "platform/dialog_template.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
+#include "tests/support/modal_dialogs.h"
 
 namespace mezura::test {
 
@@ -134,32 +135,7 @@ inline void ExpectNoTextCut(const QWidget& dialog) {
   }
 }
 
-// Runs action on the modal dialog that the trigger opens; fails, and closes it, when it does
-// not close itself within a few seconds, so a test never hangs on a modal dialog.
-inline void WithModal(const std::function<void()>& trigger,
-                      const std::function<void(QWidget*)>& action) {
-  bool acted = false;
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || acted) return;
-    acted = true;
-    action(modal);
-  });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "a modal dialog stayed open";
-      modal->close();
-    }
-  });
-  poll.start();
-  watchdog.start(5000);
-  trigger();
-  EXPECT_TRUE(acted) << "no modal dialog opened";
-}
+using numora::test::WithModal;
 
 // A converter dialog on the fixture units, its settings file in a folder of its own.
 class ConverterDialogTest : public testing::Test {

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "converter/headless.h"
+#include "converter/core/headless.h"
+#include "tests/support/case_name.h"
 
 namespace mezura {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"TonIsTheTonne", "ton", "kg", "Tonelada (t, ton)"},
                     LookupCase{"CategoryPicksAmongSameSymbols", "pt", "L", "Pinta dos EUA (pt)"},
                     LookupCase{"ArchaicByName", "Légua de sesmaria", "km", "Légua de sesmaria"}),
-    [](const testing::TestParamInfo<LookupCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 struct FailureCase {
   const char* rowName;
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingDataFile",
                     {"--list", "--data", "/nonexistent/mezura.dat"},
                     "cannot read the data file"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(HeadlessHelp, HelpAndVersionGoToTheOutput) {
   const Outcome help = Headless({"--help"});

@@ -11,6 +11,7 @@
 
 #include "converter/system_separators.h"
 #include "dialog_test_support.h"
+#include "tests/support/files.h"
 
 namespace mezura::test {
 
@@ -33,16 +34,11 @@ void ConverterDialogTest::Click(int id) {
 namespace {
 
 QString ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  return QString::fromStdString(numora::test::ReadFile(path.toStdString()));
 }
 
 void WriteFile(const QString& path, const QString& text) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text.toUtf8());
+  numora::test::WriteFile(path.toStdString(), text.toStdString());
 }
 
 using MainDialog = ConverterDialogTest;

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "converter/conversion.h"
+#include "converter/core/conversion.h"
+#include "tests/support/case_name.h"
 
 namespace mezura {
 namespace {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"BrazilianSeparators", 1234567.891L, 9, kBrazil, "1.234.567,89"},
         FormatCase{"MultiByteThousandsSeparator", 1234567, 7, kNarrowSpace, "1\u202F234\u202F567,"},
         FormatCase{"BeyondTheRealsNoDigitsAdded", INFINITY, 6, kUs, "INF"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(GroupThousands, GroupsDigitsAndKeepsTheSign) {
   EXPECT_EQ(GroupThousands("1234", ","), "1,234");
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"TheNegativeLimitIsRefused", "-9.99E99", kUs, false, 0},
                     ParseCase{"FarBeyondIsRefused", "1e5000", kUs, false, 0},
                     ParseCase{"FortyCharactersAreRefused", std::string(40, '1'), kUs, false, 0}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(ReadValueField, ReadsOnlyTheFirst38Characters) {
   Real value = 0;

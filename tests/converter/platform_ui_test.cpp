@@ -16,6 +16,7 @@
 #include "platform/config_paths.h"
 #include "platform/controls3d.h"
 #include "platform/profile.h"
+#include "tests/support/files.h"
 
 namespace mezura::test {
 namespace {
@@ -23,14 +24,11 @@ namespace {
 using numora::platform::ProfileFile;
 
 QString ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  return QString::fromStdString(numora::test::ReadFile(path.toStdString()));
 }
 
-void WriteFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  numora::test::WriteFile(path.toStdString(), bytes.toStdString());
 }
 
 class Profile : public testing::Test {
@@ -123,6 +121,7 @@ TEST(ConfigPaths, TheInstalledDataFolderIsShareBesideTheProgramsFolder) {
 TEST(ApplicationIdentity, NamesTheDesktopEntryTheVersionAndTheIcon) {
   const QString savedName = QCoreApplication::applicationName();
   numora::platform::ApplyApplicationIdentity(*qApp, "Mezura");
+  QCoreApplication::processEvents();  // the icon is set once the event loop runs
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.numora.Numora");
   EXPECT_EQ(QCoreApplication::applicationName(), "Mezura");
   EXPECT_EQ(QCoreApplication::applicationVersion(), numora::platform::ApplicationVersion());

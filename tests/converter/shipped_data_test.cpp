@@ -7,10 +7,11 @@
 #include <set>
 #include <sstream>
 
-#include "converter/conversion.h"
-#include "converter/headless.h"
-#include "converter/unit_table.h"
-#include "converter/utf8_text.h"
+#include "converter/core/conversion.h"
+#include "converter/core/headless.h"
+#include "converter/core/unit_table.h"
+#include "converter/core/utf8_text.h"
+#include "tests/support/case_name.h"
 
 namespace mezura {
 namespace {
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedCase{"AlqueirePaulistaToHectare", "1", "Alqueire paulista", "ha", "2.42000"},
         PublishedCase{"LeagueToKilometre", "1", "Légua de sesmaria", "km", "6.60000"},
         PublishedCase{"BracaToMetre", "1", "braça", "m", "2.20000"}),
-    [](const testing::TestParamInfo<PublishedCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(ShippedDataCheck, ReportsNoProblem) {
   std::ostringstream out, err;

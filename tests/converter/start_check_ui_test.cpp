@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <future>
 
 #include "converter/owner_window.h"
 #include "converter/start_check.h"
@@ -31,14 +32,16 @@ TEST(WindowHandleArgument, ReadsTheLeadingDecimalNumber) {
 class CalculatorSocket : public QThread {
  public:
   explicit CalculatorSocket(QByteArray mainWindow) : mainWindow_(std::move(mainWindow)) {}
-  std::atomic<bool> listening{false};
+  // Whether the server listens, known once the thread has tried.
+  std::future<bool> Listening() { return listening_.get_future(); }
   std::atomic<int> questions{0};
 
  protected:
   void run() override {
     QLocalServer server;
     QLocalServer::removeServer(numora::platform::InstanceSocketPath());
-    listening = server.listen(numora::platform::InstanceSocketPath());
+    const bool listening = server.listen(numora::platform::InstanceSocketPath());
+    listening_.set_value(listening);
     while (listening && !isInterruptionRequested()) {
       if (!server.waitForNewConnection(20)) continue;
       std::unique_ptr<QLocalSocket> socket(server.nextPendingConnection());
@@ -53,6 +56,7 @@ class CalculatorSocket : public QThread {
 
  private:
   QByteArray mainWindow_;
+  std::promise<bool> listening_;
 };
 
 class StartCheck : public testing::Test {
@@ -68,9 +72,9 @@ class StartCheck : public testing::Test {
 
 TEST_F(StartCheck, RunsOnlyForTheCalculatorsLiveMainWindow) {
   CalculatorSocket calculator("4242");
+  std::future<bool> listening = calculator.Listening();
   calculator.start();
-  while (!calculator.listening && calculator.isRunning()) QThread::msleep(5);
-  ASSERT_TRUE(calculator.listening);
+  ASSERT_TRUE(listening.get());
   EXPECT_TRUE(CalculatorOwnsWindow(4242));
   EXPECT_FALSE(CalculatorOwnsWindow(4243));  // a window that has closed since
   EXPECT_FALSE(CalculatorOwnsWindow(0));     // no id: nothing is asked

@@ -7,7 +7,8 @@
 #include <random>
 #include <sstream>
 
-#include "converter/unit_table.h"
+#include "converter/core/unit_table.h"
+#include "tests/support/case_name.h"
 
 namespace mezura {
 namespace {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Hora (h)", 0, 0},
         LineCase{"FieldsAfterTheFourthIgnored", "L\tx\t3\t4\t5\t6", "L", "x", 3, 4},
         LineCase{"TextEndsAtANulByte", std::string("L\tNa\0me\t1\t2", 11), "L", "Na", 0, 0}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.rowName; });
+    numora::test::CaseName());
 
 TEST(UnitLine, MarksArchaicByTheSecondCategoryLetter) {
   EXPECT_TRUE(ParseUnitLine("LA\tBraça\t2.2\t6").Archaic());

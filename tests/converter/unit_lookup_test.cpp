@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "converter/unit_lookup.h"
+#include "converter/core/unit_lookup.h"
 
 namespace mezura {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/c_locale.h"
-#include "engine/format.h"
+#include "base/c_locale.h"
+#include "base/format.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -31,7 +31,8 @@ TEST(CLocale, NumbersStayInTheCConventionsUnderTheUsersLocale) {
   FormatC(text, sizeof text, "%.*LG", 15, 1.0L / 3.0L);
   EXPECT_STREQ(text, "0.333333333333333");
   EXPECT_EQ(ReadRealC("2.5"), 2.5L);
-  EXPECT_STREQ(FormatNumber(1234.5L, 9, 2, ',', '.'), " 1,234.50");
+  char number[kFormatTextSize];
+  EXPECT_STREQ(FormatNumber(number, 1234.5L, 9, 2, ',', '.'), " 1,234.50");
 
   test::Calculator c;
   c.Keys("1.25 ENTER");

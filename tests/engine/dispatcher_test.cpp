@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/checked_math.h"
+#include "base/checked_math.h"
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"SecondPointIgnored", "1 . 2 . 3", " 1.23", "", 1.23L},
                       KeyCase{"ScientificDisplay", "123.45 f .", " 1.23", " 002", 123.45L},
                       KeyCase{"ScientificOfOne", "1 f .", " 1.00", " 000", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A number keyed beyond the range of reals stays infinite until X is shown (and clamped):
 // arithmetic on it is no overflow, only an undefined result is an invalid operation.
@@ -98,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"InfiniteRegisterIsNoOverflow", "1 EEX 9999 STO 1 2 STO + 1", " 2.00", "", 2},
         KeyCase{"InfiniteLessInfiniteIsInvalid", "1 EEX 9999 ENTER 1 EEX 9999 -",
                 "ERROR: Operação Inválida", "", HUGE_VALL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DigitEntry, FixDigitsFinishesTheNumberAndTheNextNumberLifts) {
   Calculator c;
   c.Keys("12 f 2 34");
   EXPECT_EQ(c.X(), 34);
-  EXPECT_EQ(c.engine.m.y, 12);
-  EXPECT_EQ(c.engine.s.fixDigits, 2);
+  EXPECT_EQ(c.engine.machine.y, 12);
+  EXPECT_EQ(c.engine.state.fixDigits, 2);
 }
 
 TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
@@ -115,7 +116,7 @@ TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
   c.Keys("4");
   ASSERT_EQ(c.shell.beeps.size(), 1u);
   EXPECT_EQ(c.shell.beeps[0], BeepKind::Default);
-  EXPECT_STREQ(c.engine.s.expText.c_str(), "0123");
+  EXPECT_STREQ(c.engine.state.expText.c_str(), "0123");
 }
 
 TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
@@ -128,7 +129,7 @@ TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
 
   Calculator stopped;  // a user key that stops a program ends the number it was keying
   stopped.Keys("1 EEX 5");
-  stopped.engine.s.runState = kRunning;
+  stopped.engine.state.runState = kRunning;
   stopped.Keys("ENTER CHS");
   EXPECT_EQ(stopped.X(), -1E5L);
 
@@ -143,7 +144,7 @@ TEST(Backspace, RemovesDigitsPointAndExponent) {
   BackspaceKey(c.engine);
   EXPECT_EQ(c.Text(), " 1.");
   EXPECT_EQ(c.X(), 1);
-  EXPECT_EQ(c.engine.s.pointKeyed, 0);
+  EXPECT_EQ(c.engine.state.pointKeyed, 0);
   c.Keys("2");
   EXPECT_EQ(c.X(), 12);
 
@@ -155,8 +156,8 @@ TEST(Backspace, RemovesDigitsPointAndExponent) {
   BackspaceKey(d.engine);  // the last exponent digit takes the exponent away
   BackspaceKey(d.engine);  // the single digit is CLx
   EXPECT_EQ(d.X(), 0);
-  EXPECT_EQ(d.engine.s.liftEnabled, 0);
-  EXPECT_EQ(d.engine.s.entryState, kIdle);
+  EXPECT_EQ(d.engine.state.liftEnabled, 0);
+  EXPECT_EQ(d.engine.state.entryState, kIdle);
   EXPECT_FALSE(d.display.ExponentVisible());
 }
 
@@ -164,18 +165,18 @@ TEST(Backspace, ClearsAnErrorAndStopsAProgram) {
   Calculator c;
   c.Keys("1 ENTER 0 /");
   BackspaceKey(c.engine);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_EQ(c.Text(), " 0.00");
-  c.engine.s.runState = kRunning;
+  c.engine.state.runState = kRunning;
   BackspaceKey(c.engine);
-  EXPECT_EQ(c.engine.s.runState, kStopped);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
 }
 
 TEST(Errors, NextKeyOnlyClearsTheErrorAndTheOneAfterActs) {
   Calculator c;
   c.Keys("1 ENTER 0 /");
-  EXPECT_EQ(c.engine.m.y, 1);
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.machine.y, 1);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   ASSERT_FALSE(c.shell.beeps.empty());
   EXPECT_EQ(c.shell.beeps.back(), BeepKind::Information);
   c.Keys("5");
@@ -187,14 +188,14 @@ TEST(Errors, NextKeyOnlyClearsTheErrorAndTheOneAfterActs) {
 
 TEST(Errors, AMathErrorStopsTheProgramAndResetsTheCounter) {
   Calculator c;
-  c.engine.m.pc = 7;
-  c.engine.s.runState = kRunning;
-  c.engine.s.keySource = kSourceReplay;
-  c.engine.m.y = 1;
-  c.engine.m.x = 0;
+  c.engine.machine.pc = 7;
+  c.engine.state.runState = kRunning;
+  c.engine.state.keySource = kSourceReplay;
+  c.engine.machine.y = 1;
+  c.engine.machine.x = 0;
   DispatchKey(c.engine, kKeyDivide);
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, 0);
   EXPECT_EQ(c.Text(), "ERROR: Divisão por Zero");
 }
 
@@ -211,7 +212,7 @@ TEST(Errors, TextsOfTheTable) {
   EXPECT_EQ(c.Text(), "ERROR: Muitos Grupos");
   ShowError(c.engine, 9999);
   EXPECT_EQ(c.Text(), "Erro Desconhecido");
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   ErrorBox(c.engine, 132);
   ASSERT_EQ(c.shell.boxes.size(), 1u);
   EXPECT_EQ(c.shell.boxes[0], "Overflow");
@@ -238,20 +239,20 @@ TEST(Errors, CheckedOperationsRaiseTheirCodes) {
 TEST(Registers, StoreRecallAndBanks) {
   Calculator c;
   c.Keys("7 STO . 9 3 STO 9 CLx RCL . 9 RCL 9");
-  EXPECT_EQ(c.engine.m.reg[19], 7);
-  EXPECT_EQ(c.engine.m.reg[9], 3);
+  EXPECT_EQ(c.engine.machine.reg[19], 7);
+  EXPECT_EQ(c.engine.machine.reg[9], 3);
   EXPECT_EQ(c.X(), 3);
-  EXPECT_EQ(c.engine.m.y, 7);
-  EXPECT_EQ(c.engine.m.z, 7);  // CLx disabled the lift for the first recall only
+  EXPECT_EQ(c.engine.machine.y, 7);
+  EXPECT_EQ(c.engine.machine.z, 7);  // CLx disabled the lift for the first recall only
 }
 
 TEST(Registers, RegisterArithmetic) {
   Calculator c;
   c.Keys("10 STO 5 3 STO + 5 2 STO * 5 8 STO / . 3");
-  EXPECT_EQ(c.engine.m.reg[5], 26);
-  EXPECT_EQ(c.engine.m.reg[13], 0);
+  EXPECT_EQ(c.engine.machine.reg[5], 26);
+  EXPECT_EQ(c.engine.machine.reg[13], 0);
   c.Keys("6 STO - 5");
-  EXPECT_EQ(c.engine.m.reg[5], 20);
+  EXPECT_EQ(c.engine.machine.reg[5], 20);
   EXPECT_EQ(c.X(), 6);
 }
 
@@ -259,13 +260,13 @@ TEST(Registers, FailedRegisterArithmeticLeavesTheRegister) {
   Calculator c;
   c.Keys("4 STO 2 0 STO / 2");
   EXPECT_EQ(c.Text(), "ERROR: Divisão por Zero");
-  EXPECT_EQ(c.engine.m.reg[2], 4);
+  EXPECT_EQ(c.engine.machine.reg[2], 4);
 }
 
 TEST(Registers, CancelledStoDropsItsOperator) {
   Calculator c;
   c.Keys("9 STO 5 4 STO + CLx 5");
-  EXPECT_EQ(c.engine.m.reg[5], 9);
+  EXPECT_EQ(c.engine.machine.reg[5], 9);
   EXPECT_EQ(c.X(), 5);  // the 5 is a number again
 }
 
@@ -280,35 +281,35 @@ TEST(Registers, RepeatedStoOrRclBeeps) {
 TEST(Registers, StoEexTogglesCompounding) {
   Calculator c;
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.s.cFlag, 1);
+  EXPECT_EQ(c.engine.state.cFlag, 1);
   EXPECT_TRUE(c.display.Annunciators() & kAnnC);
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.s.cFlag, 0);
+  EXPECT_EQ(c.engine.state.cFlag, 0);
   EXPECT_FALSE(c.display.Annunciators() & kAnnC);
 }
 
 TEST(Clearing, ClearRegistersKeepsTheProgram) {
   Calculator c;
-  c.engine.m.prog[1] = 40;
-  c.engine.m.pc = 3;
-  c.engine.m.nj[4] = 2;
+  c.engine.machine.prog[1] = 40;
+  c.engine.machine.pc = 3;
+  c.engine.machine.nj[4] = 2;
   c.Keys("5 STO 1 6 n 2 ENTER 3 * f CLx g ENTER");
-  EXPECT_EQ(c.engine.m.reg[1], 0);
-  EXPECT_EQ(c.engine.m.nj[4], 0);
-  EXPECT_EQ(c.engine.m.pc, 0);
-  EXPECT_EQ(c.engine.m.prog[1], 40u);
+  EXPECT_EQ(c.engine.machine.reg[1], 0);
+  EXPECT_EQ(c.engine.machine.nj[4], 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
+  EXPECT_EQ(c.engine.machine.prog[1], 40u);
   EXPECT_EQ(c.X(), 0);  // LAST X was cleared too
 }
 
 TEST(Clearing, ClearSigmaClearsSumsAndStack) {
   Calculator c;
-  for (int i = 0; i < 20; ++i) c.engine.m.reg[i] = i + 1;
+  for (int i = 0; i < 20; ++i) c.engine.machine.reg[i] = i + 1;
   c.Keys("1 ENTER 2 f SST");
-  EXPECT_EQ(c.engine.m.reg[0], 1);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(c.engine.m.reg[i], 0);
-  EXPECT_EQ(c.engine.m.reg[7], 8);
-  EXPECT_EQ(c.engine.m.y, 0);
-  EXPECT_EQ(c.engine.s.liftEnabled, 0);
+  EXPECT_EQ(c.engine.machine.reg[0], 1);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(c.engine.machine.reg[i], 0);
+  EXPECT_EQ(c.engine.machine.reg[7], 8);
+  EXPECT_EQ(c.engine.machine.y, 0);
+  EXPECT_EQ(c.engine.state.liftEnabled, 0);
 }
 
 TEST(Prefixes, ToggleAndReplace) {
@@ -319,15 +320,15 @@ TEST(Prefixes, ToggleAndReplace) {
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), kAnnG);
   EXPECT_EQ(ReadAnnunciators(c.engine), 0);  // never the prefixes
   c.Keys("g");
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   c.Keys("f g 7");
-  EXPECT_EQ(c.engine.s.beginMode, 1);
+  EXPECT_EQ(c.engine.state.beginMode, 1);
   EXPECT_EQ(ReadAnnunciators(c.engine), kAnnBegin);
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.s.dateMode, 0);
+  EXPECT_EQ(c.engine.state.dateMode, 0);
   c.Keys("g 5 g 8");
-  EXPECT_EQ(c.engine.s.dateMode, 1);
-  EXPECT_EQ(c.engine.s.beginMode, 0);
+  EXPECT_EQ(c.engine.state.dateMode, 1);
+  EXPECT_EQ(c.engine.state.beginMode, 0);
   EXPECT_EQ(c.display.Annunciators(), 0);
 }
 
@@ -343,19 +344,19 @@ TEST(Prefixes, PrefixKeyShowsTheMantissaForASecond) {
 TEST(Goto, TwoDigitsMoveTheCounterAndOtherKeysCancel) {
   Calculator c;
   c.Keys("g RDN 0 5");
-  EXPECT_EQ(c.engine.m.pc, 5);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.pc, 5);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   c.Keys("3 g RDN ENTER");
-  EXPECT_EQ(c.engine.m.y, 3);  // ENTER was performed
-  EXPECT_EQ(c.engine.m.pc, 5);
+  EXPECT_EQ(c.engine.machine.y, 3);  // ENTER was performed
+  EXPECT_EQ(c.engine.machine.pc, 5);
 }
 
 TEST(Dispatcher, UserKeyOnlyStopsARunningProgram) {
   Calculator c;
   c.Keys("4");
-  c.engine.s.runState = kRunning;
+  c.engine.state.runState = kRunning;
   c.Keys("7");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
   EXPECT_EQ(c.X(), 4);
   EXPECT_EQ(c.shell.focusRequests, 1);
   c.Keys("7");
@@ -365,9 +366,9 @@ TEST(Dispatcher, UserKeyOnlyStopsARunningProgram) {
 TEST(Dispatcher, FirstKeyReadsTheModesBackFromTheDisplay) {
   Calculator c;
   c.display.SetAnnunciators(kAnnBegin | kAnnDmy);
-  EXPECT_EQ(c.engine.s.entryState, kStartup);
+  EXPECT_EQ(c.engine.state.entryState, kStartup);
   c.Keys("1");
-  EXPECT_EQ(c.engine.s.annunciators, kAnnBegin | kAnnDmy);
+  EXPECT_EQ(c.engine.state.annunciators, kAnnBegin | kAnnDmy);
 }
 
 TEST(Dispatcher, CodesOutsideThePadDoNothing) {
@@ -376,7 +377,7 @@ TEST(Dispatcher, CodesOutsideThePadDoNothing) {
     c.Keys("5 ENTER");
     DispatchKey(c.engine, code);
     EXPECT_EQ(c.X(), 5) << code;
-    EXPECT_EQ(c.engine.m.y, 5) << code;
+    EXPECT_EQ(c.engine.machine.y, 5) << code;
   }
 }
 
@@ -389,8 +390,8 @@ TEST(Dispatcher, OffKeyAsksToClose) {
 TEST(Display, AnnunciatorsWaitForTheDisplay) {
   Engine e;
   SetAnnunciators(e, kAnnBegin | kAnnC);
-  EXPECT_EQ(e.s.beginMode, 1);
-  EXPECT_EQ(e.s.cFlag, 1);
+  EXPECT_EQ(e.state.beginMode, 1);
+  EXPECT_EQ(e.state.cFlag, 1);
   test::RecordingDisplay display;
   e.AttachDisplay(&display);
   EXPECT_EQ(display.Annunciators(), kAnnBegin | kAnnC);
@@ -417,8 +418,8 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.Text(), " 1,234.50");
   ReadSeparators(c.engine);
   EXPECT_EQ(c.Text(), " 1.234,50");
-  EXPECT_EQ(c.engine.s.thousandsSep, '.');
-  EXPECT_EQ(c.engine.s.decimalSep, ',');
+  EXPECT_EQ(c.engine.state.thousandsSep, '.');
+  EXPECT_EQ(c.engine.state.decimalSep, ',');
 }
 
 TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
@@ -445,7 +446,6 @@ TEST(Texts, MissingAndZero) {
   EXPECT_STREQ(LoadText(12345), "");
   EXPECT_STREQ(LoadText(48), "•");
   EXPECT_STREQ(LoadText(4312), "12 ÷");
-  EXPECT_STREQ(CharText('x'), "x");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The formatter against worked examples and the rounding, carry and boundary cases.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
-#include "engine/format.h"
+#include "base/format.h"
+#include "engine/display.h"
+#include "tests/support/case_name.h"
 
 namespace numora {
 namespace {
@@ -27,7 +30,9 @@ class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatNumberTest, GivesTextAndExponent) {
   const FormatCase& c = GetParam();
   char ip[kFormatPartSize], fp[kFormatPartSize], xp[kFormatPartSize];
-  const std::string text = FormatNumber(c.value, c.fixedLimit, c.decimals, ',', '.', ip, fp, xp);
+  char buffer[kFormatTextSize];
+  const std::string text =
+      FormatNumber(buffer, c.value, c.fixedLimit, c.decimals, ',', '.', ip, fp, xp);
   EXPECT_EQ(text, c.text);
   EXPECT_STREQ(xp, c.exponent);
 }
@@ -63,11 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"JustAboveTieBeyondFifteenDigits", 1.005000000000000001L, 9, 2, " 1.01", ""},
         FormatCase{"BadDecimals", 1.0L, 9, 30, "", ""},
         FormatCase{"BadLimit", 1.0L, 45, 2, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(FormatNumber, UsesTheGivenSeparators) {
-  EXPECT_STREQ(FormatNumber(1234.5L, 9, 2, '.', ','), " 1.234,50");
-  EXPECT_STREQ(FormatNumber(1234.5L, 9, 2, 0, '.'), " 1234.50");
+  char text[kFormatTextSize];
+  EXPECT_STREQ(FormatNumber(text, 1234.5L, 9, 2, '.', ','), " 1.234,50");
+  EXPECT_STREQ(FormatNumber(text, 1234.5L, 9, 2, 0, '.'), " 1234.50");
 }
 
 TEST(Digits, RoundsTheExactBinaryValueTiesToEven) {
@@ -105,11 +111,12 @@ TEST(FormatForDisplay, ScientificDisplayAlwaysHasAnExponent) {
   EngineState s;
   s.sciDisplay = 1;
   char xp[kFormatPartSize];
-  EXPECT_STREQ(FormatForDisplay(s, 123.45L, nullptr, nullptr, xp), " 1.23");
+  char text[kFormatTextSize];
+  EXPECT_STREQ(FormatForDisplay(text, s, 123.45L, nullptr, nullptr, xp), " 1.23");
   EXPECT_STREQ(xp, "2");
-  EXPECT_STREQ(FormatForDisplay(s, 5.0L, nullptr, nullptr, xp), " 5.00");
+  EXPECT_STREQ(FormatForDisplay(text, s, 5.0L, nullptr, nullptr, xp), " 5.00");
   EXPECT_STREQ(xp, "000");
-  EXPECT_STREQ(FormatForDisplay(s, 123456.0L, nullptr, nullptr, xp), " 1.23");
+  EXPECT_STREQ(FormatForDisplay(text, s, 123456.0L, nullptr, nullptr, xp), " 1.23");
   EXPECT_STREQ(xp, "5");
 }
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engine/key_codes.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
+#include "tests/support/case_name.h"
 
 namespace numora {
 namespace {
@@ -42,29 +43,49 @@ std::string Unquote(const std::string& s) {
   return t.size() >= 2 && t.front() == '"' && t.back() == '"' ? t.substr(1, t.size() - 2) : t;
 }
 
-TEST(Headless, CasesFromTheTable) {
+struct HeadlessCase {
+  std::string name;
+  std::string keys;
+  std::string print;
+  std::string expected;  // the printed lines, each ending in a newline
+};
+
+// The rows of the case table; a row the test cannot read becomes a case that fails.
+std::vector<HeadlessCase> ReadCases() {
+  std::vector<HeadlessCase> cases;
   std::ifstream file(NUMORA_TEST_DIR "/engine/headless_cases.txt");
-  ASSERT_TRUE(file) << "missing case table";
+  if (!file) return {{"MissingCaseTable", "", "", "the file tests/engine/headless_cases.txt"}};
   std::string line;
-  int cases = 0;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
     const size_t bar1 = line.find('|');
     const size_t bar2 = line.find('|', bar1 + 1);
-    ASSERT_NE(bar2, std::string::npos) << line;
-    const std::string keys = Trim(line.substr(0, bar1));
-    const std::string print = Trim(line.substr(bar1 + 1, bar2 - bar1 - 1));
-    std::string expected;
-    std::stringstream parts(line.substr(bar2 + 1));
+    const size_t bar3 = bar2 == std::string::npos ? bar2 : line.find('|', bar2 + 1);
+    if (bar3 == std::string::npos) {
+      cases.push_back({"UnreadableRow" + std::to_string(cases.size()), "", "", line});
+      continue;
+    }
+    HeadlessCase c{Trim(line.substr(0, bar1)), Trim(line.substr(bar1 + 1, bar2 - bar1 - 1)),
+                   Trim(line.substr(bar2 + 1, bar3 - bar2 - 1)), ""};
+    std::stringstream parts(line.substr(bar3 + 1));
     std::string part;
-    while (std::getline(parts, part, '/')) expected += Unquote(part) + "\n";
-    const HeadlessRun run = RunArgs({"--keys", keys, "--print", print});
-    EXPECT_EQ(run.status, 0) << line << run.err;
-    EXPECT_EQ(run.out, expected) << line;
-    ++cases;
+    while (std::getline(parts, part, '/')) c.expected += Unquote(part) + "\n";
+    cases.push_back(c);
   }
-  EXPECT_GT(cases, 0);
+  return cases;
 }
+
+class HeadlessTable : public ::testing::TestWithParam<HeadlessCase> {};
+
+TEST_P(HeadlessTable, PrintsTheExpectedLines) {
+  const HeadlessCase& c = GetParam();
+  const HeadlessRun run = RunArgs({"--keys", c.keys, "--print", c.print});
+  EXPECT_EQ(run.status, 0) << c.keys << run.err;
+  EXPECT_EQ(run.out, c.expected) << c.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, HeadlessTable, ::testing::ValuesIn(ReadCases()),
+                         numora::test::CaseName());
 
 TEST(Headless, KeysFromStandardInput) {
   const HeadlessRun run = RunArgs({"--keys", "-", "--print", "x"}, "2 ENTER\n3 +\n");

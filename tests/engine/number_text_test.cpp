@@ -1,4 +1,5 @@
-#include "engine/number_text.h"
+#include "base/number_text.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,7 @@ const NumberCase kNumberCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(NumberText, ParseNumberTextCases, testing::ValuesIn(kNumberCases),
-                         [](const testing::TestParamInfo<NumberCase>& info) {
-                           return info.param.name;
-                         });
+                         numora::test::CaseName());
 
 TEST(NumberText, LengthLimitsOfFieldAndClipboard) {
   const NumberSeparators separators;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/key_codes.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 // Counts the allocations of this test program, so that a test can show that a running
@@ -69,12 +70,12 @@ TEST_P(RecordingTest, StoresAndShowsTheStep) {
   Calculator c;
   c.Keys("f R/S");
   c.Keys(row.keys);
-  EXPECT_EQ(c.engine.m.prog[1], row.step);
-  EXPECT_EQ(c.engine.m.prog[2], 0u);
-  EXPECT_EQ(c.engine.m.pc, 1);
+  EXPECT_EQ(c.engine.machine.prog[1], row.step);
+  EXPECT_EQ(c.engine.machine.prog[2], 0u);
+  EXPECT_EQ(c.engine.machine.pc, 1);
   EXPECT_EQ(c.Text(), row.line);
   EXPECT_FALSE(c.display.ExponentVisible());
-  EXPECT_EQ(c.engine.s.annunciators & (kAnnF | kAnnG), 0);
+  EXPECT_EQ(c.engine.state.annunciators & (kAnnF | kAnnG), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,19 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Goto", "g RDN 0 7", 43 * 65536 + 33 * 256 + 7, " 01 - 43, 33   07"},
         RecordCase{"GotoSeventeenNotADigitKey", "g RDN 1 7", 43 * 65536 + 33 * 256 + 17,
                    " 01 - 43, 33   17"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(ProgramModeTest, EntersAndLeavesWithTheAnnunciator) {
   Calculator c;
   c.Keys("12 f R/S");
-  EXPECT_EQ(c.engine.s.entryState, kProgramMode);
+  EXPECT_EQ(c.engine.state.entryState, kProgramMode);
   EXPECT_TRUE(c.display.Annunciators() & kAnnPrgm);
   EXPECT_EQ(c.Text(), " 00 -");
   c.Keys("1 +");
   c.Keys("f R/S");
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_FALSE(c.display.Annunciators() & kAnnPrgm);
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
   EXPECT_EQ(c.Text(), " 12.00");
   EXPECT_EQ(c.X(), 12);  // the keys were recorded, not executed
 }
@@ -122,20 +123,20 @@ TEST(ProgramModeTest, EntersAndLeavesWithTheAnnunciator) {
 TEST(ProgramModeTest, OffLeavesProgramModeAndAsksToClose) {
   Calculator c;
   c.Keys("f R/S 5 Off");
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_FALSE(c.display.Annunciators() & kAnnPrgm);
   EXPECT_EQ(c.shell.closeRequests, 1);
-  EXPECT_EQ(c.engine.m.prog[1], 28u);
+  EXPECT_EQ(c.engine.machine.prog[1], 28u);
 }
 
 TEST(ProgramModeTest, ClearRegIsNeitherStoredNorExecuted) {
   Calculator c;
   c.Keys("7 STO 1 f R/S 5");
   c.Keys("f CLx");
-  EXPECT_EQ(c.engine.m.pc, 1);
-  EXPECT_EQ(c.engine.m.prog[2], 0u);
+  EXPECT_EQ(c.engine.machine.pc, 1);
+  EXPECT_EQ(c.engine.machine.prog[2], 0u);
   EXPECT_EQ(c.Text(), " 01 -            5");
-  EXPECT_EQ(c.engine.m.reg[1], 7);
+  EXPECT_EQ(c.engine.machine.reg[1], 7);
 }
 
 // STO ÷ . 3 is four keys, more than a step holds: nothing of it is recorded.
@@ -145,8 +146,8 @@ TEST(ProgramModeTest, ARegisterSequenceTooLongForAStepIsRefused) {
     c.Keys("f R/S");
     c.Keys(keys);
     EXPECT_EQ(c.shell.beeps, std::vector<BeepKind>{BeepKind::Default}) << keys;
-    EXPECT_EQ(c.engine.m.prog[1], 39u) << keys;  // the 3 alone
-    EXPECT_EQ(c.engine.m.prog[2], 0u) << keys;
+    EXPECT_EQ(c.engine.machine.prog[1], 39u) << keys;  // the 3 alone
+    EXPECT_EQ(c.engine.machine.prog[2], 0u) << keys;
   }
 }
 
@@ -154,11 +155,11 @@ TEST(ProgramModeTest, ClearPrgmEmptiesTheProgram) {
   Calculator c;
   Record(c, "1 2 3");
   c.Keys("f RDN");  // outside program mode: nothing
-  EXPECT_EQ(c.engine.m.prog[3], 39u);
+  EXPECT_EQ(c.engine.machine.prog[3], 39u);
   c.Keys("f R/S SST f RDN");
   EXPECT_EQ(c.Text(), " 00 -");
-  EXPECT_EQ(c.engine.m.pc, 0);
-  for (uint32_t step : c.engine.m.prog) EXPECT_EQ(step, 0u);
+  EXPECT_EQ(c.engine.machine.pc, 0);
+  for (uint32_t step : c.engine.machine.prog) EXPECT_EQ(step, 0u);
 }
 
 // A sequence left unfinished when program mode ended does not swallow the next key.
@@ -166,7 +167,7 @@ TEST(ProgramModeTest, EnteringStartsWithNoPendingSequence) {
   Calculator c;
   c.Keys("f R/S STO f R/S");
   c.Keys("f R/S 5");
-  EXPECT_EQ(c.engine.m.prog[1], 28u);
+  EXPECT_EQ(c.engine.machine.prog[1], 28u);
 }
 
 TEST(ListingTest, StepsForwardAndBackAcrossTheProgram) {
@@ -178,12 +179,12 @@ TEST(ListingTest, StepsForwardAndBackAcrossTheProgram) {
     c.Keys("SST");
     EXPECT_EQ(c.Text(), line);
   }
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
   c.Keys("g SST");  // from 0 to the last step
   EXPECT_EQ(c.Text(), " 03 - 43, 33   01");
   c.Keys("g SST g SST g SST");
   EXPECT_EQ(c.Text(), " 00 -");
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
 }
 
 TEST(EditingTest, RecordingReplacesTheNextStepAndKeepsTheRest) {
@@ -192,38 +193,38 @@ TEST(EditingTest, RecordingReplacesTheNextStepAndKeepsTheRest) {
   c.Keys("g RDN 0 5 f R/S");
   EXPECT_EQ(c.Text(), " 05 -            5");
   c.Keys("+");
-  EXPECT_EQ(c.engine.m.pc, 6);
-  EXPECT_EQ(c.engine.m.prog[5], 28u);
-  EXPECT_EQ(c.engine.m.prog[6], 40u);
-  EXPECT_EQ(c.engine.m.prog[7], 17u);
-  EXPECT_EQ(c.engine.m.prog[8], 0u);
+  EXPECT_EQ(c.engine.machine.pc, 6);
+  EXPECT_EQ(c.engine.machine.prog[5], 28u);
+  EXPECT_EQ(c.engine.machine.prog[6], 40u);
+  EXPECT_EQ(c.engine.machine.prog[7], 17u);
+  EXPECT_EQ(c.engine.machine.prog[8], 0u);
 }
 
 TEST(EditingTest, GotoPointMovesWithinTheProgram) {
   Calculator c;
   Record(c, "1 2 3 4 5 6 7 8 9 0 1 2");
   c.Keys("f R/S g RDN . 5 0");
-  EXPECT_EQ(c.engine.m.pc, 12);
+  EXPECT_EQ(c.engine.machine.pc, 12);
   EXPECT_EQ(c.Text(), " 12 -            2");
   c.Keys("g RDN . 0 3");
-  EXPECT_EQ(c.engine.m.pc, 3);
+  EXPECT_EQ(c.engine.machine.pc, 3);
   EXPECT_EQ(c.Text(), " 03 -            3");
-  EXPECT_EQ(c.engine.m.prog[13], 0u);  // nothing was stored
+  EXPECT_EQ(c.engine.machine.prog[13], 0u);  // nothing was stored
 }
 
 TEST(FullMemoryTest, TheHundredthStepIsRefused) {
   Calculator c;
   c.Keys("f R/S");
   for (int k = 1; k <= 99; ++k) c.Keys("1");
-  EXPECT_EQ(c.engine.m.pc, 99);
+  EXPECT_EQ(c.engine.machine.pc, 99);
   c.Keys("+");
   EXPECT_EQ(c.Text(), "ERROR: Muitos Grupos");
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   EXPECT_FALSE(c.display.Annunciators() & kAnnPrgm);
-  EXPECT_EQ(c.engine.m.pc, 0);
-  for (int k = 1; k <= 99; ++k) ASSERT_EQ(c.engine.m.prog[k], 37u) << k;
+  EXPECT_EQ(c.engine.machine.pc, 0);
+  for (int k = 1; k <= 99; ++k) ASSERT_EQ(c.engine.machine.prog[k], 37u) << k;
   c.Keys("5");  // clears the error only
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_EQ(c.X(), 0);
 }
 
@@ -247,11 +248,11 @@ TEST_P(ProgramTestStepTest, SkipsTheNextStepWhenFalse) {
   const TestCase& row = GetParam();
   Calculator c;
   Record(c, std::string("RCL 1 RCL 2 ") + row.test + " g RDN 0 7 R/S R/S R/S");
-  c.engine.m.reg[1] = row.r1;
-  c.engine.m.reg[2] = row.r2;
+  c.engine.machine.reg[1] = row.r1;
+  c.engine.machine.reg[2] = row.r2;
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, row.taken ? 8 : 6);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, row.taken ? 8 : 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, ProgramTestStepTest,
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Tests, ProgramTestStepTest,
                                            TestCase{"NegativeAboveTheThreshold", "g CLx", 0,
                                                     -1E-98L, false},
                                            TestCase{"One", "g CLx", 0, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST(RunTest, TheIssueExample) {
   std::istringstream in;
@@ -280,8 +281,8 @@ TEST(RunTest, TheIssueExample) {
 TEST(RunTest, AnEmptyProgramStopsAtOnce) {
   Calculator c;
   c.Keys("3 R/S");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, 0);
   EXPECT_EQ(c.Text(), " 3.00");
 }
 
@@ -289,33 +290,33 @@ TEST(RunTest, RunStopStepStopsAndRunStopContinuesAfterIt) {
   Calculator c;
   Record(c, "1 R/S 2 +");
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, 3);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, 3);
   EXPECT_EQ(c.X(), 1);
   EXPECT_EQ(c.Text(), " 1.00");
   c.Keys("R/S");  // lifts 1, then 2 + gives 3
   EXPECT_EQ(c.X(), 3);
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
 }
 
 // A counted loop: R0 counts down from 4, R1 counts the passes, GTO 00 ends it.
 TEST(RunTest, LoopsWithGotoUntilGotoZero) {
   Calculator c;
   Record(c, "RCL 0 1 - STO 0 1 STO + 1 RCL 0 g CLx g RDN 0 0 g RDN 0 1");
-  c.engine.m.reg[0] = 4;
+  c.engine.machine.reg[0] = 4;
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.m.reg[0], 0);
-  EXPECT_EQ(c.engine.m.reg[1], 4);
-  EXPECT_EQ(c.engine.m.pc, 0);
-  EXPECT_EQ(c.engine.s.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.reg[0], 0);
+  EXPECT_EQ(c.engine.machine.reg[1], 4);
+  EXPECT_EQ(c.engine.machine.pc, 0);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
 }
 
 TEST(RunTest, ReplayedKeysActAsPressedOnes) {
   Calculator c;
   Record(c, "f 4 g 7 1 . 5 CHS");
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.s.fixDigits, 4);
-  EXPECT_EQ(c.engine.s.beginMode, 1);
+  EXPECT_EQ(c.engine.state.fixDigits, 4);
+  EXPECT_EQ(c.engine.state.beginMode, 1);
   EXPECT_EQ(c.X(), -1.5L);
   EXPECT_EQ(c.Text(), "-1.5000");
 }
@@ -339,7 +340,7 @@ TEST(RunTest, TheDateAProgramShowsStaysShownWhenItEnds) {
     Calculator c;
     Record(c, std::string("12.251998 ENTER 7 g CHS") + ending);
     c.Keys("R/S");
-    EXPECT_EQ(c.engine.s.runState, kStopped) << '"' << ending << '"';
+    EXPECT_EQ(c.engine.state.runState, kStopped) << '"' << ending << '"';
     EXPECT_EQ(c.Text(), "1/1/1999 Sexta-Feira") << '"' << ending << '"';
   }
 }
@@ -351,16 +352,16 @@ TEST(FunctionKeysInARunTest, SolvesForThePayment) {
   c.Keys("R/S");
   // -PV i / (1 - (1 + i)^-n), worked out with 40 decimal digits
   EXPECT_NEAR(c.X(), -599.5505251527523945914612L, 1E-12L);
-  EXPECT_EQ(c.engine.m.finPMT, c.X());
+  EXPECT_EQ(c.engine.machine.finPMT, c.X());
   EXPECT_EQ(c.Text(), "-599.55");
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
 }
 
 TEST(FunctionKeysInARunTest, SumsStatisticsAndTakesTheMeans) {
   Calculator c;
   Record(c, "2 ENTER 1 S+ 4 ENTER 3 S+ g 0");
   c.Keys("R/S");
-  const MachineState& m = c.engine.m;
+  const MachineState& m = c.engine.machine;
   // the points (x, y) = (1, 2) and (3, 4)
   const Real sums[] = {2, 4, 10, 6, 20, 14};  // n, Σx, Σx², Σy, Σy², Σxy
   for (int k = 0; k < 6; ++k) EXPECT_EQ(m.reg[k + 1], sums[k]) << "R" << k + 1;
@@ -373,8 +374,8 @@ TEST(FunctionKeysInARunTest, CountsTheDaysBetweenTwoDates) {
   Calculator c;
   Record(c, "12.251998 ENTER 1.011999 g EEX");
   c.Keys("R/S");
-  EXPECT_EQ(c.X(), 7);         // actual days from December 25th, 1998 to January 1st, 1999
-  EXPECT_EQ(c.engine.m.y, 6);  // 360 - 11 * 30 - 24 on the 30/360 basis
+  EXPECT_EQ(c.X(), 7);               // actual days from December 25th, 1998 to January 1st, 1999
+  EXPECT_EQ(c.engine.machine.y, 6);  // 360 - 11 * 30 - 24 on the 30/360 basis
   EXPECT_EQ(c.Text(), " 7.00");
 }
 
@@ -398,13 +399,13 @@ TEST_P(HandlerErrorInRunTest, StopsTheRunAtTheFailingStep) {
   Record(c, std::string(row.keys) + " 5 STO 3 g RDN 0 1");
   c.Keys("R/S");
   EXPECT_EQ(c.Text(), row.text);
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, 0);
-  EXPECT_EQ(c.engine.m.reg[3], 0);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, 0);
+  EXPECT_EQ(c.engine.machine.reg[3], 0);
   c.Keys("9");
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
-  EXPECT_EQ(c.engine.m.reg[3], 0);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.reg[3], 0);
   EXPECT_NE(c.X(), 9);
 }
 
@@ -414,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandlerErrorCase{"RateThatCannotBeSolved", "10 n 100 PV 5 PMT 200 FV i",
                                        "ERROR: Impossível Calcular i"},
                       HandlerErrorCase{"FactorialOfAFraction", "2 . 5 g 3", "ERROR: N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Steps that recording never makes but a state file can hold move pc through the keys they
 // replay: SST, BST, and GTO keyed as g R↓ and two digits. Such a step hands control back like
@@ -435,12 +436,12 @@ class MovingStepTest : public ::testing::TestWithParam<MovingStepCase> {};
 TEST_P(MovingStepTest, YieldsLikeAGoto) {
   const MovingStepCase& row = GetParam();
   Calculator c;
-  for (size_t k = 0; k < row.steps.size(); ++k) c.engine.m.prog[k + 1] = row.steps[k];
-  c.engine.s.runState = kRunning;
+  for (size_t k = 0; k < row.steps.size(); ++k) c.engine.machine.prog[k + 1] = row.steps[k];
+  c.engine.state.runState = kRunning;
   for (int k = 1; k < row.movingStep; ++k) ASSERT_EQ(ExecuteStep(c.engine), StepOutcome::Continue);
   EXPECT_EQ(ExecuteStep(c.engine), StepOutcome::Yield);
-  EXPECT_EQ(c.engine.m.pc, row.pcAfter);
-  EXPECT_EQ(c.engine.s.runState, kRunning);
+  EXPECT_EQ(c.engine.machine.pc, row.pcAfter);
+  EXPECT_EQ(c.engine.state.runState, kRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,26 +451,26 @@ INSTANTIATE_TEST_SUITE_P(
         MovingStepCase{"StepThatStepsBackOntoItself", {MakeStep(kPrefixG, kKeySst, kKeySst)}, 1, 1},
         MovingStepCase{
             "GotoKeyedAsKeys", {MakeStep(0, kPrefixG, kKeyRollDown), kKey0, kKey1}, 3, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // SST replayed by a step executes no step of its own: the run goes on at pc, and a user's
 // SST of a step holding SST runs that step once. Nesting steps would exhaust the stack.
 TEST(SingleStepTest, AStepNeverExecutesAnotherStep) {
   Calculator c;
-  c.engine.m.prog[1] = MakeStep(0, 0, kKeySst);
-  c.engine.m.prog[2] = MakeStep(0, 0, kKeyAdd);
-  c.engine.m.x = 2;
-  c.engine.m.y = 3;
-  c.engine.s.runState = kRunning;
+  c.engine.machine.prog[1] = MakeStep(0, 0, kKeySst);
+  c.engine.machine.prog[2] = MakeStep(0, 0, kKeyAdd);
+  c.engine.machine.x = 2;
+  c.engine.machine.y = 3;
+  c.engine.state.runState = kRunning;
   EXPECT_EQ(ExecuteStep(c.engine), StepOutcome::Continue);
-  EXPECT_EQ(c.engine.m.pc, 2);
+  EXPECT_EQ(c.engine.machine.pc, 2);
   EXPECT_EQ(c.X(), 2);
 
   Calculator user;
-  user.engine.m.prog[1] = MakeStep(kPrefixG, kKeySst, kKeySst);
+  user.engine.machine.prog[1] = MakeStep(kPrefixG, kKeySst, kKeySst);
   user.Keys("SST");
-  EXPECT_EQ(user.engine.m.pc, 1);
-  EXPECT_NE(user.engine.s.runState, kRunning);
+  EXPECT_EQ(user.engine.machine.pc, 1);
+  EXPECT_NE(user.engine.state.runState, kRunning);
 }
 
 // The steps a state file may hold are exactly those that program mode records: every
@@ -481,7 +482,7 @@ TEST(RecordableStepTest, AcceptsExactlyTheStepsThatRecordingMakes) {
     c.Keys("f R/S");
     for (int code : codes) c.Press(code);
     for (int k = 1; k <= 4; ++k)
-      if (c.engine.m.prog[k]) recorded.insert(c.engine.m.prog[k]);
+      if (c.engine.machine.prog[k]) recorded.insert(c.engine.machine.prog[k]);
   };
   std::vector<int> keys;
   for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code)
@@ -514,7 +515,7 @@ class PausingShell : public test::RecordingShell {
     shownDuringPause.push_back(display_.Text());
     EXPECT_EQ(display_.repaints, static_cast<int>(pauses.size()));
     if (static_cast<int>(pauses.size()) == userKeyAtPause) {
-      engine_.s.keySource = kSourceKeyboard;
+      engine_.state.keySource = kSourceKeyboard;
       DispatchKey(engine_, kKey5);
     }
   }
@@ -536,7 +537,7 @@ TEST(PauseTest, ShowsXPausesASecondAndEndsTheNumber) {
   EXPECT_EQ(c.pausing.pauses, std::vector<unsigned>{1000});
   EXPECT_EQ(c.pausing.shownDuringPause, std::vector<std::string>{" 7.00"});
   EXPECT_EQ(c.X(), 15);  // 8 is a new number, not a digit of 7
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
 }
 
 TEST(PauseTest, UserKeyDuringARunStopsItAndDoesNothingElse) {
@@ -544,11 +545,11 @@ TEST(PauseTest, UserKeyDuringARunStopsItAndDoesNothingElse) {
   Record(c, "1 STO + 1 g R/S g RDN 0 1");
   c.pausing.userKeyAtPause = 3;
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.reg[1], 3);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.reg[1], 3);
   EXPECT_EQ(c.pausing.pauses.size(), 3u);
   EXPECT_EQ(c.X(), 1);  // the 5 was not keyed
-  EXPECT_EQ(c.engine.m.pc, 4);
+  EXPECT_EQ(c.engine.machine.pc, 4);
   c.Keys("5");
   EXPECT_EQ(c.X(), 5);
 }
@@ -558,7 +559,7 @@ TEST(PauseTest, KeyboardPauseShowsXFirst) {
   c.Keys("4 2 g R/S 1");
   EXPECT_EQ(c.pausing.shownDuringPause, std::vector<std::string>{" 42.00"});
   EXPECT_EQ(c.X(), 1);
-  EXPECT_EQ(c.engine.m.y, 42);
+  EXPECT_EQ(c.engine.machine.y, 42);
 }
 
 TEST(ErrorInRunTest, StopsTheRunResetsPcAndSkipsTheRest) {
@@ -566,20 +567,20 @@ TEST(ErrorInRunTest, StopsTheRunResetsPcAndSkipsTheRest) {
   Record(c, "1 ENTER 0 / 5 STO 3");
   c.Keys("R/S");
   EXPECT_EQ(c.Text(), "ERROR: Divisão por Zero");
-  EXPECT_EQ(c.engine.s.runState, kStopped);
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
+  EXPECT_EQ(c.engine.machine.pc, 0);
   EXPECT_EQ(c.X(), 0);
-  EXPECT_EQ(c.engine.m.reg[3], 0);
+  EXPECT_EQ(c.engine.machine.reg[3], 0);
   c.Keys("9");  // only clears the error
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_EQ(c.X(), 0);
 }
 
 TEST(ErrorInRunTest, KeysAreDroppedWhileAnErrorShows) {
   Calculator c;
-  c.engine.s.runState = kRunning;
-  c.engine.s.entryState = kErrorShown;
-  c.engine.m.x = 2;
+  c.engine.state.runState = kRunning;
+  c.engine.state.entryState = kErrorShown;
+  c.engine.machine.x = 2;
   ReplayKey(c.engine, kKey7);
   EXPECT_EQ(c.X(), 2);
   EXPECT_TRUE(c.shell.queued.empty());
@@ -589,26 +590,26 @@ TEST(SingleStepTest, QueuesTheStepsKeysAfterTheKey) {
   Calculator c;
   Record(c, "2 +");
   c.Keys("3");
-  c.engine.s.keySource = kSourceKeyboard;
+  c.engine.state.keySource = kSourceKeyboard;
   DispatchKey(c.engine, kKeySst);
   EXPECT_EQ(c.shell.queued, std::vector<int>{kKey2});
-  EXPECT_EQ(c.engine.m.pc, 2);
+  EXPECT_EQ(c.engine.machine.pc, 2);
   EXPECT_EQ(c.Text(), " 3.00");  // the line is not shown
   c.shell.DrainQueue();
   c.Keys("SST");
   EXPECT_EQ(c.X(), 5);  // 3, then 2 as a new number, then +
-  EXPECT_EQ(c.engine.s.runState, kRunInitial);
+  EXPECT_EQ(c.engine.state.runState, kRunInitial);
   c.Keys("SST");  // the end
-  EXPECT_EQ(c.engine.m.pc, 0);
+  EXPECT_EQ(c.engine.machine.pc, 0);
 }
 
 TEST(SingleStepTest, BackStepMovesSilently) {
   Calculator c;
   Record(c, "1 2 3");
   c.Keys("g SST");
-  EXPECT_EQ(c.engine.m.pc, 3);
+  EXPECT_EQ(c.engine.machine.pc, 3);
   c.Keys("g SST");
-  EXPECT_EQ(c.engine.m.pc, 2);
+  EXPECT_EQ(c.engine.machine.pc, 2);
   EXPECT_EQ(c.Text(), " 0.00");
 }
 
@@ -616,12 +617,12 @@ TEST(SingleStepTest, BackStepMovesSilently) {
 TEST(SpeedTest, ARunningLoopAllocatesNothing) {
   Calculator c;
   Record(c, "1 - g CLx g RDN 0 6 g RDN 0 1");
-  c.engine.m.x = 2000;
+  c.engine.machine.x = 2000;
   const long before = allocations.load();
   c.Press(kKeyRunStop);
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_EQ(c.X(), 0);
-  EXPECT_EQ(c.engine.s.runState, kStopped);
+  EXPECT_EQ(c.engine.state.runState, kStopped);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "engine/program.h"
+#include "tests/support/case_name.h"
+#include "tests/support/files.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -31,15 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Calculator;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -79,7 +74,7 @@ class StateFileTest : public ::testing::Test {
   // A machine with something different in every part the file holds.
   static void FillMachine(Calculator& c) {
     c.Keys("f 4 g 7 g 4");
-    MachineState& m = c.engine.m;
+    MachineState& m = c.engine.machine;
     for (int k = 0; k < kRegisterCount; ++k) m.reg[k] = 0.25L * (k + 1);
     for (int k = 0; k < kGroupCount; ++k) m.nj[k] = static_cast<int16_t>(k + 1);
     for (int k = 1; k < kProgramSize; ++k) m.prog[k] = MakeStep(0, 0, 40);
@@ -113,13 +108,13 @@ struct Snapshot {
   uint16_t shown;
 
   explicit Snapshot(const Calculator& c) : text(c.Text()), shown(c.display.Annunciators()) {
-    const MachineState& m = c.engine.m;
+    const MachineState& m = c.engine.machine;
     reals.assign(std::begin(m.reg), std::end(m.reg));
     for (Real r : {m.lastX, m.x, m.y, m.z, m.t, m.finN, m.finI, m.finPV, m.finPMT, m.finFV})
       reals.push_back(r);
     integers.assign(std::begin(m.nj), std::end(m.nj));
     integers.insert(integers.end(), std::begin(m.prog), std::end(m.prog));
-    const EngineState& s = c.engine.s;
+    const EngineState& s = c.engine.state;
     for (long v : {long{s.fixDigits}, long{s.beginMode}, long{s.dateMode}, long{s.cFlag},
                    long{s.annunciators}, long{s.entryState}, long{m.pc}})
       integers.push_back(v);
@@ -130,7 +125,7 @@ struct Snapshot {
 TEST_F(StateFileTest, WritesTheFileByteForByte) {
   Calculator c;
   c.Keys("f 4 g 7 g 4");
-  MachineState& m = c.engine.m;
+  MachineState& m = c.engine.machine;
   m.reg[0] = 1.0L / 3;
   m.reg[1] = -2.5L;
   m.reg[2] = 1E20L;
@@ -198,7 +193,7 @@ class RoundTripTest : public StateFileTest, public ::testing::WithParamInterface
 TEST_P(RoundTripTest, KeepsFifteenDigits) {
   const RoundTripCase& row = GetParam();
   Calculator source;
-  MachineState& m = source.engine.m;
+  MachineState& m = source.engine.machine;
   for (Real* r : {&m.reg[0], &m.reg[19], &m.lastX, &m.x, &m.t, &m.finI, &m.finFV}) *r = row.saved;
   SavedText(source);
 
@@ -206,7 +201,7 @@ TEST_P(RoundTripTest, KeepsFifteenDigits) {
   int error = -1;
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
   EXPECT_EQ(error, 0);
-  const MachineState& t = target.engine.m;
+  const MachineState& t = target.engine.machine;
   for (Real r : {t.reg[0], t.reg[19], t.lastX, t.x, t.t, t.finI, t.finFV}) EXPECT_EQ(r, row.loaded);
 }
 
@@ -219,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"NegativeWithManyDigits", -123456.7890123456789L, -123456.789012346L},
         RoundTripCase{"DisplayLimitBeyondDoubles", 9.999999999E+999L, 9.999999999E+999L},
         RoundTripCase{"SixteenDigitsRoundToOne", 1.0000000000000001L, 1.0L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   Calculator source;
@@ -228,11 +223,11 @@ TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
 
   Calculator target;
   target.Keys("f . g 8");  // scientific display stays: it is not in the file
-  target.engine.m.pc = 7;
+  target.engine.machine.pc = 7;
   int error = -1;
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
-  const MachineState& a = source.engine.m;
-  const MachineState& b = target.engine.m;
+  const MachineState& a = source.engine.machine;
+  const MachineState& b = target.engine.machine;
   EXPECT_TRUE(std::equal(std::begin(a.reg), std::end(a.reg), std::begin(b.reg)));
   EXPECT_TRUE(std::equal(std::begin(a.nj), std::end(a.nj), std::begin(b.nj)));
   EXPECT_TRUE(std::equal(std::begin(a.prog), std::end(a.prog), std::begin(b.prog)));
@@ -243,10 +238,10 @@ TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   EXPECT_EQ(b.finPMT, -599.550525L);
   EXPECT_EQ(b.finFV, 0.125L);
   EXPECT_EQ(b.pc, 7);
-  EXPECT_EQ(target.engine.s.fixDigits, 4);
-  EXPECT_EQ(target.engine.s.sciDisplay, 1);
-  EXPECT_EQ(target.engine.s.beginMode, 1);
-  EXPECT_EQ(target.engine.s.dateMode, 0);
+  EXPECT_EQ(target.engine.state.fixDigits, 4);
+  EXPECT_EQ(target.engine.state.sciDisplay, 1);
+  EXPECT_EQ(target.engine.state.beginMode, 1);
+  EXPECT_EQ(target.engine.state.dateMode, 0);
   EXPECT_EQ(target.display.Annunciators(), kAnnBegin | kAnnDmy);
   EXPECT_EQ(target.Text(), " 1.5000");
   EXPECT_EQ(target.display.ExponentValue(), 0);
@@ -267,9 +262,9 @@ TEST_F(StateFileTest, InfiniteValuesComeBack) {
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
   EXPECT_EQ(error, 0);
   const Real infinity = std::numeric_limits<Real>::infinity();
-  EXPECT_EQ(target.engine.m.reg[1], infinity);
-  EXPECT_EQ(target.engine.m.reg[12], -infinity);
-  EXPECT_EQ(target.engine.m.y, infinity);
+  EXPECT_EQ(target.engine.machine.reg[1], infinity);
+  EXPECT_EQ(target.engine.machine.reg[12], -infinity);
+  EXPECT_EQ(target.engine.machine.y, infinity);
 }
 
 struct DamageCase {
@@ -380,7 +375,7 @@ TEST_P(DamagedFileTest, ChangesNothingAndShowsItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST_F(StateFileTest, AFileThatCannotBeOpenedFailsSilently) {
   Calculator c;
@@ -409,12 +404,12 @@ TEST_F(StateFileTest, ShortSectionsKeepTheOtherValues) {
   WriteFile(path, JoinLines(lines));
 
   Calculator c;
-  for (Real& r : c.engine.m.reg) r = 7;
-  for (int16_t& n : c.engine.m.nj) n = 5;
-  c.engine.m.prog[1] = 40;
+  for (Real& r : c.engine.machine.reg) r = 7;
+  for (int16_t& n : c.engine.machine.nj) n = 5;
+  c.engine.machine.prog[1] = 40;
   int error = -1;
   ASSERT_TRUE(LoadStateFile(c.engine, path.c_str(), error));
-  const MachineState& m = c.engine.m;
+  const MachineState& m = c.engine.machine;
   for (int k = 0; k < 5; ++k) EXPECT_EQ(m.reg[k], k + 1);
   for (int k = 5; k < kRegisterCount; ++k) EXPECT_EQ(m.reg[k], 7);
   EXPECT_EQ(m.nj[0], 10);
@@ -424,7 +419,7 @@ TEST_F(StateFileTest, ShortSectionsKeepTheOtherValues) {
   EXPECT_EQ(m.lastX, -1);
   EXPECT_EQ(m.x, 1);
   EXPECT_EQ(m.finFV, 9);
-  EXPECT_EQ(c.engine.s.fixDigits, 3);
+  EXPECT_EQ(c.engine.state.fixDigits, 3);
 }
 
 TEST_F(StateFileTest, CarriageReturnsBeforeLineFeedsAreAccepted) {
@@ -437,8 +432,8 @@ TEST_F(StateFileTest, CarriageReturnsBeforeLineFeedsAreAccepted) {
   Calculator target;
   int error = -1;
   ASSERT_TRUE(LoadStateFile(target.engine, path.c_str(), error));
-  EXPECT_EQ(target.engine.m.finPMT, -599.550525L);
-  EXPECT_EQ(target.engine.s.fixDigits, 4);
+  EXPECT_EQ(target.engine.machine.finPMT, -599.550525L);
+  EXPECT_EQ(target.engine.state.fixDigits, 4);
 }
 
 TEST_F(StateFileTest, AFileOfAnotherProgramNameIsRefused) {
@@ -465,8 +460,8 @@ TEST_F(StateFileTest, LoadedModesReplaceTheOldOnesAndSurviveAPrefix) {
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
   target.Keys("f");
   EXPECT_EQ(target.display.Annunciators(), kAnnDmy | kAnnF);
-  EXPECT_EQ(target.engine.s.beginMode, 0);
-  EXPECT_EQ(target.engine.s.dateMode, 0);
+  EXPECT_EQ(target.engine.state.beginMode, 0);
+  EXPECT_EQ(target.engine.state.dateMode, 0);
 }
 
 TEST_F(StateFileTest, LoadingInProgramModeStaysInProgramMode) {
@@ -477,7 +472,7 @@ TEST_F(StateFileTest, LoadingInProgramModeStaysInProgramMode) {
   target.Keys("f R/S");
   int error = -1;
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
-  EXPECT_EQ(target.engine.s.entryState, kProgramMode);
+  EXPECT_EQ(target.engine.state.entryState, kProgramMode);
   EXPECT_TRUE(target.display.Annunciators() & kAnnPrgm);
   EXPECT_EQ(target.Text(), " 00 -");
   target.Keys("SST");
@@ -498,7 +493,7 @@ TEST_F(StateFileTest, NumbersUseThePointUnderABrazilianLocale) {
   EXPECT_STREQ(probe, "1,5");  // the locale really is in force
 
   Calculator source;
-  source.engine.m.reg[0] = 1.0L / 3;
+  source.engine.machine.reg[0] = 1.0L / 3;
   const std::vector<std::string> lines = SplitLines(SavedText(source));
   Calculator target;
   int error = -1;
@@ -507,7 +502,7 @@ TEST_F(StateFileTest, NumbersUseThePointUnderABrazilianLocale) {
   unsetenv("LOCPATH");
   EXPECT_EQ(lines[2], "0.333333333333333");
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(target.engine.m.reg[0], 0.333333333333333L);
+  EXPECT_EQ(target.engine.machine.reg[0], 0.333333333333333L);
 }
 
 TEST_F(StateFileTest, SavingReplacesTheFileKeepingItsPermissionsAndLink) {

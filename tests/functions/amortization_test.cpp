@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -27,39 +28,39 @@ constexpr Real kMortgagePaymentBegin = -596.567686719156611533792282273L;
 TEST(AmortKey, SplitsTheNextPaymentsAndAdvancesTheLoan) {
   Calculator c;
   c.Keys("360 n 0.5 i 100000 PV PMT 0 FV 12 f n");
-  ExpectClose(c.X(), -5966.59458955630985694694373031L);         // interest
-  ExpectClose(c.engine.m.y, -1228.01171227671887815059119391L);  // principal
-  EXPECT_EQ(c.engine.m.z, 12);
-  ExpectClose(c.engine.m.t, kMortgagePayment);  // the old Y
-  EXPECT_EQ(c.engine.m.finN, 372);
+  ExpectClose(c.X(), -5966.59458955630985694694373031L);               // interest
+  ExpectClose(c.engine.machine.y, -1228.01171227671887815059119391L);  // principal
+  EXPECT_EQ(c.engine.machine.z, 12);
+  ExpectClose(c.engine.machine.t, kMortgagePayment);  // the old Y
+  EXPECT_EQ(c.engine.machine.finN, 372);
   // PV takes the unrounded principal: the balance after twelve payments.
-  ExpectClose(c.engine.m.finPV, 98771.9882877232811218494088061L);
-  ExpectClose(c.engine.m.finPMT, kMortgagePayment);
+  ExpectClose(c.engine.machine.finPV, 98771.9882877232811218494088061L);
+  ExpectClose(c.engine.machine.finPMT, kMortgagePayment);
 
   c.Keys("12 f n");  // the next twelve, from the new balance over the remaining 348 periods
   ExpectClose(c.X(), -5890.85351419910441454830556701L);
-  ExpectClose(c.engine.m.y, -1303.7527876339243205492293572L);
-  EXPECT_EQ(c.engine.m.finN, 384);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
-  EXPECT_EQ(c.engine.s.liftEnabled, 1);
+  ExpectClose(c.engine.machine.y, -1303.7527876339243205492293572L);
+  EXPECT_EQ(c.engine.machine.finN, 384);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.liftEnabled, 1);
 }
 
 TEST(AmortKey, InBeginModeTheFirstPaymentIsAllPrincipal) {
   Calculator c;
   c.Keys("g 7 360 n 0.5 i 100000 PV 0 FV PMT 1 f n");
   EXPECT_EQ(c.X(), 0);
-  ExpectClose(c.engine.m.y, kMortgagePaymentBegin);
+  ExpectClose(c.engine.machine.y, kMortgagePaymentBegin);
 
   Calculator twelve;
   twelve.Keys("g 7 360 n 0.5 i 100000 PV 0 FV PMT 12 f n");
   ExpectClose(twelve.X(), -5439.39760154856702183775495553L);
-  ExpectClose(twelve.engine.m.y, -1719.41463908131231656775243175L);
+  ExpectClose(twelve.engine.machine.y, -1719.41463908131231656775243175L);
 }
 
 TEST(AmortKey, LeavesLastXAlone) {
   Calculator c;
   c.Keys("7 ENTER 2 * 360 n 0.5 i 100000 PV PMT 0 FV 12 f n");
-  EXPECT_EQ(c.engine.m.lastX, 2);
+  EXPECT_EQ(c.engine.machine.lastX, 2);
 }
 
 TEST(AmortKey, RejectsCountsThatAreNotWholeAndPositive) {
@@ -73,9 +74,9 @@ TEST(AmortKey, RejectsCountsThatAreNotWholeAndPositive) {
     Calculator c;
     c.Keys(std::string("360 n 0.5 i 100000 PV PMT 0 FV 5 ENTER ") + row.count + " f n");
     EXPECT_EQ(c.Text(), std::string(row.text)) << row.count;
-    EXPECT_EQ(c.engine.m.finN, 360) << row.count;
-    EXPECT_EQ(c.engine.m.finPV, 100000) << row.count;
-    EXPECT_EQ(c.engine.m.y, 5) << row.count;
+    EXPECT_EQ(c.engine.machine.finN, 360) << row.count;
+    EXPECT_EQ(c.engine.machine.finPV, 100000) << row.count;
+    EXPECT_EQ(c.engine.machine.y, 5) << row.count;
   }
 }
 
@@ -83,8 +84,8 @@ TEST(AmortKey, ALoanThatCannotBeSolvedIsAMathErrorAndChangesNothing) {
   Calculator c;
   c.Keys("1 i 1000 PV -5 PMT 0 FV 7 n 3 f n");  // payments below the interest: no term
   EXPECT_EQ(c.Text(), std::string("ERROR: Domain"));
-  EXPECT_EQ(c.engine.m.finN, 7);
-  EXPECT_EQ(c.engine.m.finPV, 1000);
+  EXPECT_EQ(c.engine.machine.finN, 7);
+  EXPECT_EQ(c.engine.machine.finPV, 1000);
   EXPECT_EQ(c.X(), 3);
 }
 
@@ -106,11 +107,11 @@ TEST(IntKey, SimpleInterestOnBothDayBases) {
   Calculator c;
   c.Keys("60 n 7 i -450 PV f i");
   ExpectClose(c.X(), 5.25L);
-  EXPECT_EQ(c.engine.m.y, 450);
-  ExpectClose(c.engine.m.z, 5.17808219178082191780821917808L);
-  EXPECT_EQ(c.engine.m.t, -450);  // the old X
-  EXPECT_EQ(c.engine.m.finN, 60);
-  EXPECT_EQ(c.engine.m.finPV, -450);
+  EXPECT_EQ(c.engine.machine.y, 450);
+  ExpectClose(c.engine.machine.z, 5.17808219178082191780821917808L);
+  EXPECT_EQ(c.engine.machine.t, -450);  // the old X
+  EXPECT_EQ(c.engine.machine.finN, 60);
+  EXPECT_EQ(c.engine.machine.finPV, -450);
   c.Keys("+");  // principal plus the 360-day interest
   ExpectClose(c.X(), 455.25L);
 }
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"NoPeriods", 0.3L, 0, 0},
                     // (1 + i)^12 - 1 would keep only the first digits of 12 i.
                     RateCase{"NearZero", 1e-12L, 12, 1.20000000000660000000314285487e-11L}),
-    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

@@ -10,6 +10,7 @@
 
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddMonthsCase{"FourteenMonthsForward", MakeDate(2021, 11, 30), 14, MakeDate(2023, 1, 30)},
         AddMonthsCase{"NoMonths", MakeDate(2021, 1, 31), 0, MakeDate(2021, 1, 31)},
         AddMonthsCase{"InvalidDateUnchanged", MakeDate(2021, 2, 30), -6, MakeDate(2021, 2, 30)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(CouponsRemaining, CountsTheCouponDatesOnOrAfterSettlement) {
   EXPECT_EQ(CouponsRemaining(MakeDate(2004, 4, 28), MakeDate(2018, 6, 4)), 29);
@@ -74,9 +75,9 @@ void ExpectClose(Real actual, Real expected) {
 }
 
 void SetBond(Calculator& c, Real couponPercent, Real yieldPercent, Real price) {
-  c.engine.m.finPMT = couponPercent;
-  c.engine.m.finI = yieldPercent / 100;
-  c.engine.m.finPV = price;
+  c.engine.machine.finPMT = couponPercent;
+  c.engine.machine.finI = yieldPercent / 100;
+  c.engine.machine.finPV = price;
 }
 
 struct BondCase {
@@ -94,8 +95,8 @@ TEST_P(BondPriceTest, PriceInXAccruedInterestInY) {
   Calculator c;
   SetBond(c, b.couponPercent, b.yieldPercent, 0);
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f y^x");
-  ExpectClose(c.engine.m.x, b.price);
-  ExpectClose(c.engine.m.y, b.accrued);
+  ExpectClose(c.engine.machine.x, b.price);
+  ExpectClose(c.engine.machine.y, b.accrued);
 }
 
 // The yield at the price just computed is the yield the price came from.
@@ -106,9 +107,9 @@ TEST_P(BondYieldRoundTripTest, YieldOfThePriceIsTheYieldGiven) {
   Calculator c;
   SetBond(c, b.couponPercent, b.yieldPercent, 0);
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f y^x");
-  c.engine.m.finPV = c.engine.m.x;
+  c.engine.machine.finPV = c.engine.machine.x;
   c.Keys(std::string(b.settlement) + " ENTER " + b.maturity + " f 1/x");
-  EXPECT_NEAR(c.engine.m.x, b.yieldPercent, 1e-13L);
+  EXPECT_NEAR(c.engine.machine.x, b.yieldPercent, 1e-13L);
 }
 
 const BondCase kBonds[] = {
@@ -136,25 +137,22 @@ const BondCase kBonds[] = {
     BondCase{"MaturityOnSettlement", "6.042018", "6.042018", 6.75, 4.75, 100, 3.375L},
 };
 
-std::string BondName(const testing::TestParamInfo<BondCase>& info) {
-  return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Bonds, BondPriceTest, testing::ValuesIn(kBonds), BondName);
+INSTANTIATE_TEST_SUITE_P(Bonds, BondPriceTest, testing::ValuesIn(kBonds), numora::test::CaseName());
 INSTANTIATE_TEST_SUITE_P(Bonds, BondYieldRoundTripTest,
-                         testing::ValuesIn(std::begin(kBonds), std::end(kBonds) - 1), BondName);
+                         testing::ValuesIn(std::begin(kBonds), std::end(kBonds) - 1),
+                         numora::test::CaseName());
 
 TEST(PriceKey, KeepsZAndTAndSetsLastXToTheMaturity) {
   Calculator c;
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("8 ENTER 9 ENTER 4.282004 ENTER 6.042018");
   c.Keys("f y^x");
-  EXPECT_EQ(c.engine.m.z, 9);
-  EXPECT_EQ(c.engine.m.t, 8);
-  EXPECT_EQ(c.engine.m.lastX, 6.042018L);
-  EXPECT_EQ(c.engine.m.finPMT, 6.75L);
-  EXPECT_EQ(c.engine.m.finI, 0.0475L);
-  EXPECT_EQ(c.engine.m.finPV, 0);
+  EXPECT_EQ(c.engine.machine.z, 9);
+  EXPECT_EQ(c.engine.machine.t, 8);
+  EXPECT_EQ(c.engine.machine.lastX, 6.042018L);
+  EXPECT_EQ(c.engine.machine.finPMT, 6.75L);
+  EXPECT_EQ(c.engine.machine.finI, 0.0475L);
+  EXPECT_EQ(c.engine.machine.finPV, 0);
   EXPECT_EQ(c.Text(), " 120.38");
 }
 
@@ -162,8 +160,8 @@ TEST(PriceKey, MaturityBeforeSettlementGivesNothing) {
   Calculator c;
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("6.052018 ENTER 6.042018 f y^x");
-  EXPECT_EQ(c.engine.m.x, 0);
-  EXPECT_EQ(c.engine.m.y, 0);
+  EXPECT_EQ(c.engine.machine.x, 0);
+  EXPECT_EQ(c.engine.machine.y, 0);
 }
 
 struct YieldCase {
@@ -181,12 +179,12 @@ TEST_P(YieldKeyTest, YieldInPercentInX) {
   Calculator c;
   SetBond(c, b.couponPercent, 0, b.price);
   c.Keys("8 ENTER " + std::string(b.settlement) + " ENTER " + b.maturity + " f 1/x");
-  EXPECT_NEAR(c.engine.m.x, b.yieldPercent, 1e-13L);
-  EXPECT_EQ(c.engine.m.y, std::stold(b.settlement));
-  EXPECT_EQ(c.engine.m.z, 8);
-  EXPECT_EQ(c.engine.m.lastX, std::stold(b.maturity));
-  EXPECT_EQ(c.engine.m.finPV, b.price);
-  EXPECT_EQ(c.engine.m.finI, 0);
+  EXPECT_NEAR(c.engine.machine.x, b.yieldPercent, 1e-13L);
+  EXPECT_EQ(c.engine.machine.y, std::stold(b.settlement));
+  EXPECT_EQ(c.engine.machine.z, 8);
+  EXPECT_EQ(c.engine.machine.lastX, std::stold(b.maturity));
+  EXPECT_EQ(c.engine.machine.finPV, b.price);
+  EXPECT_EQ(c.engine.machine.finI, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,35 +194,35 @@ INSTANTIATE_TEST_SUITE_P(
         YieldCase{"OneCouponLeft", "1.102018", "6.042018", 6.75, 100.5, 5.430415989952446855845L},
         YieldCase{"NegativeYield", "1.152020", "1.152022", 1, 105, -1.454706353942974598649L},
         YieldCase{"MonthEnd", "10.152020", "8.312025", 4, 99.25, 4.170872706559663537837L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(YieldKey, PriceWithAccruedInterestAtParIsTheCouponRate) {
   Calculator c;
   SetBond(c, 6.75, 4.75, 0);
   c.Keys("4.282004 ENTER 6.042018 f y^x");
-  c.engine.m.finPV = 100 - c.engine.m.y;
+  c.engine.machine.finPV = 100 - c.engine.machine.y;
   c.Keys("4.282004 ENTER 6.042018 f 1/x");
-  EXPECT_NEAR(c.engine.m.x, 6.75L, 1e-15L);
+  EXPECT_NEAR(c.engine.machine.x, 6.75L, 1e-15L);
 }
 
 TEST(YieldKey, ASearchThatFindsNoYieldGivesMinus200) {
   Calculator c;
   SetBond(c, 6.75, 0, -5);  // no yield makes the price negative
   c.Keys("4.282004 ENTER 6.042018 f 1/x");
-  EXPECT_EQ(c.engine.m.x, -200);
+  EXPECT_EQ(c.engine.machine.x, -200);
 }
 
 TEST(PriceKey, AYieldOfMinus200PercentIsAMathErrorAndChangesNothing) {
   Calculator c;
   SetBond(c, 6.75, -200, 0);
   c.Keys("4.282004 ENTER 6.042018");
-  c.engine.m.lastX = 42;
+  c.engine.machine.lastX = 42;
   c.Keys("f y^x");
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   EXPECT_EQ(c.Text(), std::string("ERROR: ") + ErrorText(kFpeZeroDivide));
-  EXPECT_EQ(c.engine.m.x, 6.042018L);
-  EXPECT_EQ(c.engine.m.y, 4.282004L);
-  EXPECT_EQ(c.engine.m.lastX, 42);
+  EXPECT_EQ(c.engine.machine.x, 6.042018L);
+  EXPECT_EQ(c.engine.machine.y, 4.282004L);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
 }
 
 struct BadBondDate {
@@ -239,14 +237,14 @@ TEST_P(BadBondDateTest, BothKeysShowDataErradaAndChangeNothing) {
     Calculator c;
     SetBond(c, 6.75, 4.75, 120);
     c.Keys(std::string("5 ENTER ") + GetParam().keys);
-    c.engine.m.lastX = 42;
-    const MachineState before = c.engine.m;
+    c.engine.machine.lastX = 42;
+    const MachineState before = c.engine.machine;
     c.Keys(key);
     EXPECT_EQ(c.Text(), std::string("ERROR: ") + LoadText(kErrBadDate)) << key;
-    EXPECT_EQ(c.engine.m.x, before.x) << key;
-    EXPECT_EQ(c.engine.m.y, before.y) << key;
-    EXPECT_EQ(c.engine.m.z, before.z) << key;
-    EXPECT_EQ(c.engine.m.lastX, 42) << key;
+    EXPECT_EQ(c.engine.machine.x, before.x) << key;
+    EXPECT_EQ(c.engine.machine.y, before.y) << key;
+    EXPECT_EQ(c.engine.machine.z, before.z) << key;
+    EXPECT_EQ(c.engine.machine.lastX, 42) << key;
   }
 }
 
@@ -255,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Bonds, BadBondDateTest,
                                          BadBondDate{"BadSettlement", "13.011999 ENTER 6.042018"},
                                          BadBondDate{"MaturityNoDateInDayFirstMode",
                                                      "g 4 28.042004 ENTER 6.302018"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

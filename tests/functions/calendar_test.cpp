@@ -1,7 +1,7 @@
 // The calendar: day numbers against the standard library's proleptic Gregorian calendar,
 // the 30/360 count, the reading of keyed dates in both orders, and the DATE and ΔDYS keys.
 // Expected dates and weekdays of the key tables were computed with Python's datetime.
-#include "functions/calendar.h"
+#include "engine/dates.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Days360Case{"AcrossTheYearEnd", MakeDate(1999, 12, 31), MakeDate(2000, 1, 1), 1},
         Days360Case{"BackwardOverTheYearEnd", MakeDate(2000, 1, 1), MakeDate(1999, 12, 31), 0},
         Days360Case{"ACentury", MakeDate(1900, 1, 1), MakeDate(2000, 1, 1), 36000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(CalendarArithmetic, WeekdayNames) {
   EXPECT_EQ(Weekday(MakeDate(2024, 1, 1)), 1);
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeDate(1999, 12, 25)},
         // Below 0.01 the digits come in scientific notation; they are not read as a date.
         ParseCase{"TinyNumberIsNoDate", 0.001011999L, kDateModeMDY, false, kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 using test::Calculator;
 
@@ -209,7 +210,7 @@ TEST_P(DateKeyTest, ShowsTheDateAndLeavesItsNumber) {
   EXPECT_EQ(c.Text(), GetParam().text);
   // The number of a date is only ever read back to 12 decimals.
   EXPECT_NEAR(c.X(), GetParam().x, 1e-12);
-  EXPECT_EQ(c.engine.s.entryState, kDateShown);
+  EXPECT_EQ(c.engine.state.entryState, kDateShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,34 +244,34 @@ INSTANTIATE_TEST_SUITE_P(
                     12.319999L},
         DateKeyCase{"HugeBackwardCount", "g 4 31.129999 ENTER 3652058 CHS g CHS", "1/1/1 Segunda",
                     1.010001L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
   Calculator c;
   c.Keys("4 ENTER 3 ENTER 12.251998 ENTER 7");
-  c.engine.m.lastX = 42;
+  c.engine.machine.lastX = 42;
   c.Keys("g CHS");
-  EXPECT_EQ(c.engine.m.x, 1.011999L);
-  EXPECT_EQ(c.engine.m.y, 3);
-  EXPECT_EQ(c.engine.m.z, 4);
-  EXPECT_EQ(c.engine.m.t, 4);
-  EXPECT_EQ(c.engine.m.lastX, 42);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.machine.x, 1.011999L);
+  EXPECT_EQ(c.engine.machine.y, 3);
+  EXPECT_EQ(c.engine.machine.z, 4);
+  EXPECT_EQ(c.engine.machine.t, 4);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
   // The next key leaves the date state and, the lift being on, pushes the date number.
   c.Keys("5");
-  EXPECT_EQ(c.engine.m.x, 5);
-  EXPECT_EQ(c.engine.m.y, 1.011999L);
+  EXPECT_EQ(c.engine.machine.x, 5);
+  EXPECT_EQ(c.engine.machine.y, 1.011999L);
   EXPECT_EQ(c.Text(), " 5.");
 }
 
 TEST(DateKey, DayFirstModeTurnsOnTheAnnunciatorAndBack) {
   Calculator c;
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.s.dateMode, kDateModeDMY);
+  EXPECT_EQ(c.engine.state.dateMode, kDateModeDMY);
   EXPECT_NE(c.display.Annunciators() & kAnnDmy, 0);
   c.Keys("g 5");
-  EXPECT_EQ(c.engine.s.dateMode, kDateModeMDY);
+  EXPECT_EQ(c.engine.state.dateMode, kDateModeMDY);
   EXPECT_EQ(c.display.Annunciators() & kAnnDmy, 0);
 }
 
@@ -290,11 +291,11 @@ TEST_P(DeltaDaysTest, GivesActualAndThirtyDayCounts) {
   c.Keys("7 ENTER 8 ENTER");
   c.Keys(GetParam().keys);
   c.Keys("g EEX");
-  EXPECT_EQ(c.engine.m.x, GetParam().actual);
-  EXPECT_EQ(c.engine.m.y, GetParam().basis360);
-  EXPECT_EQ(c.engine.m.z, 8);
-  EXPECT_EQ(c.engine.m.t, 7);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.x, GetParam().actual);
+  EXPECT_EQ(c.engine.machine.y, GetParam().basis360);
+  EXPECT_EQ(c.engine.machine.z, 8);
+  EXPECT_EQ(c.engine.machine.t, 7);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeltaDaysCase{"Backward", false, "1.012000 ENTER 12.311999", -1, 0},
         DeltaDaysCase{"WholeKeyableRange", false, "1.011582 ENTER 12.319999", 3074610, 3030480},
         DeltaDaysCase{"DayFirstOrder", true, "28.022000 ENTER 31.032000", 32, 33}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Every refused input: the error text, and no register changed.
 struct BadDateCase {
@@ -322,18 +323,18 @@ TEST_P(BadDateTest, ShowsDataErradaAndChangesNothing) {
   Calculator c;
   c.Keys("5 ENTER 6 ENTER");
   c.Keys(GetParam().keys);
-  c.engine.m.lastX = 42;
-  const MachineState before = c.engine.m;
+  c.engine.machine.lastX = 42;
+  const MachineState before = c.engine.machine;
   c.Keys(GetParam().key);
   EXPECT_EQ(c.Text(), std::string("ERROR: ") + LoadText(kErrBadDate));
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
-  EXPECT_EQ(c.engine.m.x, before.x);
-  EXPECT_EQ(c.engine.m.y, before.y);
-  EXPECT_EQ(c.engine.m.z, before.z);
-  EXPECT_EQ(c.engine.m.t, before.t);
-  EXPECT_EQ(c.engine.m.lastX, 42);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.machine.x, before.x);
+  EXPECT_EQ(c.engine.machine.y, before.y);
+  EXPECT_EQ(c.engine.machine.z, before.z);
+  EXPECT_EQ(c.engine.machine.t, before.t);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
   c.Keys("1");  // clears the error only
-  EXPECT_EQ(c.engine.m.x, before.x);
+  EXPECT_EQ(c.engine.machine.x, before.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "g CHS"},
                     BadDateCase{"DaysWithBadFirstDate", "2.302000 ENTER 3.012000", "g EEX"},
                     BadDateCase{"DaysWithBadSecondDate", "1.012000 ENTER 1.321999", "g EEX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

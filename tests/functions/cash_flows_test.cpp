@@ -12,6 +12,7 @@
 
 #include "engine/errors.h"
 #include "functions/root_finder.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -33,7 +34,7 @@ TEST_P(CashFlowKeys, GiveTheIndependentValue) {
   Calculator calc;
   calc.Keys(c.keys);
   EXPECT_NEAR(calc.X(), c.x, 1e-15L * (1 + std::fabs(c.x))) << calc.Text();
-  EXPECT_EQ(calc.engine.s.entryState, kIdle);
+  EXPECT_EQ(calc.engine.state.entryState, kIdle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,35 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Flows with the rates 10 % and 20 %: the start decides which one is found.
         FlowCase{"TwoRatesFromTen", "-100 g PV 230 g PMT -132 g PMT 10 i f FV", 10},
         FlowCase{"TwoRatesFromEighteen", "-100 g PV 230 g PMT -132 g PMT 18 i f FV", 20}),
-    [](const testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 TEST(CashFlowKeys, NpvGoesToPVAndIrrToI) {
   Calculator c;
   c.Keys("-1000 g PV 500 g PMT 600 g PMT 10 i f PV");
-  EXPECT_EQ(c.engine.m.finPV, c.X());
-  EXPECT_EQ(c.engine.m.y, 600);  // no lift
+  EXPECT_EQ(c.engine.machine.finPV, c.X());
+  EXPECT_EQ(c.engine.machine.y, 600);  // no lift
   c.Keys("f FV");
-  EXPECT_NEAR(c.engine.m.finI, 0.0639410298049853193676507954992L, 1e-17L);
+  EXPECT_NEAR(c.engine.machine.finI, 0.0639410298049853193676507954992L, 1e-17L);
   c.Keys("-100 g PV -200 g PMT f FV");
-  EXPECT_EQ(c.engine.m.finI, -1);
+  EXPECT_EQ(c.engine.machine.finI, -1);
 }
 
 TEST(CashFlowKeys, TheGroupsLiveInTheRegistersAndGroupTwentyInFV) {
   Calculator c;
   c.Keys("-300 g PV");
   for (int j = 1; j <= 20; ++j) c.Keys(std::to_string(j) + " g PMT");
-  EXPECT_EQ(c.engine.m.finN, 20);
-  EXPECT_EQ(c.engine.m.reg[0], -300);
-  for (int j = 1; j < 20; ++j) EXPECT_EQ(c.engine.m.reg[j], j);
-  EXPECT_EQ(c.engine.m.finFV, 20);
+  EXPECT_EQ(c.engine.machine.finN, 20);
+  EXPECT_EQ(c.engine.machine.reg[0], -300);
+  for (int j = 1; j < 20; ++j) EXPECT_EQ(c.engine.machine.reg[j], j);
+  EXPECT_EQ(c.engine.machine.finFV, 20);
 
   c.Keys("0 i f PV");  // at a zero rate the NPV is the plain sum
   EXPECT_EQ(c.X(), -300 + 210);
 
   c.Keys("21 g PMT");
   EXPECT_EQ(c.Text(), std::string("ERROR: N"));
-  EXPECT_EQ(c.engine.m.finN, 20);
-  EXPECT_EQ(c.engine.m.finFV, 20);
+  EXPECT_EQ(c.engine.machine.finN, 20);
+  EXPECT_EQ(c.engine.machine.finFV, 20);
   c.Keys("CLx 2 g FV");
   EXPECT_EQ(c.Text(), std::string("ERROR: N"));
 }
@@ -98,9 +99,9 @@ TEST(CashFlowKeys, TheGroupsLiveInTheRegistersAndGroupTwentyInFV) {
 TEST(CashFlowKeys, CfoStartsAFreshSeries) {
   Calculator c;
   c.Keys("1 g PV 2 g PMT 5 g FV 3 g PMT 7 g FV 9 g PV");
-  EXPECT_EQ(c.engine.m.finN, 0);
-  EXPECT_EQ(c.engine.m.reg[0], 9);
-  for (int16_t count : c.engine.m.nj) EXPECT_EQ(count, 0);
+  EXPECT_EQ(c.engine.machine.finN, 0);
+  EXPECT_EQ(c.engine.machine.reg[0], 9);
+  for (int16_t count : c.engine.machine.nj) EXPECT_EQ(count, 0);
   EXPECT_EQ(c.X(), 9);
 }
 
@@ -114,7 +115,7 @@ TEST(CashFlowKeys, NjTakesWholeCountsUpToNinetyNine) {
                          Row{"-1", 0, true}, Row{"1e300", 0, true}}) {
     Calculator c;
     c.Keys(std::string("5 g PV 7 g PMT 4 g FV ") + row.count + " g FV");
-    EXPECT_EQ(c.engine.m.nj[1], row.stored) << row.count;
+    EXPECT_EQ(c.engine.machine.nj[1], row.stored) << row.count;
     EXPECT_EQ(c.Text() == std::string("ERROR: Nj"), row.error) << row.count;
   }
 }
@@ -127,7 +128,7 @@ TEST(CashFlowKeys, ALastGroupOutsideItsRangeIsErrorN) {
   }
   Calculator c;
   c.Keys("-1 n 5 g PMT");
-  EXPECT_EQ(c.engine.m.finN, -1);  // CFj does not advance n on error
+  EXPECT_EQ(c.engine.machine.finN, -1);  // CFj does not advance n on error
 }
 
 TEST(CashFlowKeys, AnIrrThatCannotBeFoundChangesNothing) {
@@ -143,7 +144,7 @@ TEST(CashFlowKeys, AnIrrThatCannotBeFoundChangesNothing) {
     Calculator c;
     c.Keys(row.keys);
     EXPECT_EQ(c.Text(), std::string("ERROR: Impossível Calcular IRR")) << row.keys;
-    EXPECT_EQ(c.engine.m.finI, row.i) << row.keys;
+    EXPECT_EQ(c.engine.machine.finI, row.i) << row.keys;
     EXPECT_EQ(c.X(), row.x) << row.keys;
   }
 }
@@ -152,7 +153,7 @@ TEST(CashFlowKeys, NpvAtMinusOneHundredPercentIsAMathError) {
   Calculator c;
   c.Keys("-1000 g PV 500 g PMT -100 i f PV");
   EXPECT_EQ(c.Text(), std::string("ERROR: Divisão por Zero"));
-  EXPECT_EQ(c.engine.m.finPV, 0);
+  EXPECT_EQ(c.engine.machine.finPV, 0);
   EXPECT_EQ(c.X(), -100);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/errors.h"
 #include "engine/texts.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -21,10 +22,10 @@ struct Asset {
 };
 
 void SetAsset(Calculator& c, const Asset& a) {
-  c.engine.m.finPV = a.cost;
-  c.engine.m.finFV = a.salvage;
-  c.engine.m.finN = a.life;
-  c.engine.m.finI = a.factorPercent / 100;
+  c.engine.machine.finPV = a.cost;
+  c.engine.machine.finFV = a.salvage;
+  c.engine.machine.finN = a.life;
+  c.engine.machine.finI = a.factorPercent / 100;
 }
 
 void ExpectClose(Real actual, Real expected) {
@@ -46,8 +47,8 @@ TEST_P(DepreciationKeyTest, GivesTheYearsAmountAndWhatRemains) {
   Calculator c;
   SetAsset(c, {d.cost, d.salvage, d.life, d.factorPercent});
   c.Keys(std::to_string(d.year) + " f " + d.key);
-  ExpectClose(c.engine.m.x, d.amount);
-  ExpectClose(c.engine.m.y, d.remaining);
+  ExpectClose(c.engine.machine.x, d.amount);
+  ExpectClose(c.engine.machine.y, d.remaining);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,26 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
                          4882.039079167693733053L, 0L},
         DepreciationCase{"DecliningSalvageAboveCost", "%", 1000, 1500, 5, 200, 2, 240L, -500L},
         DepreciationCase{"DecliningSalvageOfOtherSign", "%", 1000, -50, 5, 200, 2, 240L, 1050L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(DepreciationKey, LiftsTheStackTwiceAndLeavesTheRegisters) {
   Calculator c;
   SetAsset(c, {1000, 100, 5, 200});
   c.Keys("7 ENTER 2");
-  c.engine.m.lastX = 42;
+  c.engine.machine.lastX = 42;
   c.Keys("f %");
-  EXPECT_EQ(c.engine.m.x, 240);
-  EXPECT_EQ(c.engine.m.y, 260);
-  EXPECT_EQ(c.engine.m.z, 2);
-  EXPECT_EQ(c.engine.m.t, 7);
-  EXPECT_EQ(c.engine.m.lastX, 42);
-  EXPECT_EQ(c.engine.m.finPV, 1000);
-  EXPECT_EQ(c.engine.m.finFV, 100);
-  EXPECT_EQ(c.engine.m.finN, 5);
-  EXPECT_EQ(c.engine.m.finI, 2);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.machine.x, 240);
+  EXPECT_EQ(c.engine.machine.y, 260);
+  EXPECT_EQ(c.engine.machine.z, 2);
+  EXPECT_EQ(c.engine.machine.t, 7);
+  EXPECT_EQ(c.engine.machine.lastX, 42);
+  EXPECT_EQ(c.engine.machine.finPV, 1000);
+  EXPECT_EQ(c.engine.machine.finFV, 100);
+  EXPECT_EQ(c.engine.machine.finN, 5);
+  EXPECT_EQ(c.engine.machine.finI, 2);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   c.Keys("3");  // the lift is on: the result moves up
-  EXPECT_EQ(c.engine.m.y, 240);
+  EXPECT_EQ(c.engine.machine.y, 240);
 }
 
 // Only whole years count; years that are negative or beyond the year counter are past the
@@ -116,8 +117,8 @@ TEST_P(YearConversionTest, StraightLineSeesTheWholeYears) {
   Calculator c;
   SetAsset(c, {1000, 100, GetParam().life, 0});
   c.Keys(std::string(GetParam().year) + " f %T");
-  ExpectClose(c.engine.m.x, GetParam().amount);
-  ExpectClose(c.engine.m.y, GetParam().remaining);
+  ExpectClose(c.engine.machine.x, GetParam().amount);
+  ExpectClose(c.engine.machine.y, GetParam().remaining);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depreciation, YearConversionTest,
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Depreciation, YearConversionTest,
                                          YearCase{"HugeYear", 5, "1e30", 0, 0},
                                          YearCase{"LongestLifeLastYear", 65535, "65535",
                                                   900.0L / 65535, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         numora::test::CaseName());
 
 TEST(DepreciationKey, ALifeOfZeroDividesByZeroAndChangesNothing) {
   for (const char* key : {"%T", "D%", "%"}) {
@@ -137,16 +138,16 @@ TEST(DepreciationKey, ALifeOfZeroDividesByZeroAndChangesNothing) {
     c.Keys("5 ENTER 7 ENTER 2");
     c.Keys(std::string("f ") + key);
     EXPECT_EQ(c.Text(), std::string("ERROR: ") + ErrorText(kFpeZeroDivide)) << key;
-    EXPECT_EQ(c.engine.m.x, 2) << key;
-    EXPECT_EQ(c.engine.m.y, 7) << key;
-    EXPECT_EQ(c.engine.m.z, 5) << key;
+    EXPECT_EQ(c.engine.machine.x, 2) << key;
+    EXPECT_EQ(c.engine.machine.y, 7) << key;
+    EXPECT_EQ(c.engine.machine.z, 5) << key;
   }
   // Declining balance does not divide for year 0.
   Calculator c;
   SetAsset(c, {1000, 100, 0, 200});
   c.Keys("0 f %");
-  EXPECT_EQ(c.engine.m.x, 0);
-  EXPECT_EQ(c.engine.m.y, 900);
+  EXPECT_EQ(c.engine.machine.x, 0);
+  EXPECT_EQ(c.engine.machine.y, 900);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "engine/display.h"
 #include "engine/errors.h"
 #include "functions/elementary.h"
-#include "functions/function_keys.h"
+#include "keys/function_keys.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -54,17 +55,17 @@ TEST_P(StackFunction, ResultStackAndLastX) {
   Calculator c;
   c.Keys("7 ENTER 6 ENTER");
   c.Keys(row.yx);
-  c.engine.m.lastX = 9;
+  c.engine.machine.lastX = 9;
   const Real oldX = c.X();
   c.Keys(row.key);
   EXPECT_TRUE(WithinUlps(c.X(), row.x, row.ulps));
-  EXPECT_EQ(c.engine.m.y, row.y);
-  EXPECT_EQ(c.engine.m.z, row.z);
-  EXPECT_EQ(c.engine.m.t, row.t);
-  EXPECT_EQ(c.engine.m.lastX, row.lastXIsOldX ? oldX : 9);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
-  EXPECT_EQ(c.engine.s.liftEnabled, 1);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.machine.y, row.y);
+  EXPECT_EQ(c.engine.machine.z, row.z);
+  EXPECT_EQ(c.engine.machine.t, row.t);
+  EXPECT_EQ(c.engine.machine.lastX, row.lastXIsOldX ? oldX : 9);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.liftEnabled, 1);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
 }
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3.33333333333333333356462979680e+1L, 0, 3, 6, 7, true},
         // n! keeps LAST X.
         StackCase{"FactorialOfFive", "5 ENTER 5", "g 3", 120, 0, 5, 6, 7, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A function key that fails shows the error and leaves every register as it was.
 struct FailureCase {
@@ -144,18 +145,18 @@ TEST_P(FunctionFailure, ShowsErrorAndChangesNothing) {
   Calculator c;
   c.Keys("7 ENTER 6 ENTER");
   c.Keys(row.setup);
-  c.engine.m.lastX = 9;
-  c.engine.m.reg[3] = 3;
-  const MachineState before = c.engine.m;
+  c.engine.machine.lastX = 9;
+  c.engine.machine.reg[3] = 3;
+  const MachineState before = c.engine.machine;
   c.Keys(row.key);
   EXPECT_EQ(std::string(c.Text()), row.text);
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
-  EXPECT_EQ(c.engine.m.x, before.x);
-  EXPECT_EQ(c.engine.m.y, before.y);
-  EXPECT_EQ(c.engine.m.z, before.z);
-  EXPECT_EQ(c.engine.m.t, before.t);
-  EXPECT_EQ(c.engine.m.lastX, before.lastX);
-  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.m.reg[r], before.reg[r]) << r;
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.machine.x, before.x);
+  EXPECT_EQ(c.engine.machine.y, before.y);
+  EXPECT_EQ(c.engine.machine.z, before.z);
+  EXPECT_EQ(c.engine.machine.t, before.t);
+  EXPECT_EQ(c.engine.machine.lastX, before.lastX);
+  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.machine.reg[r], before.reg[r]) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FactorialAboveLimit", "1001", "g 3", "ERROR: N"},
         FailureCase{"FactorialOfNegative", "-1", "g 3", "ERROR: N"},
         FailureCase{"FactorialOfFraction", "2.5", "g 3", "ERROR: N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Results beyond the display but inside the range of the real land in X; the display then
 // clamps X like any such value.
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorialCase{"OneHundredSeventy", 170,
                                     7.25741561530799896556504722116e+306L},
                       FactorialCase{"Thousand", 1000, 4.02387260077093773966924889909e+2567L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(FactorialArgumentTest, IntegersFromZeroToTheLimit) {
   int k = -1;
@@ -250,20 +251,20 @@ class RoundToDisplayKey : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundToDisplayKey, XBecomesWhatTheDisplayShows) {
   const RoundCase& row = GetParam();
   Calculator c;
-  c.engine.s.thousandsSep = row.thousands;
-  c.engine.s.decimalSep = row.decimal;
+  c.engine.state.thousandsSep = row.thousands;
+  c.engine.state.decimalSep = row.decimal;
   c.Keys("7 ENTER");
-  c.engine.m.lastX = 9;
+  c.engine.machine.lastX = 9;
   c.Keys(row.settings);
   c.Keys(row.value);
   c.Keys("f");
   RoundKey(c.engine);
   EXPECT_EQ(c.X(), row.rounded);
-  EXPECT_EQ(c.engine.m.y, 7);
-  EXPECT_EQ(c.engine.m.lastX, 9);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
-  EXPECT_EQ(c.engine.s.liftEnabled, 1);
+  EXPECT_EQ(c.engine.machine.y, 7);
+  EXPECT_EQ(c.engine.machine.lastX, 9);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
+  EXPECT_EQ(c.engine.state.liftEnabled, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,34 +280,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"ScientificLarge", "f 2 f .", ',', '.', "123456", 1.23e5L},
                       RoundCase{"ScientificSmall", "f 3 f .", ',', '.', "-0.000123456", -1.235e-4L},
                       RoundCase{"ScientificBelowOne", "f 2 f .", ',', '.', "0.56789", 0.57L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(RoundToDisplayTest, KeepsTheSignOfX) {
-  EngineState s;
-  s.fixDigits = 2;
-  const Real r = RoundToDisplay(s, -0.001L);  // shows as -0.001: one significant digit
+  const Real r = RoundToDisplay(-0.001L, false, 2, ',', '.');  // shows as -0.001: one digit
   EXPECT_EQ(r, -0.001L);
-  EXPECT_TRUE(std::signbit(RoundToDisplay(s, -0.0L)));
+  EXPECT_TRUE(std::signbit(RoundToDisplay(-0.0L, false, 2, ',', '.')));
 }
 
 // None of these keys touches the financial or storage registers.
 TEST(ElementaryRegisters, FinancialAndStorageRegistersStay) {
   Calculator c;
   c.Keys("11 STO 0 12 STO .9");
-  c.engine.m.finN = 13;
-  c.engine.m.finI = 14;
-  c.engine.m.finPV = 15;
-  c.engine.m.finPMT = 16;
-  c.engine.m.finFV = 17;
-  const MachineState before = c.engine.m;
+  c.engine.machine.finN = 13;
+  c.engine.machine.finI = 14;
+  c.engine.machine.finPV = 15;
+  c.engine.machine.finPMT = 16;
+  c.engine.machine.finFV = 17;
+  const MachineState before = c.engine.machine;
   c.Keys("2 ENTER 3 ENTER 4 y^x g y^x 1/x g 1/x %T g %T D% g D% % g % 4 g 3");
-  ASSERT_EQ(c.engine.s.entryState, kIdle);
-  EXPECT_EQ(c.engine.m.finN, before.finN);
-  EXPECT_EQ(c.engine.m.finI, before.finI);
-  EXPECT_EQ(c.engine.m.finPV, before.finPV);
-  EXPECT_EQ(c.engine.m.finPMT, before.finPMT);
-  EXPECT_EQ(c.engine.m.finFV, before.finFV);
-  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.m.reg[r], before.reg[r]) << r;
+  ASSERT_EQ(c.engine.state.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.finN, before.finN);
+  EXPECT_EQ(c.engine.machine.finI, before.finI);
+  EXPECT_EQ(c.engine.machine.finPV, before.finPV);
+  EXPECT_EQ(c.engine.machine.finPMT, before.finPMT);
+  EXPECT_EQ(c.engine.machine.finFV, before.finFV);
+  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.machine.reg[r], before.reg[r]) << r;
 }
 
 }  // namespace

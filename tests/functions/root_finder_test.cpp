@@ -1,4 +1,5 @@
 #include "functions/root_finder.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0.7390851332151606416553120876738734040134L},
                     RootCase{"ReversedBracket", [](Real x) { return 0.07L - x; }, 1, -0.5L, 0.07L},
                     RootCase{"RootAtZero", [](Real x) { return x * (1 + x * x); }, -0.3L, 0.9L, 0}),
-    [](const testing::TestParamInfo<RootCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

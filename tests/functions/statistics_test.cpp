@@ -6,6 +6,7 @@
 #include <string>
 
 #include "functions/statistics.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -17,7 +18,7 @@ using test::Calculator;
 constexpr const char* kLineData = "2 ENTER 1 S+ 4 ENTER 2 S+ 6 ENTER 3 S+";
 
 void ExpectSums(const Calculator& c, Real n, Real sx, Real sx2, Real sy, Real sy2, Real sxy) {
-  const Real* r = c.engine.m.reg;
+  const Real* r = c.engine.machine.reg;
   EXPECT_EQ(r[1], n);
   EXPECT_EQ(r[2], sx);
   EXPECT_EQ(r[3], sx2);
@@ -28,42 +29,42 @@ void ExpectSums(const Calculator& c, Real n, Real sx, Real sx2, Real sy, Real sy
 
 TEST(SigmaKeys, AccumulateShowTheCountAndDisableTheLift) {
   Calculator c;
-  c.engine.m.lastX = 9;
+  c.engine.machine.lastX = 9;
   c.Keys(kLineData);
   ExpectSums(c, 3, 6, 14, 12, 56, 28);
   EXPECT_EQ(c.X(), 3);
-  EXPECT_EQ(c.engine.m.y, 6);
-  EXPECT_EQ(c.engine.m.lastX, 9);
-  EXPECT_EQ(c.engine.s.liftEnabled, 0);
+  EXPECT_EQ(c.engine.machine.y, 6);
+  EXPECT_EQ(c.engine.machine.lastX, 9);
+  EXPECT_EQ(c.engine.state.liftEnabled, 0);
   c.Keys("7");  // replaces the count
   EXPECT_EQ(c.X(), 7);
-  EXPECT_EQ(c.engine.m.y, 6);
+  EXPECT_EQ(c.engine.machine.y, 6);
 }
 
 TEST(SigmaKeys, SigmaMinusTakesThePairOutAgain) {
   Calculator c;
   c.Keys("2 ENTER 1 S+ 4 ENTER 2 S+");
-  const MachineState two = c.engine.m;
+  const MachineState two = c.engine.machine;
   c.Keys("6 ENTER 3 S+ 6 ENTER 3 g S+");
-  for (int r = 1; r <= 6; ++r) EXPECT_EQ(c.engine.m.reg[r], two.reg[r]) << r;
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(c.engine.machine.reg[r], two.reg[r]) << r;
   EXPECT_EQ(c.X(), 2);
-  EXPECT_EQ(c.engine.s.liftEnabled, 0);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.liftEnabled, 0);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
 }
 
 TEST(SigmaKeys, ClearSigmaZeroesTheSumsAndTheStack) {
   Calculator c;
   c.Keys(kLineData);
-  c.engine.m.lastX = 9;
-  c.engine.m.reg[7] = 8;
+  c.engine.machine.lastX = 9;
+  c.engine.machine.reg[7] = 8;
   c.Keys("f SST");
   ExpectSums(c, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(c.X(), 0);
-  EXPECT_EQ(c.engine.m.y, 0);
-  EXPECT_EQ(c.engine.m.z, 0);
-  EXPECT_EQ(c.engine.m.t, 0);
-  EXPECT_EQ(c.engine.m.lastX, 9);
-  EXPECT_EQ(c.engine.m.reg[7], 8);
+  EXPECT_EQ(c.engine.machine.y, 0);
+  EXPECT_EQ(c.engine.machine.z, 0);
+  EXPECT_EQ(c.engine.machine.t, 0);
+  EXPECT_EQ(c.engine.machine.lastX, 9);
+  EXPECT_EQ(c.engine.machine.reg[7], 8);
 }
 
 // A computing key on the sums, with the stack X = 10, Y = 20, Z = 30, T = 40 and LAST X = 50
@@ -95,22 +96,22 @@ TEST_P(StatisticsKey, ResultsAndStack) {
   const ComputeCase& row = GetParam();
   Calculator c;
   c.Keys(row.data);
-  c.engine.m.x = 10;
-  c.engine.m.y = 20;
-  c.engine.m.z = 30;
-  c.engine.m.t = 40;
-  c.engine.m.lastX = 50;
-  const MachineState before = c.engine.m;
+  c.engine.machine.x = 10;
+  c.engine.machine.y = 20;
+  c.engine.machine.z = 30;
+  c.engine.machine.t = 40;
+  c.engine.machine.lastX = 50;
+  const MachineState before = c.engine.machine;
   c.Keys(row.key);
-  ASSERT_EQ(c.engine.s.entryState, kIdle) << c.Text();
+  ASSERT_EQ(c.engine.state.entryState, kIdle) << c.Text();
   EXPECT_TRUE(Near(c.X(), row.x, row.tolerance));
-  EXPECT_TRUE(Near(c.engine.m.y, row.y, row.tolerance));
-  EXPECT_EQ(c.engine.m.z, row.z);
-  EXPECT_EQ(c.engine.m.t, row.t);
-  EXPECT_EQ(c.engine.m.lastX, 50);
-  EXPECT_EQ(c.engine.s.liftEnabled, 1);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
-  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.m.reg[r], before.reg[r]) << r;
+  EXPECT_TRUE(Near(c.engine.machine.y, row.y, row.tolerance));
+  EXPECT_EQ(c.engine.machine.z, row.z);
+  EXPECT_EQ(c.engine.machine.t, row.t);
+  EXPECT_EQ(c.engine.machine.lastX, 50);
+  EXPECT_EQ(c.engine.state.liftEnabled, 1);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.machine.reg[r], before.reg[r]) << r;
 }
 
 // x = 0.5, 1.25, 2, 3.75, 4.5 with y = 1.1, 2.3, 2.9, 5.2, 5.8 (the keyed 80-bit values): the
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     9.96790303584722241168906251021e-1L, 30, 40, kMixedTolerance},
         ComputeCase{"DeviationOfOffset", kOffsetData, "g .", 1, 2, 10, 20, 0},
         ComputeCase{"EstimateYOfOffset", kOffsetData, "g 2", -1999999977, 1, 20, 30, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // A statistic without the data it needs ends in the error display with nothing changed.
 struct FailureCase {
@@ -169,21 +170,21 @@ TEST_P(StatisticsFailure, ShowsErrorAndChangesNothing) {
   const FailureCase& row = GetParam();
   Calculator c;
   c.Keys(row.data);
-  c.engine.m.x = 10;
-  c.engine.m.y = 20;
-  c.engine.m.z = 30;
-  c.engine.m.t = 40;
-  c.engine.m.lastX = 50;
-  const MachineState before = c.engine.m;
+  c.engine.machine.x = 10;
+  c.engine.machine.y = 20;
+  c.engine.machine.z = 30;
+  c.engine.machine.t = 40;
+  c.engine.machine.lastX = 50;
+  const MachineState before = c.engine.machine;
   c.Keys(row.key);
   EXPECT_EQ(std::string(c.Text()), row.text);
-  EXPECT_EQ(c.engine.s.entryState, kErrorShown);
+  EXPECT_EQ(c.engine.state.entryState, kErrorShown);
   EXPECT_EQ(c.X(), 10);
-  EXPECT_EQ(c.engine.m.y, 20);
-  EXPECT_EQ(c.engine.m.z, 30);
-  EXPECT_EQ(c.engine.m.t, 40);
-  EXPECT_EQ(c.engine.m.lastX, 50);
-  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.m.reg[r], before.reg[r]) << r;
+  EXPECT_EQ(c.engine.machine.y, 20);
+  EXPECT_EQ(c.engine.machine.z, 30);
+  EXPECT_EQ(c.engine.machine.t, 40);
+  EXPECT_EQ(c.engine.machine.lastX, 50);
+  for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.machine.reg[r], before.reg[r]) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DeviationOfImpossibleSums",
                     "1 ENTER 1 S+ 1 ENTER 1 S+ 1 ENTER 1 S+ 3 ENTER 3 g S+", "g .",
                     "ERROR: Domain"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "tests/support/case_name.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The rate search uses the whole n, fraction included, as the exponent.
         SolverCase{"RateFractionalPeriods", [] { return SolveRate(7.5L, 0, -500, 800, 0); },
                    0.064672404640725661711563690159L}),
-    [](const testing::TestParamInfo<SolverCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 // Rates near zero, where 1 + i rounds and 1 - (1 + i)^-k cancels in the closed forms: each
 // solver against the exact value for the stored rate (python3 mpmath, 50 digits), 360 periods.
@@ -324,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateFailure{"AllZero", 10, 0, 0, 0},
                     // Zero counts as negative: the sign test passes, but no rate solves it.
                     RateFailure{"ZeroPaymentNoRoot", 10, 0, 100, 200}),
-    [](const testing::TestParamInfo<RateFailure>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 int MathErrorOf(const std::function<void()>& f) {
   try {
@@ -355,38 +356,37 @@ TEST(FinancialKeys, TheMortgageExampleSolvesEachRegisterInTurn) {
   Calculator c;
   c.Keys("360 n 0.5 i 100000 PV 0 FV PMT");
   EXPECT_EQ(c.Text(), std::string("-599.55"));
-  ExpectClose(c.engine.m.finPMT, -599.550525152752394591461243684L);
-  EXPECT_EQ(c.engine.s.scratch, c.X());
+  ExpectClose(c.engine.machine.finPMT, -599.550525152752394591461243684L);
   c.Keys("n");
   EXPECT_EQ(c.X(), 360);
   c.Keys("i");
   ExpectClose(c.X(), 0.5L, 1e-15L);
-  ExpectClose(c.engine.m.finI, 0.005L, 1e-15L);
-  EXPECT_EQ(c.engine.m.y, 0);  // solving replaces X without a lift
+  ExpectClose(c.engine.machine.finI, 0.005L, 1e-15L);
+  EXPECT_EQ(c.engine.machine.y, 0);  // solving replaces X without a lift
 }
 
 TEST(FinancialKeys, ANumberStoresAndTheNextFinancialKeySolves) {
   Calculator c;
   c.Keys("12 n 1 i 1000 PV 0 FV");
-  EXPECT_EQ(c.engine.m.finN, 12);
-  EXPECT_EQ(c.engine.m.finI, 0.01L);
+  EXPECT_EQ(c.engine.machine.finN, 12);
+  EXPECT_EQ(c.engine.machine.finI, 0.01L);
   c.Keys("PMT");
-  const Real endPayment = c.engine.m.finPMT;
+  const Real endPayment = c.engine.machine.finPMT;
   EXPECT_LT(endPayment, -88);
 
   // BEG between the store and the solve keeps the chain and switches the timing.
   Calculator begin;
   begin.Keys("12 n 1 i 1000 PV 0 FV g 7 PMT");
-  EXPECT_TRUE(begin.engine.s.beginMode);
+  EXPECT_TRUE(begin.engine.state.beginMode);
   EXPECT_TRUE(begin.display.Annunciators() & kAnnBegin);
-  ExpectClose(begin.engine.m.finPMT, endPayment / 1.01L, 1e-15L);
+  ExpectClose(begin.engine.machine.finPMT, endPayment / 1.01L, 1e-15L);
   begin.Keys("g 8 PMT");
-  ExpectClose(begin.engine.m.finPMT, endPayment, 1e-15L);
+  ExpectClose(begin.engine.machine.finPMT, endPayment, 1e-15L);
 
   // Any other key in between breaks it: PMT then stores X.
   Calculator broken;
   broken.Keys("12 n 1 i 1000 PV 0 FV 7 ENTER PMT");
-  EXPECT_EQ(broken.engine.m.finPMT, 7);
+  EXPECT_EQ(broken.engine.machine.finPMT, 7);
   EXPECT_EQ(broken.X(), 7);
 }
 
@@ -394,56 +394,56 @@ TEST(FinancialKeys, StoringClearsTheLiftSoTheNextNumberReplacesX) {
   Calculator c;
   c.Keys("5 ENTER 8 PV 3");
   EXPECT_EQ(c.X(), 3);
-  EXPECT_EQ(c.engine.m.y, 5);
+  EXPECT_EQ(c.engine.machine.y, 5);
   c.Keys("STO i");
-  EXPECT_EQ(c.engine.m.finI, 0.03L);
+  EXPECT_EQ(c.engine.machine.finI, 0.03L);
 }
 
 TEST(FinancialKeys, RecallAlwaysLiftsAndTheNextFinancialKeyStores) {
   Calculator c;
   c.Keys("1000 PV 5 ENTER RCL PV");
   EXPECT_EQ(c.X(), 1000);
-  EXPECT_EQ(c.engine.m.y, 5);
-  EXPECT_EQ(c.engine.m.z, 5);
+  EXPECT_EQ(c.engine.machine.y, 5);
+  EXPECT_EQ(c.engine.machine.z, 5);
   c.Keys("PMT");  // would solve after a financial key; after a recall it stores
-  EXPECT_EQ(c.engine.m.finPMT, 1000);
+  EXPECT_EQ(c.engine.machine.finPMT, 1000);
   EXPECT_EQ(c.X(), 1000);
 }
 
 TEST(FinancialKeys, YearlyFiguresAndTheirRecall) {
   Calculator c;
   c.Keys("30 g n");
-  EXPECT_EQ(c.engine.m.finN, 360);
+  EXPECT_EQ(c.engine.machine.finN, 360);
   EXPECT_EQ(c.X(), 360);
   c.Keys("12 g i");
   EXPECT_EQ(c.X(), 1);
-  EXPECT_EQ(c.engine.m.finI, 0.01L);
-  EXPECT_EQ(c.engine.m.y, 0);  // 12 replaced the 360 that g n left in X: no lift
+  EXPECT_EQ(c.engine.machine.finI, 0.01L);
+  EXPECT_EQ(c.engine.machine.y, 0);  // 12 replaced the 360 that g n left in X: no lift
   c.Keys("RCL i");
   EXPECT_EQ(c.X(), 1);
   c.Keys("RCL g i");
   EXPECT_EQ(c.X(), 12);
   c.Keys("RCL g n");
   EXPECT_EQ(c.X(), 30);
-  EXPECT_EQ(c.engine.m.y, 12);
-  EXPECT_EQ(c.engine.s.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.machine.y, 12);
+  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
 
   // RCL g PV has no yearly figure: the stack stays as it is.
   c.Keys("RCL g PV");
   EXPECT_EQ(c.X(), 30);
-  EXPECT_EQ(c.engine.m.y, 12);
-  EXPECT_EQ(c.engine.s.entryState, kIdle);
+  EXPECT_EQ(c.engine.machine.y, 12);
+  EXPECT_EQ(c.engine.state.entryState, kIdle);
 }
 
 TEST(FinancialKeys, StoEexTogglesCompoundingOfTheOddPeriod) {
   Calculator c;
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.s.cFlag, 1);
+  EXPECT_EQ(c.engine.state.cFlag, 1);
   EXPECT_TRUE(c.display.Annunciators() & kAnnC);
   c.Keys("10.5 n 1 i 1000 PV 0 FV PMT");
   ExpectClose(c.X(), -106.108673715893666750420788423L);
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.s.cFlag, 0);
+  EXPECT_EQ(c.engine.state.cFlag, 0);
   EXPECT_FALSE(c.display.Annunciators() & kAnnC);
   c.Keys("1000 PV PMT");
   ExpectClose(c.X(), -106.109986933927217988235816106L);
@@ -455,7 +455,7 @@ TEST(FinancialKeys, AnUnsolvableRateShowsItsErrorAndChangesNothing) {
     Calculator c;
     c.Keys(keys);
     EXPECT_EQ(c.Text(), std::string("ERROR: Impossível Calcular i")) << keys;
-    EXPECT_EQ(c.engine.m.finI, 0.03L) << keys;
+    EXPECT_EQ(c.engine.machine.finI, 0.03L) << keys;
     EXPECT_EQ(c.X(), 200) << keys;
   }
 }
@@ -464,7 +464,7 @@ TEST(FinancialKeys, AMathErrorWhileSolvingLeavesTheRegisterAndX) {
   Calculator c;
   c.Keys("7 n 1 i 1000 PV -5 PMT 0 FV n");
   EXPECT_EQ(c.Text(), std::string("ERROR: Domain"));
-  EXPECT_EQ(c.engine.m.finN, 7);
+  EXPECT_EQ(c.engine.machine.finN, 7);
   EXPECT_EQ(c.X(), 0);
   c.Keys("5");  // clears the error only
   c.Keys("5");
@@ -488,7 +488,7 @@ TEST_P(RateOfMinusHundredPercent, IsADomainErrorAndLeavesTheRegister) {
   c.Keys("3 PV 4 PMT 5 FV");
   c.Keys(GetParam().keys);
   EXPECT_EQ(c.Text(), std::string("ERROR: Domain"));
-  EXPECT_EQ(c.engine.m.*GetParam().target, GetParam().kept);
+  EXPECT_EQ(c.engine.machine.*GetParam().target, GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
                          &MachineState::finPV, 3},
         MinusHundredCase{"FutureValueOfNoPeriod", "0 n -100 i 50 PV 0 PMT FV", &MachineState::finFV,
                          5}),
-    [](const testing::TestParamInfo<MinusHundredCase>& info) { return info.param.name; });
+    numora::test::CaseName());
 
 }  // namespace
 }  // namespace numora

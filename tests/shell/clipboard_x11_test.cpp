@@ -70,7 +70,7 @@ class X11Clipboard : public ::testing::Test {
 };
 
 TEST_F(X11Clipboard, CopiedXIsReadByAnotherClient) {
-  engine.m.x = 1E100L;
+  engine.machine.x = 1E100L;
   window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
   EXPECT_EQ(ClipboardOfAnotherClient(), "1E+100");
 }
@@ -87,7 +87,7 @@ TEST_F(X11Clipboard, AnotherClientsTextIsPastedOrGreyed) {
   ASSERT_TRUE(owner.Ready());
   ASSERT_TRUE(PasteItem()->isEnabled());
   PasteItem()->trigger();
-  EXPECT_EQ(engine.m.x, 1234.5L);
+  EXPECT_EQ(engine.machine.x, 1234.5L);
 }
 
 // The converter is the real program, driven by X key events as a user would drive it.
@@ -119,7 +119,7 @@ TEST_F(X11Clipboard, TheConvertersCopyOutlivesTheConverter) {
   EXPECT_EQ(ClipboardOfAnotherClient(), result);
   EXPECT_TRUE(PasteItem()->isEnabled());
   PasteItem()->trigger();
-  EXPECT_EQ(engine.m.x, 1609.34L);
+  EXPECT_EQ(engine.machine.x, 1609.34L);
 }
 
 }  // namespace

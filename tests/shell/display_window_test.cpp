@@ -61,7 +61,7 @@ TEST_F(DisplayReceiver, ATextOf128CharactersEmptiesTheDisplay) {
 }
 
 TEST_F(DisplayReceiver, TheEngineShowsXAfterEveryResize) {
-  engine.m.x = 3.5L;
+  engine.machine.x = 3.5L;
   SetClientSize(QSize(500, 350));
   EXPECT_EQ(DisplayText(), " 3.50");
 }

@@ -14,6 +14,7 @@
 #include "shell/drawing_objects.h"
 #include "shell/key_button.h"
 #include "shell/legend_label.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyFontCase{"Height14", 14, 12}, KeyFontCase{"Height11", 11, 9},
                       KeyFontCase{"Height10", 10, 10}, KeyFontCase{"Height24", 24, 12},
                       KeyFontCase{"Height47", 47, 23}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(PadColours, ShadesFollowTheScreen) {
   const PadColours colour = ChoosePadColours({});

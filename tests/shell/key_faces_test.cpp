@@ -2,6 +2,10 @@
 // the SST key's program preview, and the names screen readers give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -49,23 +53,23 @@ TEST_F(KeyFaces, MousePressShowsThePressedFaceUntilRelease) {
 }
 
 TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
-  engine.m.prog[1] = 17;                           // 7
-  engine.m.prog[2] = (42 << 8) | 18;               // f 8
-  engine.m.prog[3] = (44 << 16) | (40 << 8) | 28;  // STO + 5
-  engine.m.pc = 0;
+  engine.machine.prog[1] = 17;                           // 7
+  engine.machine.prog[2] = (42 << 8) | 18;               // f 8
+  engine.machine.prog[3] = (44 << 16) | (40 << 8) | 28;  // STO + 5
+  engine.machine.pc = 0;
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 01 -            7");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
   EXPECT_NE(DisplayText(), " 01 -            7");  // X again, then the step ran
 
-  engine.m.pc = 2;
-  engine.s.prefix = kPrefixG;  // g SST (BST) shows the step before
+  engine.machine.pc = 2;
+  engine.state.prefix = kPrefixG;  // g SST (BST) shows the step before
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 01 -            7");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
 
-  engine.m.pc = 0;
-  engine.s.prefix = kPrefixG;  // from 0 it shows the last step
+  engine.machine.pc = 0;
+  engine.state.prefix = kPrefixG;  // from 0 it shows the last step
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 03 - 44, 40    5");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
@@ -73,9 +77,9 @@ TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
 
 TEST(StepLines, NoPreviewAfterF) {
   Engine e;
-  e.s.prefix = kPrefixF;
+  e.state.prefix = kPrefixF;
   EXPECT_FALSE(PreviewStepNumber(e).has_value());
-  e.s.prefix = kPrefixNone;
+  e.state.prefix = kPrefixNone;
   EXPECT_EQ(PreviewStepNumber(e).value_or(-1), 1);
 }
 
@@ -89,11 +93,37 @@ TEST_F(KeyFaces, EveryKeyAndLegendHasASpokenName) {
   EXPECT_EQ(face().Display().accessibleName(), "Visor");
 }
 
+// What a raised key's face shows: a light bevel at the top left, a dark one at the bottom
+// right, and text on the face between them (pixels that stand out from the face's colour).
+void ExpectRaisedFaceWithText(KeyButton& button, const QSize& client) {
+  const QImage image = button.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  const int w = image.width();
+  const int h = image.height();
+  const int topLeft = qGray(image.pixel(0, 0));
+  const int bottomRight = qGray(image.pixel(w - 1, h - 1));
+  EXPECT_GT(topLeft, bottomRight) << "key " << button.Code() << " at " << client.width() << "x"
+                                  << client.height() << ": no raised bevel";
+  const QRect inner(w / 8, h / 8, w - w / 4, h - h / 4);
+  std::map<QRgb, int> counts;
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) ++counts[image.pixel(x, y)];
+  const QRgb faceColour =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  int textPixels = 0;
+  for (const auto& [colour, count] : counts)
+    if (std::abs(qGray(colour) - qGray(faceColour)) > 40) textPixels += count;
+  EXPECT_GE(textPixels, 2) << "key " << button.Code() << " at " << client.width() << "x"
+                           << client.height() << ": no text on the face";
+}
+
 TEST_F(KeyFaces, EveryFacePaintsAtSmallAndLargeSizes) {
   for (const QSize size :
        {window.minimumSize() - QSize(0, window.menuBar()->height()), QSize(1600, 1000)}) {
     SetClientSize(size);
-    EXPECT_FALSE(window.grab().isNull());
+    for (KeyButton* button : face().Pad().Keys()) ExpectRaisedFaceWithText(*button, size);
   }
 }
 

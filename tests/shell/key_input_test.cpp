@@ -10,6 +10,7 @@
 #include "engine/key_codes.h"
 #include "engine/machine_state.h"
 #include "shell/accelerators.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", 4099},
         KeyCase{"CtrlReturn", Qt::Key_Return, kCtrl, "\n", 0},
         KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 // Records every key the window hands to the dispatcher.
 class Dispatched {
@@ -119,22 +120,26 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
       keys.Take(),
       (std::vector<Pair>{
           {11, kSourceKeyboard}, {11, kSourceKeyboard}, {11, kSourceMouse}, {11, kSourceReplay}}));
-  EXPECT_EQ(engine.s.keySource, kSourceReplay);
+  EXPECT_EQ(engine.state.keySource, kSourceReplay);
 }
 
 TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
   Dispatched keys(window);
   for (const Qt::Key letter : {Qt::Key_N, Qt::Key_P, Qt::Key_E, Qt::Key_S})
     QTest::keyClick(&window, letter, Qt::AltModifier);
-  QTest::qWait(300);  // a button's own shortcut would click it after a short animation
+  // A button's own shortcut would press it at once and click it after a short animation.
+  for (KeyButton* button : face().Pad().Keys()) {
+    EXPECT_TRUE(button->shortcut().isEmpty()) << button->Code();
+    EXPECT_FALSE(button->isDown()) << button->Code();
+  }
   EXPECT_TRUE(keys.Take().empty());
 }
 
 TEST_F(CommandPath, OpeningAMenuStopsARunningProgram) {
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   QMenu* file = window.menuBar()->actions().at(0)->menu();
   file->popup(window.mapToGlobal(QPoint(0, 0)));
-  EXPECT_EQ(engine.s.runState, kStopped);
+  EXPECT_EQ(engine.state.runState, kStopped);
   file->hide();
 }
 
@@ -169,7 +174,7 @@ TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
   EXPECT_FALSE(looks[1][0].toBool());
   EXPECT_TRUE(looks[2][0].toBool());
   EXPECT_FALSE(looks[3][0].toBool());
-  EXPECT_EQ(engine.s.prefix, kPrefixNone);  // f twice
+  EXPECT_EQ(engine.state.prefix, kPrefixNone);  // f twice
 }
 
 TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
@@ -198,7 +203,7 @@ TEST_F(CommandPath, CommandsAreIgnoredWhileHiddenUnlessAProgramRuns) {
   window.OnCommand(kKey5, CommandOrigin::Accelerator);
   window.OnCommand(kCmdBackspace, CommandOrigin::Accelerator);
   EXPECT_TRUE(keys.Take().empty());
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   window.ReplayKey(kKey5, true);
   EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey5, kSourceReplay}}));
 }
@@ -208,18 +213,18 @@ TEST_F(CommandPath, TypedCharactersThatAreNoKeysStopClearOrBeep) {
   QTest::keyClick(&window, Qt::Key_Q);
   EXPECT_EQ(beeps.count(), 1);
 
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   QTest::keyClick(&window, Qt::Key_Q);
-  EXPECT_EQ(engine.s.runState, kStopped);
+  EXPECT_EQ(engine.state.runState, kStopped);
 
   QTest::keyClick(&window, Qt::Key_1);
   QTest::keyClick(&window, Qt::Key_Return);
   QTest::keyClick(&window, Qt::Key_0);
   QTest::keyClick(&window, Qt::Key_Slash, Qt::NoModifier, '/');
-  ASSERT_EQ(engine.s.entryState, kErrorShown);
+  ASSERT_EQ(engine.state.entryState, kErrorShown);
   const int beepsBefore = beeps.count();
   QTest::keyClick(&window, Qt::Key_Q);
-  EXPECT_EQ(engine.s.entryState, kIdle);
+  EXPECT_EQ(engine.state.entryState, kIdle);
   EXPECT_EQ(beeps.count(), beepsBefore);
 }
 
@@ -232,10 +237,10 @@ TEST_F(CommandPath, ProgramKeysPostedOutsideARunComeAfterTheCurrentKey) {
 }
 
 TEST_F(CommandPath, AProgramRunsWhenTheWindowIsIdle) {
-  engine.s.runState = kRunning;
+  engine.state.runState = kRunning;
   window.ReplayKey(kKey3, true);  // a program key: the run goes on, at the next idle moment
-  EXPECT_EQ(engine.s.runState, kRunning);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return engine.s.runState != kRunning; }, 2000));
+  EXPECT_EQ(engine.state.runState, kRunning);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return engine.state.runState != kRunning; }, 2000));
 }
 
 TEST_F(CommandPath, APauseThatHandlesEventsRunsWaitingKeys) {

@@ -93,33 +93,33 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
 }
 
 TEST_F(Menu, CopyWritesXWithFifteenDigitsAndPasteLiftsTheStack) {
-  engine.m.x = 1.0L / 3;
+  engine.machine.x = 1.0L / 3;
   window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
   EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
 
-  engine.m.x = 7;
-  engine.m.y = 8;
-  engine.m.z = 9;
+  engine.machine.x = 7;
+  engine.machine.y = 8;
+  engine.machine.z = 9;
   QApplication::clipboard()->setText(" 1,234.5\n");
   Prepare("&Editar");
   EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
   Item(kCmdPaste)->trigger();
-  EXPECT_EQ(engine.m.x, 1234.5L);
-  EXPECT_EQ(engine.m.y, 7);
-  EXPECT_EQ(engine.m.z, 8);
-  EXPECT_EQ(engine.m.t, 9);
+  EXPECT_EQ(engine.machine.x, 1234.5L);
+  EXPECT_EQ(engine.machine.y, 7);
+  EXPECT_EQ(engine.machine.z, 8);
+  EXPECT_EQ(engine.machine.t, 9);
   EXPECT_EQ(DisplayText(), " 1,234.50");
 }
 
 TEST_F(Menu, PasteIsGreyedAndDoesNothingForTextThatIsNoNumber) {
-  engine.m.x = 5;
+  engine.machine.x = 5;
   for (const QString& text : {QString("12abc"), QString(100, '1'), QString("1E99999"), QString()}) {
     QApplication::clipboard()->setText(text);
     Prepare("&Editar");
     EXPECT_FALSE(Item(kCmdPaste)->isEnabled()) << text.toStdString();
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-    EXPECT_EQ(engine.m.x, 5) << text.toStdString();
-    EXPECT_EQ(engine.m.y, 0);
+    EXPECT_EQ(engine.machine.x, 5) << text.toStdString();
+    EXPECT_EQ(engine.machine.y, 0);
   }
   QApplication::clipboard()->setText(QString(99, '1'));  // the longest text read
   Prepare("&Editar");
@@ -128,7 +128,7 @@ TEST_F(Menu, PasteIsGreyedAndDoesNothingForTextThatIsNoNumber) {
   Prepare("&Editar");
   EXPECT_TRUE(Item(kCmdPaste)->isEnabled());
   window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-  EXPECT_EQ(engine.m.x, 0);  // only blanks: zero
+  EXPECT_EQ(engine.machine.x, 0);  // only blanks: zero
 }
 
 struct PasteCase {
@@ -141,9 +141,9 @@ struct PasteCase {
 void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
   for (const PasteCase& c : cases) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.text));
-    engine.m.x = -1;
+    engine.machine.x = -1;
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
-    EXPECT_EQ(engine.m.x, c.value) << c.text;
+    EXPECT_EQ(engine.machine.x, c.value) << c.text;
   }
 }
 
@@ -220,7 +220,7 @@ TEST(ConverterProgram, IsFoundBesideTheCalculatorOrInTheBuildTree) {
 
 TEST_F(Menu, SaveAsWritesTheChosenFileWithItsSuffixAndOpenReadsItBack) {
   QTemporaryDir dir;
-  engine.m.reg[3] = 42;
+  engine.machine.reg[3] = 42;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "SaveStateFileAs");
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Numora Files(*.FIN)", "All Files (*.*)"}));
@@ -231,14 +231,14 @@ TEST_F(Menu, SaveAsWritesTheChosenFileWithItsSuffixAndOpenReadsItBack) {
   window.OnCommand(kCmdSaveAs, CommandOrigin::Menu);
   ASSERT_TRUE(QFile::exists(dir.filePath("week.FIN")));
 
-  engine.m.reg[3] = 0;
+  engine.machine.reg[3] = 0;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "OpenStateFile");
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     ChooseFile(dialog, dir.filePath("week.FIN"));
   });
   window.OnCommand(kCmdOpen, CommandOrigin::Menu);
-  EXPECT_EQ(engine.m.reg[3], 42);
+  EXPECT_EQ(engine.machine.reg[3], 42);
 }
 
 // A folder in a place that is a file: no user, root included, can write there.
@@ -249,7 +249,7 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   const QString target = blocked + "/day.FIN";
-  engine.m.reg[0] = 7;
+  engine.machine.reg[0] = 7;
   WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
     ChooseFile(dialog, target);
     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
@@ -267,7 +267,7 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   Engine reread;
   int error = 0;
   ASSERT_TRUE(LoadStateFile(reread, QFile::encodeName(target).constData(), error));
-  EXPECT_EQ(reread.m.reg[0], 7);
+  EXPECT_EQ(reread.machine.reg[0], 7);
 }
 
 }  // namespace

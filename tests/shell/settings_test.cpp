@@ -131,7 +131,7 @@ class KeeperTest : public test::WindowTest {
     Engine reread;
     int error = 0;
     if (!LoadStateFile(reread, QFile::encodeName(FinPath()).constData(), error)) return -1;
-    return reread.m.x;
+    return reread.machine.x;
   }
 
   QTemporaryDir dir;
@@ -147,12 +147,12 @@ TEST_F(KeeperTest, ChangesAreSavedAfterAQuietMomentButNotWhileAProgramRuns) {
   EXPECT_TRUE(QFile::exists(folder + kSettingsFileName));
   EXPECT_FALSE(keeper.Changed());
 
-  engine.s.runState = kRunning;
-  engine.m.x = 7;
+  engine.state.runState = kRunning;
+  engine.machine.x = 7;
   keeper.MarkChanged();
   QTest::qWait(150);
   EXPECT_EQ(SavedX(), 42);
-  engine.s.runState = 0;
+  engine.state.runState = kStopped;
   ASSERT_TRUE(QTest::qWaitFor([&] { return SavedX() == 7; }, 2000));
 }
 
@@ -161,7 +161,7 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   QFile blocker(dir.filePath("numora"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  engine.m.x = 5;
+  engine.machine.x = 5;
   keeper.MarkChanged();
   QString text;
   int boxes = 0;
@@ -187,9 +187,9 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
 }
 
 TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhenDamaged) {
-  engine.m.reg[2] = 9;
+  engine.machine.reg[2] = 9;
   RestoreAutomaticState(engine, folder);  // missing: no message (a box would fail the test)
-  EXPECT_EQ(engine.m.reg[2], 9);
+  EXPECT_EQ(engine.machine.reg[2], 9);
 
   QDir().mkpath(folder);
   WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
@@ -204,8 +204,8 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhen
   answer->start(10);
   RestoreAutomaticState(engine, folder);
   EXPECT_EQ(text, FinPath() + " foi danificado");
-  EXPECT_EQ(engine.m.reg[0], 0);  // the machine as it was
-  EXPECT_EQ(engine.m.reg[2], 9);
+  EXPECT_EQ(engine.machine.reg[0], 0);  // the machine as it was
+  EXPECT_EQ(engine.machine.reg[2], 9);
 }
 
 // A real calculator in a child process, with configuration and runtime folders of its own.
@@ -251,7 +251,7 @@ class EndingSignal : public RunningCalculator, public ::testing::WithParamInterf
 
 TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
   Engine machine;
-  machine.m.reg[5] = 77;
+  machine.machine.reg[5] = 77;
   const QString named = home.filePath("named.FIN");
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(machine, QFile::encodeName(named).constData(), reason));
@@ -282,7 +282,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
   int error = 0;
   ASSERT_TRUE(
       LoadStateFile(reread, QFile::encodeName(Config(kAutomaticStateFileName)).constData(), error));
-  EXPECT_EQ(reread.m.reg[5], 77);
+  EXPECT_EQ(reread.machine.reg[5], 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP),

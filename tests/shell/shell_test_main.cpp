@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <clocale>
+
+#include "tests/support/modal_dialogs.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -19,13 +19,6 @@ int main(int argc, char** argv) {
 #endif
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  QTimer modalWatch;
-  QObject::connect(&modalWatch, &QTimer::timeout, &app, [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "a modal dialog opened: " << modal->windowTitle().toStdString();
-      modal->close();
-    }
-  });
-  modalWatch.start(200);
+  numora::test::WatchForStrayModalDialogs();
   return RUN_ALL_TESTS();
 }

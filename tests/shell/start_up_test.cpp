@@ -14,6 +14,7 @@
 #include "platform/instance_socket.h"
 #include "platform/single_instance.h"
 #include "shell/start_up.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"OnePixelBeyondTheBottom", {0, 369, 500, 400}, kDefaultRect},
         RectCase{"AsWideAsTheScreen", {0, 0, 1024, 400}, kDefaultRect},
         RectCase{"NegativeLeftPasses", {-20, 10, 500, 400}, QRect(-20, 10, 500, 400)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    numora::test::CaseName());
 
 TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
@@ -53,13 +54,13 @@ TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
 using NumberSettings = test::WindowTest;
 
 TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {
-  engine.m.x = 1234.5L;
+  engine.machine.x = 1234.5L;
   SetClientSize(QSize(500, 350));
   EXPECT_EQ(DisplayText(), " 1,234.50");
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-  EXPECT_EQ(engine.s.thousandsSep, '.');
-  EXPECT_EQ(engine.s.decimalSep, ',');
-  EXPECT_EQ(engine.s.currencySym, 'R');
+  EXPECT_EQ(engine.state.thousandsSep, '.');
+  EXPECT_EQ(engine.state.decimalSep, ',');
+  EXPECT_EQ(engine.state.currencySym, 'R');
   EXPECT_EQ(DisplayText(), " 1.234,50");
 }
 
@@ -157,19 +158,19 @@ TEST(CommandLine, AStateFileNamedOnTheCommandLineIsOpened) {
   QTemporaryDir dir;
   const QByteArray path = (dir.path() + "/saved.fin").toLocal8Bit();
   Engine saved;
-  saved.m.reg[3] = 42;
-  saved.m.x = 7;
+  saved.machine.reg[3] = 42;
+  saved.machine.x = 7;
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(saved, path.constData(), reason)) << reason;
 
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora"});
-  EXPECT_EQ(engine.m.reg[3], 0);
+  EXPECT_EQ(engine.machine.reg[3], 0);
   OpenCommandLineStateFile(engine, {"numora", QString(300, 'x')});  // too long: not a name
-  EXPECT_EQ(engine.m.reg[3], 0);
+  EXPECT_EQ(engine.machine.reg[3], 0);
   OpenCommandLineStateFile(engine, {"numora", QString::fromLocal8Bit(path)});
-  EXPECT_EQ(engine.m.reg[3], 42);
-  EXPECT_EQ(engine.m.x, 7);
+  EXPECT_EQ(engine.machine.reg[3], 42);
+  EXPECT_EQ(engine.machine.x, 7);
 }
 
 // "--" ends the options: a file whose name starts with '-' still opens.
@@ -177,13 +178,13 @@ TEST(CommandLine, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   Engine saved;
-  saved.m.reg[3] = 42;
+  saved.machine.reg[3] = 42;
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(saved, "-x.fin", reason)) << reason;
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora", "--", "-x.fin"});
   QDir::setCurrent(QDir::tempPath());
-  EXPECT_EQ(engine.m.reg[3], 42);
+  EXPECT_EQ(engine.machine.reg[3], 42);
 }
 
 TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
@@ -193,7 +194,7 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   const QString name = folder + QString(261 - folder.size() - 4, 'n') + ".fin";
   ASSERT_EQ(name.toLocal8Bit().size(), 261);
   Engine saved;
-  saved.m.reg[5] = 261;
+  saved.machine.reg[5] = 261;
   int reason = 0;
   ASSERT_TRUE(SaveStateFile(saved, name.toLocal8Bit().constData(), reason)) << reason;
 
@@ -202,7 +203,7 @@ TEST(CommandLine, ANameOfExactly261CharactersIsOpenedAndOneMoreEndsTheStart) {
   EXPECT_FALSE(CommandLineFits({"numora", name + "x"}));
   Engine engine;
   OpenCommandLineStateFile(engine, {"numora", name});
-  EXPECT_EQ(engine.m.reg[5], 261);
+  EXPECT_EQ(engine.machine.reg[5], 261);
 }
 
 }  // namespace

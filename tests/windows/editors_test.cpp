@@ -66,20 +66,20 @@ TEST_F(EditorTest, RegisterFieldsReadTheUsersSeparators) {
                         {"12abc", "Error", 7},
                         {"1E1000", "Error", 7}};
   for (const Case& c : cases) {
-    engine.m.reg[3] = 7;
+    engine.machine.reg[3] = 7;
     RegisterEditor editor(engine);
     Show(editor);
     Type(editor, kFirstRegisterField + 3, c.typed);
     Leave(editor);
     EXPECT_EQ(Field(editor, kFirstRegisterField + 3).text().toStdString(), c.shown) << c.typed;
     Click(editor, kEditorOk);
-    EXPECT_EQ(engine.m.reg[3], c.stored) << c.typed;
+    EXPECT_EQ(engine.machine.reg[3], c.stored) << c.typed;
   }
 }
 
 TEST_F(EditorTest, RegisterFieldShowsFifteenDigitsWhileEntered) {
-  engine.m.reg[0] = 1.0L / 3;
-  engine.m.reg[12] = -1234567.891L;
+  engine.machine.reg[0] = 1.0L / 3;
+  engine.machine.reg[12] = -1234567.891L;
   RegisterEditor editor(engine);
   Show(editor);
   QLineEdit& field = Field(editor, kFirstRegisterField + 12);
@@ -93,8 +93,8 @@ TEST_F(EditorTest, RegisterFieldShowsFifteenDigitsWhileEntered) {
   Field(editor, kFirstRegisterField).setFocus(Qt::TabFocusReason);
   Leave(editor);
   Click(editor, kEditorOk);
-  EXPECT_EQ(engine.m.reg[0], 1.0L / 3);
-  EXPECT_EQ(engine.m.reg[12], -1234567.891L);
+  EXPECT_EQ(engine.machine.reg[0], 1.0L / 3);
+  EXPECT_EQ(engine.machine.reg[12], -1234567.891L);
 }
 
 TEST_F(EditorTest, RegisterFieldKeepsItsEditUnderItsContextMenu) {
@@ -112,7 +112,7 @@ TEST_F(EditorTest, RegisterFieldKeepsItsEditUnderItsContextMenu) {
 }
 
 TEST_F(EditorTest, RegisterErrorFieldKeepsItsTypedTextAndTheRegister) {
-  engine.m.reg[5] = 42;
+  engine.machine.reg[5] = 42;
   RegisterEditor editor(engine);
   Show(editor);
   Type(editor, kFirstRegisterField + 5, "4x2");
@@ -122,11 +122,11 @@ TEST_F(EditorTest, RegisterErrorFieldKeepsItsTypedTextAndTheRegister) {
   EXPECT_EQ(Field(editor, kFirstRegisterField + 5).text(), "4x2");  // to be corrected
   Leave(editor);
   Click(editor, kEditorOk);
-  EXPECT_EQ(engine.m.reg[5], 42);
+  EXPECT_EQ(engine.machine.reg[5], 42);
 }
 
 TEST_F(EditorTest, RegisterCancelChangesNothingAndOkWritesAll) {
-  for (int k = 0; k < kRegisterCount; ++k) engine.m.reg[k] = k + 0.5L;
+  for (int k = 0; k < kRegisterCount; ++k) engine.machine.reg[k] = k + 0.5L;
   {
     RegisterEditor editor(engine);
     Show(editor);
@@ -136,46 +136,46 @@ TEST_F(EditorTest, RegisterCancelChangesNothingAndOkWritesAll) {
     Click(editor, kEditorCancel);
     EXPECT_EQ(editor.result(), QDialog::Rejected);
   }
-  for (int k = 0; k < kRegisterCount; ++k) EXPECT_EQ(engine.m.reg[k], k + 0.5L) << k;
+  for (int k = 0; k < kRegisterCount; ++k) EXPECT_EQ(engine.machine.reg[k], k + 0.5L) << k;
 
   RegisterEditor editor(engine);
   Show(editor);
   Type(editor, kFirstRegisterField + 1, "100");
-  for (int k = 0; k < kRegisterCount; ++k) engine.m.reg[k] = -1;  // OK writes every register
+  for (int k = 0; k < kRegisterCount; ++k) engine.machine.reg[k] = -1;  // OK writes every register
   // Enter after typing stores the value in the field that still has the focus.
   Type(editor, kFirstRegisterField + 19, "200");
   QTest::keyClick(&Field(editor, kFirstRegisterField + 19), Qt::Key_Return);
   EXPECT_EQ(editor.result(), QDialog::Accepted);
-  EXPECT_EQ(engine.m.reg[1], 100);
-  EXPECT_EQ(engine.m.reg[19], 200);
-  EXPECT_EQ(engine.m.reg[0], 0.5L);
-  EXPECT_EQ(engine.m.reg[18], 18.5L);
+  EXPECT_EQ(engine.machine.reg[1], 100);
+  EXPECT_EQ(engine.machine.reg[19], 200);
+  EXPECT_EQ(engine.machine.reg[0], 0.5L);
+  EXPECT_EQ(engine.machine.reg[18], 18.5L);
 }
 
 TEST_F(EditorTest, RegisterFieldsFollowOtherSeparators) {
-  engine.s.thousandsSep = '.';
-  engine.s.decimalSep = ',';
+  engine.state.thousandsSep = '.';
+  engine.state.decimalSep = ',';
   RegisterEditor editor(engine);
   Show(editor);
   Type(editor, kFirstRegisterField + 2, "1.234,5");
   Leave(editor);
   EXPECT_EQ(Field(editor, kFirstRegisterField + 2).text().toStdString(), " 1.234,50 ");
   Click(editor, kEditorOk);
-  EXPECT_EQ(engine.m.reg[2], 1234.5L);
+  EXPECT_EQ(engine.machine.reg[2], 1234.5L);
 }
 
 // The worked example: -1000, then 500 and 600, rate 10 %.
 void KeyExampleFlows(Engine& engine) {
-  engine.m.reg[0] = -1000;
-  engine.m.reg[1] = 500;
-  engine.m.reg[2] = 600;
-  engine.m.finN = 2;
-  engine.m.finI = 0.10L;
+  engine.machine.reg[0] = -1000;
+  engine.machine.reg[1] = 500;
+  engine.machine.reg[2] = 600;
+  engine.machine.finN = 2;
+  engine.machine.finI = 0.10L;
 }
 
 TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
   KeyExampleFlows(engine);
-  const MachineState before = engine.m;
+  const MachineState before = engine.machine;
   CashFlowEditor editor(engine);
   Show(editor);
   EXPECT_EQ(Field(editor, kLastGroupField).text(), "2");
@@ -189,7 +189,7 @@ TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
   EXPECT_EQ(Text(editor, kNpvResult), " ");
   Click(editor, kCalculateButton);
   EXPECT_EQ(Text(editor, kNpvResult).toStdString(), " 33.06 ");
-  EXPECT_EQ(std::memcmp(&engine.m, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&engine.machine, &before, sizeof before), 0);
   // A button pressed without taking the focus (its Alt key) reads the focused field.
   Type(editor, kFirstAmountField + 2, "600");
   platform::Control<QPushButton>(editor, kCalculateButton)->click();  // the focus stays
@@ -204,10 +204,10 @@ TEST_F(EditorTest, CashFlowCalculaShowsNpvAndIrrOfTheEditorsCopy) {
 }
 
 TEST_F(EditorTest, CashFlowCopiaPutsTheExpandedFlowsOnTheClipboard) {
-  engine.m.reg[0] = -1000;
-  engine.m.reg[1] = 300;
-  engine.m.nj[1] = 3;
-  engine.m.finN = 1;
+  engine.machine.reg[0] = -1000;
+  engine.machine.reg[1] = 300;
+  engine.machine.nj[1] = 3;
+  engine.machine.finN = 1;
   CashFlowEditor editor(engine);
   Show(editor);
   EXPECT_EQ(Field(editor, kFirstCountField + 1).text(), "3");
@@ -218,7 +218,7 @@ TEST_F(EditorTest, CashFlowCopiaPutsTheExpandedFlowsOnTheClipboard) {
 }
 
 TEST_F(EditorTest, CashFlowGroupFieldEnablesRowsAndCountsAreCleaned) {
-  engine.m.finN = 25;
+  engine.machine.finN = 25;
   CashFlowEditor editor(engine);
   Show(editor);
   EXPECT_EQ(Field(editor, kLastGroupField).text(), "20");
@@ -240,10 +240,10 @@ TEST_F(EditorTest, CashFlowGroupFieldEnablesRowsAndCountsAreCleaned) {
   // Enter in the focused rate field stores it too.
   QTest::keyClick(&Field(editor, kRateField), Qt::Key_Return);
   EXPECT_EQ(editor.result(), QDialog::Accepted);
-  EXPECT_EQ(engine.m.finN, 5);
-  EXPECT_EQ(engine.m.nj[3], 12);
-  EXPECT_EQ(engine.m.nj[2], 0);
-  EXPECT_EQ(engine.m.finI, 0.075L);
+  EXPECT_EQ(engine.machine.finN, 5);
+  EXPECT_EQ(engine.machine.nj[3], 12);
+  EXPECT_EQ(engine.machine.nj[2], 0);
+  EXPECT_EQ(engine.machine.finI, 0.075L);
 }
 
 // A floating-point fault says "Bad Cash Flows!", a math-library error its own text; either
@@ -300,9 +300,9 @@ TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
 
 TEST_F(EditorTest, CashFlowOkWritesEverythingAndClearAllWritesNothingAlone) {
   KeyExampleFlows(engine);
-  engine.m.finFV = 5;
-  engine.m.nj[0] = 2;
-  const MachineState before = engine.m;
+  engine.machine.finFV = 5;
+  engine.machine.nj[0] = 2;
+  const MachineState before = engine.machine;
   {
     CashFlowEditor editor(engine);
     Show(editor);
@@ -311,7 +311,7 @@ TEST_F(EditorTest, CashFlowOkWritesEverythingAndClearAllWritesNothingAlone) {
     EXPECT_EQ(Field(editor, kLastGroupField).text(), "1");
     Click(editor, kEditorCancel);
   }
-  EXPECT_EQ(std::memcmp(&engine.m, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&engine.machine, &before, sizeof before), 0);
 
   CashFlowEditor editor(engine);
   Show(editor);
@@ -321,12 +321,12 @@ TEST_F(EditorTest, CashFlowOkWritesEverythingAndClearAllWritesNothingAlone) {
   Type(editor, kFirstAmountField + 20, "9");
   Type(editor, kFirstCountField + 20, "4");
   Click(editor, kEditorOk);
-  EXPECT_EQ(engine.m.reg[1], 500);  // the unread text kept the value
-  EXPECT_EQ(engine.m.finFV, 9);
-  EXPECT_EQ(engine.m.nj[20], 4);
-  EXPECT_EQ(engine.m.nj[0], 2);
-  EXPECT_EQ(engine.m.finN, 20);
-  EXPECT_EQ(engine.m.finI, 0.10L);
+  EXPECT_EQ(engine.machine.reg[1], 500);  // the unread text kept the value
+  EXPECT_EQ(engine.machine.finFV, 9);
+  EXPECT_EQ(engine.machine.nj[20], 4);
+  EXPECT_EQ(engine.machine.nj[0], 2);
+  EXPECT_EQ(engine.machine.finN, 20);
+  EXPECT_EQ(engine.machine.finI, 0.10L);
 }
 
 }  // namespace

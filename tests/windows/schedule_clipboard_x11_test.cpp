@@ -37,22 +37,22 @@ QByteArray ReadFromAnotherProcess(const char* mime) {
 
 TEST(ScheduleClipboardX11, AnotherProgramPastesTheScheduleAfterTheDialogClosed) {
   Engine engine;
-  engine.m.finN = 1500;  // a text far beyond 64 kilobytes
-  engine.m.finI = 0.01L;
-  engine.m.finPV = 100000;
+  engine.machine.finN = 1500;  // a text far beyond 64 kilobytes
+  engine.machine.finI = 0.01L;
+  engine.machine.finPV = 100000;
   ScheduleTable table;
-  ASSERT_TRUE(BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), table));
+  ASSERT_TRUE(BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table));
   std::string expectedText, expectedCsv;
   {
     ScheduleDialog dialog(engine, table, nullptr);
     dialog.Fill();
     dialog.findChild<QPushButton*>("copy")->click();
     const ScheduleSummary s =
-        MakeScheduleSummary(MakeScheduleViewTexts(table, engine.m, engine.s, 60));
+        MakeScheduleSummary(MakeScheduleViewTexts(table, engine.machine, engine.state, 60));
     expectedText = BuildScheduleText(ScheduleTextFormat::Text, s, &table, ',', '.');
     expectedCsv = BuildScheduleText(ScheduleTextFormat::Csv, s, &table, ',', '.');
   }
-  engine.m.finPV = 5;  // changed after the copy: not seen by the paste
+  engine.machine.finPV = 5;  // changed after the copy: not seen by the paste
   EXPECT_EQ(ReadFromAnotherProcess("text/plain").toStdString(), expectedText);
   EXPECT_EQ(ReadFromAnotherProcess("Csv").toStdString(), expectedCsv);
   EXPECT_EQ(ReadFromAnotherProcess("text/csv").toStdString(), expectedCsv);

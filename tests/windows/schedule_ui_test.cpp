@@ -45,15 +45,15 @@ struct Loan {
   Engine engine;
   RecordingShell shell;
   Loan(Real n, Real i, Real pv, Real fv = 0) {
-    engine.m.finN = n;
-    engine.m.finI = i;
-    engine.m.finPV = pv;
-    engine.m.finFV = fv;
+    engine.machine.finN = n;
+    engine.machine.finI = i;
+    engine.machine.finPV = pv;
+    engine.machine.finFV = fv;
     engine.AttachShell(&shell);
   }
   ScheduleTable Table() const {
     ScheduleTable t;
-    EXPECT_TRUE(BuildSchedule(ScheduleParamsFrom(engine.m, engine.s), t));
+    EXPECT_TRUE(BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), t));
     return t;
   }
 };
@@ -158,7 +158,7 @@ class FreshSettings {
 TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
   FreshSettings settings;
   Loan loan(120, 0.01L, 120000);
-  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::EqualPayment);
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.state), AmortizationKind::EqualPayment);
   ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
   dialog.Fill();
   dialog.show();
@@ -178,17 +178,18 @@ TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
   Screenshot(dialog, "schedule_dialog_sac.png");
   EXPECT_TRUE(settings.Read().contains("[Schedule]\nSystem=SAC")) << settings.Read().toStdString();
-  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::ConstantAmortization);
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.state),
+            AmortizationKind::ConstantAmortization);
 
   // The copy and the graph are of the schedule shown.
   QTest::mouseClick(Find<QPushButton>(dialog, "copy"), Qt::LeftButton);
   EXPECT_TRUE(ClipboardData("text/plain").contains("\t   -1,000.00\t      -10.00\t"));
   CancelScheduleExport();
-  ScheduleParams params = ScheduleParamsFrom(loan.engine.m, loan.engine.s);
+  ScheduleParams params = ScheduleParamsFrom(loan.engine.machine, loan.engine.state);
   params.kind = AmortizationKind::ConstantAmortization;
   ScheduleTable table;
   ASSERT_TRUE(BuildSchedule(params, table));
-  GraphDialog graph(table, loan.engine.s, nullptr);
+  GraphDialog graph(table, loan.engine.state, nullptr);
   graph.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
   const QImage payment = Find<ScheduleChart>(graph, "paymentChart")->grab().toImage();
@@ -206,8 +207,8 @@ TEST(ScheduleKindUi, BeginModeOffersOnlyEqualPaymentsAndSaysWhy) {
   FreshSettings settings;
   settings.Write("[Options]\nKeep=1\n[Schedule]\nSystem=SAC\n");
   Loan loan(12, 0.01L, 1000);
-  loan.engine.s.beginMode = 1;
-  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.s), AmortizationKind::EqualPayment);
+  loan.engine.state.beginMode = 1;
+  EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.state), AmortizationKind::EqualPayment);
   ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
   dialog.Fill();
   for (const char* name : {"price", "sac"}) {
@@ -254,7 +255,7 @@ TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
 
 TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   Loan loan(3, 0.01L, 1000);
-  loan.engine.s.beginMode = 1;
+  loan.engine.state.beginMode = 1;
   std::string expectedText, expectedCsv;
   {
     ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
@@ -264,13 +265,13 @@ TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
     EXPECT_EQ(copy->text(), "Copiado");
     const ScheduleTable t = loan.Table();
     const ScheduleSummary s =
-        MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.m, loan.engine.s, 60));
+        MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
     expectedText = BuildScheduleText(ScheduleTextFormat::Text, s, &t, ',', '.');
     expectedCsv = BuildScheduleText(ScheduleTextFormat::Csv, s, &t, ',', '.');
   }
   // The dialog is gone and the registers changed: the copy still shows the schedule as it was.
-  loan.engine.m.finN = 7;
-  loan.engine.s.beginMode = 0;
+  loan.engine.machine.finN = 7;
+  loan.engine.state.beginMode = 0;
   ASSERT_TRUE(ScheduleExportPending());
   const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
   for (const char* f : {"text/plain", "Csv", "text/csv"}) EXPECT_TRUE(formats.contains(f)) << f;
@@ -282,7 +283,8 @@ TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   // Copying something else withdraws the schedule; so does opening the dialog again.
   QGuiApplication::clipboard()->setText("42");
   EXPECT_FALSE(ScheduleExportPending());
-  ScheduleSnapshot snapshot{ScheduleParamsFrom(loan.engine.m, loan.engine.s), {}, ',', '.'};
+  ScheduleSnapshot snapshot{
+      ScheduleParamsFrom(loan.engine.machine, loan.engine.state), {}, ',', '.'};
   ASSERT_TRUE(CopySchedule(snapshot));
   CancelScheduleExport();
   EXPECT_FALSE(ScheduleExportPending());
@@ -291,7 +293,8 @@ TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
 
 TEST(ScheduleCopyUi, LargestScheduleIsCopiedWhole) {
   Loan loan(2044, 0.005L, 250000);
-  ScheduleSnapshot snapshot{ScheduleParamsFrom(loan.engine.m, loan.engine.s), {}, ',', '.'};
+  ScheduleSnapshot snapshot{
+      ScheduleParamsFrom(loan.engine.machine, loan.engine.state), {}, ',', '.'};
   ASSERT_TRUE(CopySchedule(snapshot));
   const QByteArray text = ClipboardData("text/plain");
   EXPECT_GT(text.size(), 65520);
@@ -303,7 +306,7 @@ TEST(ScheduleCopyUi, LargestScheduleIsCopiedWhole) {
 TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
   Loan loan(360, 0.005L, 100000);
   const ScheduleTable table = loan.Table();
-  GraphDialog graph(table, loan.engine.s, nullptr);
+  GraphDialog graph(table, loan.engine.state, nullptr);
   graph.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
   EXPECT_EQ(graph.objectName(), "GRAPHDLG");
@@ -332,7 +335,7 @@ TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
   Loan loan(2044, 0.005L, 250000);
   const ScheduleTable t = loan.Table();
   const ScheduleSummary s =
-      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.m, loan.engine.s, 60));
+      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
   const std::string text = BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
   QTemporaryDir dir;
   const QString pdf = dir.filePath("schedule.pdf");
@@ -361,7 +364,7 @@ std::string PrintText(Real n) {
   Loan loan(n, 0.005L, 250000);
   const ScheduleTable t = loan.Table();
   const ScheduleSummary s =
-      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.m, loan.engine.s, 60));
+      MakeScheduleSummary(MakeScheduleViewTexts(t, loan.engine.machine, loan.engine.state, 60));
   return BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
 }
 

@@ -42,13 +42,14 @@ class TextFit : public test::WindowTest {
  protected:
   void SetUp() override {
     test::WindowTest::SetUp();
-    engine.s.fixDigits = 9;
-    engine.m.x = engine.m.y = engine.m.z = engine.m.t = engine.m.lastX = -888888888.888888888L;
-    engine.m.finPV = engine.m.finPMT = engine.m.finFV = -888888888.888888888L;
-    engine.m.finI = -8888888.88888888888L;
-    for (Real& r : engine.m.reg) r = -888888888.888888888L;
-    engine.m.reg[3] = -8.88888888E-888L;
-    engine.m.finN = 20;
+    engine.state.fixDigits = 9;
+    engine.machine.x = engine.machine.y = engine.machine.z = engine.machine.t =
+        engine.machine.lastX = -888888888.888888888L;
+    engine.machine.finPV = engine.machine.finPMT = engine.machine.finFV = -888888888.888888888L;
+    engine.machine.finI = -8888888.88888888888L;
+    for (Real& r : engine.machine.reg) r = -888888888.888888888L;
+    engine.machine.reg[3] = -8.88888888E-888L;
+    engine.machine.finN = 20;
   }
 };
 

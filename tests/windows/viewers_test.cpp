@@ -48,7 +48,7 @@ TEST_F(ViewerTest, StackViewerFollowsEveryKey) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->windowTitle(), "Pilha");
   EXPECT_TRUE(Checked(kCmdStackViewer));
-  engine.m.x = 123456789012.0L;
+  engine.machine.x = 123456789012.0L;
   window.OnCommand(kKeyEnter, CommandOrigin::Accelerator);
   // The lifted stack, and the wide value in scientific form.
   EXPECT_EQ(Value(viewer, 101), " 1.23 11 ");
@@ -57,7 +57,7 @@ TEST_F(ViewerTest, StackViewerFollowsEveryKey) {
   EXPECT_EQ(Value(viewer, 101), " 0.00 ");
   EXPECT_EQ(platform::Control<QLabel>(*viewer, 201)->text(), "Último X ");
   // A change of the system's separators shows at once.
-  engine.m.lastX = 1234.5L;
+  engine.machine.lastX = 1234.5L;
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EXPECT_EQ(Value(viewer, 105), " 1.234,50 ");
   // The calculator keeps the keyboard.
@@ -94,10 +94,10 @@ TEST_F(ViewerTest, MenuAndOwnButtonCloseTheViewers) {
 }
 
 TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
-  engine.m.finI = 0.005L;
-  engine.m.finPMT = -599.5505L;
-  engine.s.beginMode = 1;
-  engine.m.reg[2] = 15;
+  engine.machine.finI = 0.005L;
+  engine.machine.finPMT = -599.5505L;
+  engine.state.beginMode = 1;
+  engine.machine.reg[2] = 15;
   window.OnCommand(kCmdFinRegViewer, CommandOrigin::Menu);
   window.OnCommand(kCmdStatViewer, CommandOrigin::Menu);
   QDialog* finReg = Viewer("FINREGDLG");
@@ -117,8 +117,8 @@ TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
 // meanwhile do not reach the engine.
 TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
   for (int command : {kCmdEditRegisters, kCmdEditCashFlows}) {
-    engine.s.runState = kRunning;
-    engine.m.x = 7;
+    engine.state.runState = kRunning;
+    engine.machine.x = 7;
     QString opened;
     int16_t runStateInside = 0;
     std::optional<bool> helpOffered;
@@ -126,7 +126,7 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       opened = modal->objectName();
-      runStateInside = engine.s.runState;
+      runStateInside = engine.state.runState;
       // The cash-flow editor offers Help exactly when the help documents are there.
       if (auto* help = platform::Control<QPushButton>(*modal, resources::kHelpButton)) {
         helpOffered = help->isVisible();
@@ -138,7 +138,7 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
     window.OnCommand(command, CommandOrigin::Menu);
     EXPECT_EQ(opened, command == kCmdEditRegisters ? "EDITREG" : "EDITCF");
     EXPECT_EQ(runStateInside, kStopped);
-    EXPECT_EQ(engine.m.x, 7);
+    EXPECT_EQ(engine.machine.x, 7);
     if (command == kCmdEditCashFlows) {
       EXPECT_EQ(helpOffered, window.Help().Present());
     }

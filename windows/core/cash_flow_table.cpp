@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/c_locale.h"
+#include "base/c_locale.h"
 #include "functions/cash_flows.h"
 
 namespace numora {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/checked_math.h"
+#include "base/checked_math.h"
+#include "base/format.h"
 #include "engine/errors.h"
-#include "engine/format.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
@@ -24,11 +24,13 @@ Real Snapped(Real v) {
   return std::fabs(v) < kSnapToZero ? 0 : v;
 }
 
-// FormatNumber's text and exponent, copied out of its shared buffer.
+// FormatNumber's text and exponent as strings.
 std::string Formatted(Real v, int fixedLimit, int decimals, char group, char decimal,
                       std::string* exponent) {
   char exp[kFormatPartSize];
-  std::string text = FormatNumber(v, fixedLimit, decimals, group, decimal, nullptr, nullptr, exp);
+  char buffer[kFormatTextSize];
+  std::string text =
+      FormatNumber(buffer, v, fixedLimit, decimals, group, decimal, nullptr, nullptr, exp);
   if (exponent) *exponent = exp;
   return text;
 }

@@ -1,6 +1,6 @@
 #include "windows/core/schedule_text.h"
 
-#include "engine/c_locale.h"
+#include "base/c_locale.h"
 #include "engine/texts.h"
 
 namespace numora {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/c_locale.h"
+#include "base/c_locale.h"
 
 namespace numora {
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/format.h"
+#include "engine/display.h"
 #include "engine/engine.h"
-#include "engine/format.h"
 #include "engine/key_codes.h"
 #include "engine/texts.h"
-#include "resources/key_names.h"
 
 namespace numora {
 namespace {
@@ -34,11 +34,11 @@ std::string Join(const std::string& a, const std::string& b) {
 // The key as the calculator prints it: the legend of the function a prefix chose, else the
 // face. The backspace command outside number entry is CLx.
 std::string KeyName(int code, int16_t prefix) {
-  if (code == kCmdBackspace) return resources::ShownNameOf(kKeyClx);
-  const char* legend = prefix == kPrefixF   ? resources::ShownNameOf(FLegendText(code))
-                       : prefix == kPrefixG ? resources::ShownNameOf(GLegendText(code))
+  if (code == kCmdBackspace) return ShownKeyName(kKeyClx);
+  const char* legend = prefix == kPrefixF   ? ShownKeyName(FLegendText(code))
+                       : prefix == kPrefixG ? ShownKeyName(GLegendText(code))
                                             : "";
-  return *legend ? legend : resources::ShownNameOf(code);
+  return *legend ? legend : ShownKeyName(code);
 }
 
 // f and g are not printed: the legend of the key after them names the function.
@@ -91,8 +91,9 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
 
 std::string ResultLine(const Engine& e) {
   // A date is shown as a text of its own; every other result is X.
-  if (e.s.entryState == kDateShown) return "= " + DisplayTextOr(e, TapeNumberText(e.s, e.m.x));
-  return "= " + TapeNumberText(e.s, e.m.x);
+  if (e.state.entryState == kDateShown)
+    return "= " + DisplayTextOr(e, TapeNumberText(e.state, e.machine.x));
+  return "= " + TapeNumberText(e.state, e.machine.x);
 }
 
 }  // namespace
@@ -115,8 +116,9 @@ std::string TypedNumberText(const EngineState& s) {
 }
 
 std::string TapeNumberText(const EngineState& s, Real v) {
+  char text[kFormatTextSize];
   char exponent[kFormatPartSize] = {};
-  std::string out = Trimmed(FormatForDisplay(s, v, nullptr, nullptr, exponent));
+  std::string out = Trimmed(FormatForDisplay(text, s, v, nullptr, nullptr, exponent));
   if (exponent[0] != '\0') {
     out += 'E';
     out += std::to_string(std::atoi(exponent));
@@ -125,7 +127,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 }
 
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
-  const EngineState& s = e.s;
+  const EngineState& s = e.state;
   wroteThisKey_ = false;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
@@ -156,7 +158,7 @@ void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
 }
 
 void Tape::RunMayHaveStopped(const Engine& e) {
-  if (!run_.active || e.s.runState == kRunning) return;
+  if (!run_.active || e.state.runState == kRunning) return;
   wroteThisKey_ = false;
   FinishRun(e);
   if (wroteThisKey_ && listener_) listener_();
@@ -173,20 +175,21 @@ void Tape::Finish(const Engine& e, const KeyReport& before) {
   AppendKey(keys, before);
   const std::string line = Join(number, keys);
 
-  if (before.runState != kRunning && e.s.runState == kRunning) {
+  if (before.runState != kRunning && e.state.runState == kRunning) {
     run_ = {true, first, line};
     return;
   }
-  if (ModesDiffer(first, e.s)) {
+  if (ModesDiffer(first, e.state)) {
     if (!number.empty()) Write(number);
     WriteModeChanges(first, e);
     return;
   }
   if (line.empty()) return;
   Write(line);
-  if (e.s.entryState == kErrorShown)
+  if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
-  else if (e.s.entryState == kDateShown || !SameBits(before.x, e.m.x) || Computes(before, first))
+  else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
+           Computes(before, first))
     Write(ResultLine(e));
 }
 
@@ -195,19 +198,18 @@ void Tape::FinishRun(const Engine& e) {
   run_ = {};
   Write(run.line);
   WriteModeChanges(run.start, e);
-  if (e.s.entryState == kErrorShown)
+  if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
-  else if (!InProgramMode(e.s.entryState))
+  else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e));
 }
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
-  const EngineState& s = e.s;
+  const EngineState& s = e.state;
   if (from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay)
     Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
   if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
-  if (from.dateMode != s.dateMode)
-    Write(resources::ShownNameOf(GLegendText(s.dateMode ? kKey5 : kKey4)));
+  if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
   if (from.cFlag != s.cFlag) Write(std::string("C") + (s.cFlag ? kSwitchedOn : kSwitchedOff));
   if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
     Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));

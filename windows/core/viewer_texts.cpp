@@ -1,7 +1,8 @@
 #include "windows/core/viewer_texts.h"
 
-#include "engine/c_locale.h"
-#include "engine/format.h"
+#include "base/c_locale.h"
+#include "base/format.h"
+#include "engine/display.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -21,8 +22,9 @@ std::string JoinParts(const char* text, const char* exponent, const char* suffix
 
 std::string StackForm(const EngineState& s, Real v, int fixedLimit) {
   char exponent[kFormatPartSize] = {};
-  const char* text = FormatNumber(v, fixedLimit, s.fixDigits, s.thousandsSep, s.decimalSep, nullptr,
-                                  nullptr, exponent);
+  char buffer[kFormatTextSize];
+  const char* text = FormatNumber(buffer, v, fixedLimit, s.fixDigits, s.thousandsSep, s.decimalSep,
+                                  nullptr, nullptr, exponent);
   std::string line = text;
   line += ' ';
   if (exponent[0] != '\0') {
@@ -36,14 +38,16 @@ std::string StackForm(const EngineState& s, Real v, int fixedLimit) {
 
 std::string DisplayForm(const EngineState& s, Real v) {
   char exponent[kFormatPartSize] = {};
-  const char* text = FormatForDisplay(s, v, nullptr, nullptr, exponent);
+  char buffer[kFormatTextSize];
+  const char* text = FormatForDisplay(buffer, s, v, nullptr, nullptr, exponent);
   return JoinParts(text, exponent, "");
 }
 
 std::string RateForm(const EngineState& s, Real ratePercent) {
   char exponent[kFormatPartSize] = {};
-  const char* text =
-      FormatNumber(ratePercent, 3, 5, s.thousandsSep, s.decimalSep, nullptr, nullptr, exponent);
+  char buffer[kFormatTextSize];
+  const char* text = FormatNumber(buffer, ratePercent, 3, 5, s.thousandsSep, s.decimalSep, nullptr,
+                                  nullptr, exponent);
   return JoinParts(text, exponent, "");
 }
 
@@ -69,7 +73,8 @@ std::array<std::string, kStackRows> StackViewerLines(const MachineState& m, cons
 std::array<std::string, kFinRegRows> FinRegViewerLines(const MachineState& m,
                                                        const EngineState& s) {
   char exponent[kFormatPartSize] = {};
-  const char* percent = FormatForDisplay(s, m.finI * 100, nullptr, nullptr, exponent);
+  char buffer[kFormatTextSize];
+  const char* percent = FormatForDisplay(buffer, s, m.finI * 100, nullptr, nullptr, exponent);
   std::string rate = JoinParts(percent, exponent, "% ");
   return {
       DisplayForm(s, m.finN),  std::move(rate),
@@ -81,7 +86,8 @@ std::array<std::string, kStatRows> StatViewerLines(const MachineState& m, const 
   std::array<std::string, kStatRows> lines;
   for (int k = 0; k < kStatRows; ++k) {
     char exponent[kFormatPartSize] = {};
-    const char* text = FormatForDisplay(s, m.reg[k + 1], nullptr, nullptr, exponent);
+    char buffer[kFormatTextSize];
+    const char* text = FormatForDisplay(buffer, s, m.reg[k + 1], nullptr, nullptr, exponent);
     lines[k] = JoinParts(text, exponent, " ");
   }
   return lines;

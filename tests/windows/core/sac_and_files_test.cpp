@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/atomic_file.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_sheet.h"

@@ -9,7 +9,7 @@
 
 #include "engine/errors.h"
 #include "functions/tvm.h"
-#include "shell/headless.h"
+#include "headless/headless.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
@@ -242,7 +242,7 @@ TEST(ScheduleChart, PaymentAndBalanceHeights) {
   const std::vector<int> payment = PaymentChartHeights(end);
   ASSERT_EQ(payment.size(), 12u);
   EXPECT_EQ(payment.front(), 887);  // 78.85 of 88.85
-  EXPECT_EQ(payment.back(), 990);  // 87.97 of 88.85
+  EXPECT_EQ(payment.back(), 990);   // 87.97 of 88.85
   EXPECT_TRUE(std::is_sorted(payment.begin(), payment.end()));
   const std::vector<int> balance = BalanceChartHeights(end);
   EXPECT_EQ(balance.front(), kChartFullScale);

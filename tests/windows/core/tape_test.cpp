@@ -96,8 +96,8 @@ TEST(Tape, BackspaceEditsOrClears) {
 
 TEST(Tape, SeparatorsFollowTheDisplay) {
   TapeCalculator c;
-  c.engine.s.thousandsSep = '.';
-  c.engine.s.decimalSep = ',';
+  c.engine.state.thousandsSep = '.';
+  c.engine.state.decimalSep = ',';
   c.Keys("1234.50 ENTER 3 * EEX 12 *");
   EXPECT_EQ(c.Lines(), "1.234,50 ENTER\n3 ×\n= 3.703,50\n1E12 ×\n= 3,70E15");
 }

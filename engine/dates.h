@@ -1,0 +1,17 @@
+// Dates as the display shows them, with the weekday names of the string table.
+#pragma once
+
+#include "functions/calendar.h"
+
+namespace numora {
+
+// Weekday names are strings kWeekdayText + 0 (Sunday) .. 6 (Saturday).
+inline constexpr int kWeekdayText = 12500;
+
+const char* WeekdayName(CalendarDate date);
+
+// The display text of a date: "month/day/year weekday" in M.DY mode, "day/month/year
+// weekday" in D.MY mode, no leading zeros. out must hold size characters.
+void DateText(CalendarDate date, int16_t dateMode, char* out, int size);
+
+}  // namespace numora

@@ -1,0 +1,123 @@
+#include "engine/entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/c_locale.h"
+#include "base/format.h"
+#include "engine/display.h"
+#include "engine/key_codes.h"
+#include "engine/stack.h"
+
+namespace numora {
+namespace {
+
+constexpr int kShownFractionDigits = 14;
+
+}  // namespace
+
+// A new number lifts the stack first when the lift is enabled.
+void LiftForNewNumber(Engine& e) {
+  if (e.state.liftEnabled) {
+    PushStack(e);
+    e.state.liftEnabled = false;
+  }
+}
+
+Real NumberTextValue(const Engine& e) {
+  char text[64];
+  if (e.state.eexActive) {
+    std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.state.mantissaSign == '-' ? "-" : "",
+                  e.state.intText.c_str(), e.state.fracText.c_str(),
+                  e.state.exponentSign == '-' ? "-" : "", e.state.expText.c_str());
+  } else {
+    std::snprintf(text, sizeof text, "%s%s.%s", e.state.mantissaSign == '-' ? "-" : "",
+                  e.state.intText.c_str(), e.state.fracText.c_str());
+  }
+  return ReadRealC(text);
+}
+
+void ShowTypedNumber(Engine& e) {
+  char grouped[kFormatPartSize];
+  const char* integer = GroupDigits(e.state.intText.c_str(), grouped, e.state.thousandsSep)
+                            ? grouped
+                            : e.state.intText.c_str();
+  char text[kDisplayTextMax + 1];
+  std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.mantissaSign, integer, e.state.decimalSep,
+                e.state.pointKeyed ? kShownFractionDigits : 0, e.state.fracText.c_str());
+  ShowText(e, text);
+  if (e.state.eexActive) ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+}
+
+void DigitEntry(Engine& e, int digit) {
+  if (e.state.entryState == kIdle) {
+    e.state.entryState = kDigitEntry;
+    e.state.eexActive = false;
+    e.state.intText.Clear();
+    e.state.fracText.Clear();
+    e.state.expText.Clear();
+    e.state.pointKeyed = false;
+    e.state.mantissaSign = ' ';
+    LiftForNewNumber(e);
+  }
+  e.state.liftEnabled = true;
+  const char c = static_cast<char>('0' + digit);
+  bool taken;
+  if (e.state.eexActive)
+    taken = e.state.expText.Append(c);
+  else if (e.state.pointKeyed)
+    taken = e.state.fracText.Append(c);
+  else
+    taken = e.state.intText.Append(c);
+  if (!taken) e.shell->Beep(BeepKind::Default);
+}
+
+void StopProgram(Engine& e) {
+  if (e.state.runState != kRunning) return;
+  e.state.runState = kStopped;
+  ResetEntry(e);
+  e.state.entryState = kIdle;
+  ShowX(e);
+  e.shell->FocusMainWindow();
+  if (e.keyRecorder) e.keyRecorder->RunMayHaveStopped(e);
+}
+
+void ClearError(Engine& e) {
+  if (e.state.entryState != kErrorShown) return;
+  e.state.entryState = kIdle;
+  e.state.runState = kStopped;
+  ShowX(e);
+}
+
+void ClearPrefix(Engine& e) {
+  e.state.annunciators &= static_cast<uint16_t>(~(kAnnF | kAnnG));
+  SetAnnunciators(e, e.state.annunciators);
+  e.state.prefix = kPrefixNone;
+}
+
+void TogglePrefix(Engine& e, int code) {
+  const bool isF = code == kKeyF;
+  const Prefix prefix = isF ? kPrefixF : kPrefixG;
+  const uint16_t own = isF ? kAnnF : kAnnG;
+  const uint16_t other = isF ? kAnnG : kAnnF;
+  if (e.state.prefix == prefix) {
+    e.state.annunciators &= static_cast<uint16_t>(~own);
+    e.state.prefix = kPrefixNone;
+  } else {
+    e.state.annunciators |= own;
+    e.state.annunciators &= static_cast<uint16_t>(~other);
+    e.state.prefix = prefix;
+  }
+  SetAnnunciators(e, e.state.annunciators);
+}
+
+void ResetEntry(Engine& e) {
+  e.state.finKeyModeNext = kFinUnchanged;
+  e.state.stoOperator = 0;
+  e.state.liftEnabled = true;
+  e.state.finKeyMode = kFinStore;
+  e.state.regOffset = 0;
+  e.state.entryState = kIdle;
+}
+
+}  // namespace numora

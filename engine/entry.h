@@ -1,0 +1,28 @@
+// The state of key entry every key handler shares: the f and g prefixes, the number being
+// keyed, the error state and a running program's stop.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace numora {
+
+// A new number lifts the stack first when the lift is enabled.
+void LiftForNewNumber(Engine& e);
+// Stops a running program (a character no key took, a menu opened, Shift+F1).
+void StopProgram(Engine& e);
+// Leaves the error state.
+void ClearError(Engine& e);
+// Clears a pending f or g prefix and its annunciator.
+void ClearPrefix(Engine& e);
+// The f and g keys.
+void TogglePrefix(Engine& e, int code);
+void ResetEntry(Engine& e);
+
+// The value of the number being keyed, read in the C locale.
+Real NumberTextValue(const Engine& e);
+// Shows the number being keyed as typed, with its exponent field.
+void ShowTypedNumber(Engine& e);
+// A digit key's number-entry effect: start a number or append the digit.
+void DigitEntry(Engine& e, int digit);
+
+}  // namespace numora

@@ -1,0 +1,201 @@
+#include "keys/dispatcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/display.h"
+#include "engine/errors.h"
+#include "engine/key_codes.h"
+#include "keys/key_table.h"
+#include "keys/program_keys.h"
+#include "keys/stack_keys.h"
+
+namespace numora {
+namespace {
+
+// The point and the exponent belong to the number being keyed: outside digit entry neither
+// may act, whatever finished the number (a key, an error, a stopped program) or when no
+// number was started at all (EEX while RCL waits for its register).
+void DropFlagsOutsideEntry(Engine& e) {
+  if (e.state.entryState != kDigitEntry) {
+    e.state.eexActive = false;
+    e.state.pointKeyed = false;
+  }
+}
+
+void UpdateFinKeyMode(Engine& e, int code) {
+  if (e.state.finKeyModeNext != kFinUnchanged) {
+    e.state.finKeyMode = e.state.finKeyModeNext;
+    e.state.finKeyModeNext = kFinUnchanged;
+  } else {
+    e.state.finKeyMode = IsFinancialKey(code) ? kFinCompute : kFinStore;
+  }
+}
+
+void RefreshDisplay(Engine& e) {
+  if (e.state.entryState == kErrorShown) return;
+  if (e.state.entryState == kDigitEntry) {
+    e.machine.x = NumberTextValue(e);
+    ShowTypedNumber(e);
+  } else {
+    ShowX(e);
+  }
+}
+
+// g GTO outside program mode: two digits give the step. Returns true when the key was one
+// of the digits.
+bool GotoDigit(Engine& e, int code) {
+  const int digit = KeyDigit(code);
+  if (digit < 0) {
+    e.state.entryState = kIdle;
+    return false;
+  }
+  ++e.state.gotoDigitCount;
+  if (e.state.gotoDigitCount >= 2) {
+    e.machine.pc = static_cast<int16_t>(e.state.gotoTens + digit);
+    e.state.entryState = kIdle;
+  } else {
+    e.state.gotoTens = static_cast<int16_t>(digit * 10);
+  }
+  return true;
+}
+
+// Everything of a key after the global rules, inside the key's recovery point.
+void HandleKey(Engine& e, int code) {
+  DropFlagsOutsideEntry(e);
+  if (e.state.entryState == kGotoEntry && GotoDigit(e, code)) return;
+  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.prefix).run(e, code);
+  DropFlagsOutsideEntry(e);
+  // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
+  if (e.state.entryState != kStoPending) e.state.stoOperator = 0;
+  if (ends) return;
+  UpdateFinKeyMode(e, code);
+  RefreshDisplay(e);
+}
+
+// What the key recorder sees before a key.
+KeyReport ReportBefore(const Engine& e, int code) {
+  KeyReport r;
+  r.code = code;
+  r.prefix = e.state.prefix;
+  r.entryState = e.state.entryState;
+  r.runState = e.state.runState;
+  r.keySource = e.state.keySource;
+  r.fixDigits = e.state.fixDigits;
+  r.sciDisplay = e.state.sciDisplay;
+  r.beginMode = e.state.beginMode;
+  r.dateMode = e.state.dateMode;
+  r.cFlag = e.state.cFlag;
+  r.finKeyMode = e.state.finKeyMode;
+  r.x = e.machine.x;
+  return r;
+}
+
+// DispatchKey without the recorder.
+void HandleDispatchedKey(Engine& e, int code) {
+  if (e.state.entryState == kStartup) {
+    e.state.annunciators = ReadAnnunciators(e);
+    e.state.entryState = kIdle;
+    ShowX(e);
+  }
+  if (e.state.entryState == kDateShown) e.state.entryState = kIdle;
+  if (e.state.entryState == kErrorShown) {
+    ClearError(e);
+    return;
+  }
+  if (e.state.runState == kRunning && e.state.keySource != kSourceReplay) {
+    e.state.runState = kStopped;
+    ResetEntry(e);
+    e.state.entryState = kIdle;
+    ShowX(e);
+    e.shell->FocusMainWindow();
+    return;
+  }
+  if (e.state.entryState == kProgramMode) {
+    ProgramKey(e, code);
+    return;
+  }
+
+  e.state.xBeforeKey = e.machine.x;
+  e.state.xForRecovery = e.machine.x;
+  try {
+    HandleKey(e, code);
+  } catch (const MathError& error) {
+    ShowMathError(e, error.code);
+    e.machine.x = e.state.xForRecovery;
+    e.state.entryState = kErrorShown;
+    e.state.runState = kStopped;
+    e.machine.pc = 0;
+    DropFlagsOutsideEntry(e);
+  }
+}
+
+// BackspaceKey without the recorder.
+void HandleBackspace(Engine& e) {
+  ClearPrefix(e);
+  if (e.state.entryState == kErrorShown) {
+    ClearError(e);
+    return;
+  }
+  if (e.state.runState == kRunning) {
+    e.state.runState = kStopped;
+    return;
+  }
+  if (e.state.entryState == kIdle || e.state.entryState == kStartup) {
+    ClearXKey(e);
+    return;
+  }
+  if (e.state.entryState != kDigitEntry) return;
+
+  if (e.state.eexActive && e.state.expText.length > 1) {
+    e.state.expText.DropLast();
+    e.machine.x = NumberTextValue(e);
+    ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+    return;
+  }
+  if (e.state.eexActive) {
+    e.state.expText.Clear();
+    e.state.eexActive = false;
+    e.state.exponentSign = ' ';
+  }
+  if (!e.state.pointKeyed) {
+    if (e.state.intText.length > 1) {
+      e.state.intText.DropLast();
+    } else {
+      ClearXKey(e);
+      return;
+    }
+  } else if (e.state.fracText.length > 1) {
+    e.state.fracText.DropLast();
+  } else {
+    e.state.pointKeyed = false;  // the point goes with the last fraction digit
+    e.state.fracText.Clear();
+  }
+  e.machine.x = NumberTextValue(e);
+  ShowTypedNumber(e);
+}
+
+}  // namespace
+
+void DispatchKey(Engine& e, int code) {
+  if (!e.keyRecorder) {
+    HandleDispatchedKey(e, code);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, code);
+  HandleDispatchedKey(e, code);
+  e.keyRecorder->KeyHandled(e, before);
+}
+
+void BackspaceKey(Engine& e) {
+  if (!e.keyRecorder) {
+    HandleBackspace(e);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, kCmdBackspace);
+  HandleBackspace(e);
+  e.keyRecorder->KeyHandled(e, before);
+}
+
+}  // namespace numora

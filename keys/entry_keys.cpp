@@ -1,0 +1,149 @@
+#include "keys/entry_keys.h"
+
+#include "engine/display.h"
+#include "engine/entry.h"
+#include "engine/key_codes.h"
+#include "keys/function_keys.h"
+#include "keys/stack_keys.h"
+
+namespace numora {
+namespace {
+
+void SetModeBit(Engine& e, uint16_t bit, bool on) {
+  if (on)
+    e.state.annunciators |= bit;
+  else
+    e.state.annunciators &= static_cast<uint16_t>(~bit);
+  SetAnnunciators(e, e.state.annunciators);
+}
+
+}  // namespace
+
+void DigitEntryKey(Engine& e, int code) {
+  const int digit = KeyDigit(code);
+  if (RegisterDigit(e, digit)) return;
+  DigitEntry(e, digit);
+}
+
+void FixKey(Engine& e, int code) {
+  const int digit = KeyDigit(code);
+  if (RegisterDigit(e, digit)) return;
+  e.state.sciDisplay = false;
+  e.state.fixDigits = static_cast<int16_t>(digit);
+  ClearPrefix(e);
+  e.state.entryState = kIdle;
+}
+
+void GDigitKey(Engine& e, int code) {
+  const int digit = KeyDigit(code);
+  if (RegisterDigit(e, digit)) return;
+  ClearPrefix(e);
+  e.state.entryState = kIdle;
+  switch (digit) {
+    case 7:  // BEG
+      SetModeBit(e, kAnnBegin, true);
+      e.state.finKeyModeNext = kFinCompute;
+      break;
+    case 8:  // END
+      SetModeBit(e, kAnnBegin, false);
+      e.state.finKeyModeNext = kFinCompute;
+      break;
+    case 4:  // D.MY
+      SetModeBit(e, kAnnDmy, true);
+      break;
+    case 5:  // M.DY
+      SetModeBit(e, kAnnDmy, false);
+      break;
+    case 0:
+    case 1:
+    case 2:
+    case 6:
+      StatisticsDigitKey(e, digit);
+      break;
+    case 3:
+      FactorialKey(e);
+      break;
+    default:
+      break;
+  }
+  if (e.state.entryState == kErrorShown) return;
+  e.state.liftEnabled = true;
+  e.state.entryState = kIdle;
+}
+
+void ChangeSignKey(Engine& e, int) {
+  if (e.state.eexActive) {
+    e.state.exponentSign = e.state.exponentSign == '-' ? ' ' : '-';
+  } else if (e.machine.x != 0) {
+    e.state.mantissaSign = e.state.mantissaSign == '-' ? ' ' : '-';
+    e.machine.x = -e.machine.x;
+  }
+}
+
+void ExponentKey(Engine& e, int) {
+  if (e.state.entryState == kStoPending) {
+    e.state.cFlag = !e.state.cFlag;
+    if (e.state.cFlag)
+      e.state.annunciators |= kAnnC;
+    else
+      e.state.annunciators &= static_cast<uint16_t>(~kAnnC);
+    SetAnnunciators(e, e.state.annunciators);
+    e.state.entryState = kIdle;
+    e.state.liftEnabled = true;
+    return;
+  }
+  e.state.eexActive = true;
+  e.state.exponentSign = ' ';
+  if (e.state.entryState == kIdle) {
+    // A number started by EEX has the mantissa 1 and the exponent 0 so far.
+    LiftForNewNumber(e);
+    e.state.entryState = kDigitEntry;
+    e.state.intText.Assign("1");
+    e.state.fracText.Assign("0");
+    e.state.expText.Assign("0");
+    e.state.mantissaSign = ' ';
+  }
+}
+
+bool PointKey(Engine& e, int) {
+  if (e.state.entryState == kStoPending || e.state.entryState == kRclPending) {
+    e.state.regOffset = 10;
+    return true;
+  }
+  if (e.state.entryState == kIdle) {
+    e.state.entryState = kDigitEntry;
+    if (e.state.eexActive) {
+      e.state.eexActive = false;
+      HideExponent(e);
+      e.state.exponentSign = ' ';
+    }
+    LiftForNewNumber(e);
+    e.state.mantissaSign = ' ';
+    e.state.intText.Assign("0");
+    e.state.fracText.Clear();
+    e.state.expText.Clear();
+  }
+  e.state.pointKeyed = true;
+  return false;
+}
+
+void ScientificKey(Engine& e) {
+  e.state.sciDisplay = true;
+  ClearPrefix(e);
+  e.state.entryState = kIdle;
+  e.state.liftEnabled = true;
+}
+
+void StartGotoEntry(Engine& e) {
+  e.state.entryState = kGotoEntry;
+  e.state.gotoDigitCount = 0;
+  e.state.gotoTens = 0;
+}
+
+void FinishWithoutAction(Engine& e) {
+  e.state.entryState = kIdle;
+}
+
+void NoAction(Engine&) {}
+
+}  // namespace numora

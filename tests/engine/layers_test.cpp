@@ -1,0 +1,84 @@
+// The layers of docs/layers.md: every #include of the program's own headers goes to the
+// folder itself or to one the list allows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
+  static const std::map<std::string, std::set<std::string>> allowed = {
+      {"base", {}},
+      {"functions", {"base"}},
+      {"engine", {"functions", "base", "resources"}},
+      {"keys", {"engine", "functions", "base"}},
+      {"windows/core", {"engine", "functions", "base"}},
+      {"headless", {"windows/core", "keys", "engine", "functions", "base"}},
+      {"converter/core", {"base"}},
+      {"platform", {"resources"}},
+      {"converter", {"converter/core", "platform", "resources", "base"}},
+      {"windows", {"windows/core", "keys", "engine", "functions", "base", "platform", "resources"}},
+      {"shell",
+       {"windows", "windows/core", "headless", "keys", "engine", "functions", "base", "platform",
+        "resources"}},
+      {"resources", {"platform"}},
+  };
+  return allowed;
+}
+
+// The layer a path (relative to the source root) belongs to: the core folders before their
+// parents.
+std::string LayerOf(const std::string& path) {
+  if (path.rfind("converter/core/", 0) == 0) return "converter/core";
+  if (path.rfind("windows/core/", 0) == 0) return "windows/core";
+  return path.substr(0, path.find('/'));
+}
+
+// The quoted includes of a file.
+std::vector<std::string> QuotedIncludes(const fs::path& file) {
+  std::vector<std::string> includes;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 8, "#include") != 0) continue;
+    const auto open = line.find('"', start);
+    const auto close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close != std::string::npos) includes.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return includes;
+}
+
+TEST(Layers, EveryIncludeFollowsTheLayerList) {
+  const fs::path root = fs::path(NUMORA_TEST_DIR).parent_path();
+  int filesRead = 0;
+  for (const auto& [layer, allowed] : AllowedIncludes()) {
+    const fs::path folder = root / layer;
+    if (!fs::exists(folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp" && extension != ".inc") continue;
+      const std::string relative = fs::relative(entry.path(), root).generic_string();
+      if (LayerOf(relative) != layer) continue;  // a core folder is read as its own layer
+      ++filesRead;
+      for (const std::string& include : QuotedIncludes(entry.path())) {
+        EXPECT_EQ(include.find(".."), std::string::npos) << relative << " includes " << include;
+        EXPECT_NE(include.find('/'), std::string::npos)
+            << relative << " includes " << include << " without its folder";
+        const std::string target = LayerOf(include);
+        EXPECT_TRUE(target == layer || allowed.count(target))
+            << relative << " includes " << include << ": " << layer << " may not use " << target;
+      }
+    }
+  }
+  EXPECT_GT(filesRead, 50);  // the tree was found
+}
+
+}  // namespace
