@@ -156,10 +156,15 @@ bool TapeWindow::PrintTo(QPrinter& printer) {
 }
 
 void TapeWindow::AskAndSave() {
-  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(kSaveCaption),
-                                                    QDir::home().filePath(kDefaultFileName),
-                                                    QString::fromUtf8(kSaveFilter));
-  if (path.isEmpty()) return;
+  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath(),
+                     QString::fromUtf8(kSaveFilter));
+  dialog.setObjectName(QStringLiteral("SaveTape"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.selectFile(QString::fromUtf8(kDefaultFileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
   QString error;
   if (!SaveTo(path, error))
     Failed(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), error));

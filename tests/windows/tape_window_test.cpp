@@ -6,20 +6,25 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "tests/support/modal_dialogs.h"
 #include "windows/data_windows.h"
 #include "windows/tape_window.h"
 
@@ -145,6 +150,42 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
   const QString text = QString::fromUtf8(tool.readAllStandardOutput());
   for (const char* line : {"360 n", "0.5 i", "100,000 PV", "0 FV", "PMT", "= -599.55"})
     EXPECT_TRUE(text.contains(line)) << line << " missing in\n" << text.toStdString();
+}
+
+// Salvar... asks for the file (".txt" added when no suffix is typed); a file that cannot be
+// written says why.
+TEST_F(TapeWindowTest, SaveButtonAsksForTheFileAndReportsAFailure) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  Keys({kKey2, kKeyEnter});
+  QTemporaryDir dir;
+  auto choose = [&](const QString& name) {
+    return [name](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->objectName(), "SaveTape");
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+      static_cast<QDialog*>(dialog)->accept();
+    };
+  };
+  test::WithModal([&] { Click("saveButton"); }, choose(dir.filePath("dia")));
+  QFile saved(dir.filePath("dia.txt"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "2 ENTER\n");
+
+  // A folder where a file is: the box names the file and the reason.
+  QString shown;
+  auto* answer = new QTimer(qApp);
+  QObject::connect(answer, &QTimer::timeout, [&shown, answer] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->close();
+      answer->deleteLater();
+    }
+  });
+  answer->start(10);
+  test::WithModal([&] { Click("saveButton"); }, choose(dir.filePath("dia.txt/x.txt")));
+  EXPECT_TRUE(shown.startsWith("Não foi possível salvar a fita em ")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("x.txt")) << shown.toStdString();
 }
 
 // Open when the calculator closes, open at the next start; closed by its own button, closed.
