@@ -1,10 +1,12 @@
-// The one calculator: its machine state, its engine state and the two interfaces through
-// which it reaches the program around it. Every part works on the same Engine by reference.
+// The one calculator: its machine state, its engine state and the interfaces through which
+// it reaches the program around it (display, shell, and the key recorder when one listens).
+// Every part works on the same Engine by reference.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/display_model.h"
+#include "engine/key_recorder.h"
 #include "engine/machine_state.h"
 #include "engine/shell.h"
 
@@ -15,7 +17,8 @@ struct Engine {
   EngineState state;
   DisplayModel* display = nullptr;  // null until the display window exists
   Shell* shell = &NullShell();
-  uint16_t pendingAnnunciators = 0;  // bits waiting for a display window
+  uint16_t pendingAnnunciators = 0;    // bits waiting for a display window
+  KeyRecorder* keyRecorder = nullptr;  // told of every key handled; null when none listens
 
   // Connects the display; a display created now adopts the pending annunciator bits.
   void AttachDisplay(DisplayModel* model);

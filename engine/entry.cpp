@@ -79,6 +79,7 @@ void StopProgram(Engine& e) {
   e.state.entryState = kIdle;
   ShowX(e);
   e.shell->FocusMainWindow();
+  if (e.keyRecorder) e.keyRecorder->RunMayHaveStopped(e);
 }
 
 void ClearError(Engine& e) {

@@ -1,5 +1,7 @@
 #include "engine/key_codes.h"
 
+#include "resources/key_names.h"
+
 namespace numora {
 namespace {
 
@@ -54,6 +56,10 @@ bool IsArithmeticKey(int code) {
 
 bool IsFinancialKey(int code) {
   return code >= kKeyN && code <= kKeyFV;
+}
+
+const char* ShownKeyName(int control) {
+  return resources::ShownNameOf(control);
 }
 
 }  // namespace numora

@@ -73,5 +73,8 @@ inline constexpr int FLegendText(int code) {
 inline constexpr int GLegendText(int code) {
   return 4300 + code;
 }
+// How a key's face or a legend reads written out (KeyLabelText, FLegendText or GLegendText of
+// a key: "×", "PMT", "√x"), or an empty text for a number without one.
+const char* ShownKeyName(int control);
 
 }  // namespace numora

@@ -350,6 +350,7 @@ StepOutcome ExecuteStep(Engine& e) {
 void RunProgram(Engine& e) {
   while (e.state.runState == kRunning && ExecuteStep(e) == StepOutcome::Continue) {
   }
+  if (e.keyRecorder) e.keyRecorder->RunMayHaveStopped(e);
 }
 
 void ReplayKey(Engine& e, int code) {

@@ -27,6 +27,7 @@
 #include "keys/dispatcher.h"
 #include "windows/core/schedule_sheet.h"
 #include "windows/core/schedule_text.h"
+#include "windows/core/tape.h"
 
 namespace numora {
 namespace {
@@ -238,7 +239,7 @@ std::string DisplayLine(const DisplayModel& display) {
 
 // The value of one --print item, or false for an unknown name.
 bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& display,
-               std::string& value) {
+               const Tape& tape, std::string& value) {
   const MachineState& m = e.machine;
   struct RealItem {
     const char* name;
@@ -255,6 +256,11 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
   }
   if (name == "display") {
     value = DisplayLine(display);
+    return true;
+  }
+  if (name == "tape") {  // the paper tape's lines of the keys run
+    value = tape.Text();
+    if (!value.empty()) value.pop_back();
     return true;
   }
   if (name == "pc") {
@@ -464,7 +470,8 @@ std::string HelpText() {
          "                     import a program listing before the keys (after --load)\n"
          "  --list-program     print the program as a listing after the keys\n"
          "  --save FILE        save the state after the keys\n"
-         "  --print LIST       comma-separated items to print (default: display)\n"
+         "  --print LIST       comma-separated items to print (default: display; tape prints\n"
+         "                     the paper tape of the keys)\n"
          "  --timeout SECONDS  stop a running program after that time (exit status 124)\n"
          "  --no-pause         skip the one-second waits of PSE and PREFIX\n"
          "  --schedule FORMAT  print the amortization schedule after the keys: text, csv,\n"
@@ -624,12 +631,15 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   const std::vector<std::string> items = SplitList(printList);
   Engine engine;
   HeadlessShell shell(engine, err, limits);
+  Tape tape;
   std::string value;
   for (const std::string& item : items) {
-    if (!PrintItem(item, engine, shell, value)) {
+    if (!PrintItem(item, engine, shell, tape, value)) {
       err << "numora: unknown item to print: " << ShownToken(item) << "\n";
       return 2;
     }
+    // The tape listens only when it is to be printed.
+    if (item == "tape") engine.keyRecorder = &tape;
   }
 
   engine.AttachShell(&shell);
@@ -663,7 +673,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   // The listing alone, unless items were asked for too: they come first.
   if (!listProgram || havePrint) {
     for (const std::string& item : items) {
-      PrintItem(item, engine, shell, value);
+      PrintItem(item, engine, shell, tape, value);
       out << value << "\n";
     }
   }

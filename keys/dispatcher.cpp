@@ -74,9 +74,26 @@ void HandleKey(Engine& e, int code) {
   RefreshDisplay(e);
 }
 
-}  // namespace
+// What the key recorder sees before a key.
+KeyReport ReportBefore(const Engine& e, int code) {
+  KeyReport r;
+  r.code = code;
+  r.prefix = e.state.prefix;
+  r.entryState = e.state.entryState;
+  r.runState = e.state.runState;
+  r.keySource = e.state.keySource;
+  r.fixDigits = e.state.fixDigits;
+  r.sciDisplay = e.state.sciDisplay;
+  r.beginMode = e.state.beginMode;
+  r.dateMode = e.state.dateMode;
+  r.cFlag = e.state.cFlag;
+  r.finKeyMode = e.state.finKeyMode;
+  r.x = e.machine.x;
+  return r;
+}
 
-void DispatchKey(Engine& e, int code) {
+// DispatchKey without the recorder.
+void HandleDispatchedKey(Engine& e, int code) {
   if (e.state.entryState == kStartup) {
     e.state.annunciators = ReadAnnunciators(e);
     e.state.entryState = kIdle;
@@ -114,7 +131,8 @@ void DispatchKey(Engine& e, int code) {
   }
 }
 
-void BackspaceKey(Engine& e) {
+// BackspaceKey without the recorder.
+void HandleBackspace(Engine& e) {
   ClearPrefix(e);
   if (e.state.entryState == kErrorShown) {
     ClearError(e);
@@ -156,6 +174,28 @@ void BackspaceKey(Engine& e) {
   }
   e.machine.x = NumberTextValue(e);
   ShowTypedNumber(e);
+}
+
+}  // namespace
+
+void DispatchKey(Engine& e, int code) {
+  if (!e.keyRecorder) {
+    HandleDispatchedKey(e, code);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, code);
+  HandleDispatchedKey(e, code);
+  e.keyRecorder->KeyHandled(e, before);
+}
+
+void BackspaceKey(Engine& e) {
+  if (!e.keyRecorder) {
+    HandleBackspace(e);
+    return;
+  }
+  const KeyReport before = ReportBefore(e, kCmdBackspace);
+  HandleBackspace(e);
+  e.keyRecorder->KeyHandled(e, before);
 }
 
 }  // namespace numora

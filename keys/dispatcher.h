@@ -5,7 +5,8 @@
 
 namespace numora {
 
-// Handles one key code. The shell sets keySource before the call.
+// Handles one key code. The shell sets keySource before the call. A key recorder, when the
+// engine has one, is told of the key afterwards.
 void DispatchKey(Engine& e, int code);
 // The backspace command (Backspace and Left arrow), handled outside DispatchKey.
 void BackspaceKey(Engine& e);

@@ -92,6 +92,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   programTimer_.setInterval(0);
   connect(&programTimer_, &QTimer::timeout, this, &MainWindow::RunProgramSteps);
   qApp->installEventFilter(this);
+  // Opening or closing the paper tape is a setting to save.
+  connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
   // Opening the sound device takes a moment: it waits until the window is up.
   QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
@@ -117,6 +119,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdTape, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
@@ -297,11 +300,13 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);
+  if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
 }
 
 CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
+  settings.tapeOpen = dataWindows_->TapeWanted();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
   const PadFonts& fonts = face_->Objects().Fonts();

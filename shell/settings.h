@@ -22,6 +22,7 @@ struct CalculatorSettings {
   bool alwaysOnTop = false;
   bool keyClicks = false;
   bool useAsWinCalc = false;  // carried from run to run; nothing reads it
+  bool tapeOpen = false;      // the paper tape's window, opened again at the next start
   QString faceRequested = "Arial";
   QString faceUsed;  // the face the system gave for the legend font at the last save
   QString symbolFont = "Symbol";

@@ -7,14 +7,20 @@
 #include "windows/register_editor.h"
 #include "windows/stack_viewer.h"
 #include "windows/stat_viewer.h"
+#include "windows/tape_window.h"
 
 namespace numora {
 
 DataWindows::DataWindows(Engine& engine, QWidget& mainWindow)
     : QObject(&mainWindow), engine_(engine), mainWindow_(mainWindow) {}
 
+DataWindows::~DataWindows() {
+  if (engine_.keyRecorder == &tape_) engine_.keyRecorder = nullptr;
+}
+
 bool DataWindows::IsViewerCommand(int command) {
-  return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer;
+  return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer ||
+         command == kCmdTape;
 }
 
 bool DataWindows::Handles(int command) {
@@ -22,7 +28,9 @@ bool DataWindows::Handles(int command) {
 }
 
 void DataWindows::Command(int command) {
-  if (IsViewerCommand(command)) {
+  if (command == kCmdTape) {
+    ToggleTape();
+  } else if (IsViewerCommand(command)) {
     ToggleViewer(command);
   } else if (Handles(command)) {
     RunEditor(command);
@@ -38,6 +46,7 @@ const QPointer<Viewer>& DataWindows::Slot(int command) const {
 }
 
 bool DataWindows::IsOpen(int command) const {
+  if (command == kCmdTape) return tapeWindow_ && !tapeWindow_->isHidden();
   // A closed viewer is hidden at once and destroyed a moment later.
   return IsViewerCommand(command) && Slot(command) && !Slot(command)->isHidden();
 }
@@ -84,6 +93,43 @@ void DataWindows::CloseViewers() {
   for (Viewer* viewer : {stack_.data(), finReg_.data(), stat_.data()}) {
     if (viewer) viewer->close();
   }
+  closingWithCalculator_ = true;
+  if (tapeWindow_) tapeWindow_->close();
+}
+
+// The tape keeps its lines while its window is closed; it records only while it is open, so
+// that a closed tape costs the keys nothing.
+void DataWindows::ToggleTape() {
+  if (IsOpen(kCmdTape)) {
+    tapeWindow_->close();
+    return;
+  }
+  auto* window = new TapeWindow(tape_, mainWindow_);
+  tapeWindow_ = window;
+  engine_.keyRecorder = &tape_;
+  tape_.SetWrittenListener([this] {
+    if (tapeWindow_) tapeWindow_->RequestRefresh();
+  });
+  connect(window, &QDialog::finished, this, [this] {
+    engine_.keyRecorder = nullptr;
+    tape_.SetWrittenListener(nullptr);
+    // Closed with the calculator, it opens again at the next start.
+    if (closingWithCalculator_) return;
+    tapeWanted_ = false;
+    emit tapeWantedChanged();
+  });
+  window->Open();
+  tapeWanted_ = true;
+  emit tapeWantedChanged();
+}
+
+void DataWindows::OpenTapeSoon() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!IsOpen(kCmdTape)) ToggleTape();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace numora

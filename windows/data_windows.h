@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <functional>
 
+#include "windows/core/tape.h"
+
 namespace numora {
 
 struct Engine;
 class Viewer;
+class TapeWindow;
 
 // The menu commands of the data windows.
 enum DataWindowCommand : int {
@@ -19,6 +22,7 @@ enum DataWindowCommand : int {
   kCmdStatViewer = 7002,
   kCmdStackViewer = 7003,
   kCmdFinRegViewer = 7004,
+  kCmdTape = 7005,
 };
 
 class DataWindows final : public QObject {
@@ -26,6 +30,7 @@ class DataWindows final : public QObject {
 
  public:
   DataWindows(Engine& engine, QWidget& mainWindow);
+  ~DataWindows() override;
 
   // How the editors show help: whether the help documents are there, and a topic of them.
   struct Help {
@@ -35,6 +40,7 @@ class DataWindows final : public QObject {
   void SetHelp(Help help) { help_ = std::move(help); }
 
   static bool Handles(int command);
+  // The three viewers and the paper tape: their menu items carry check marks.
   static bool IsViewerCommand(int command);
   void Command(int command);
   // The viewer of this command is open (its menu item is checked).
@@ -42,11 +48,21 @@ class DataWindows final : public QObject {
 
   // After every key the engine handled.
   void RefreshViewers();
-  // The viewers do not outlive the calculator window.
+  // The viewers do not outlive the calculator window. The tape's open state is kept for the
+  // next start as it was before.
   void CloseViewers();
+  // Opens the tape once the waiting events are handled (at start, when the calculator is up).
+  void OpenTapeSoon();
+  // The tape is open, or was open when the calculator closed: the settings keep it.
+  bool TapeWanted() const { return tapeWanted_; }
 
+ signals:
+  void tapeWantedChanged();
+
+ public:
  private:
   void ToggleViewer(int command);
+  void ToggleTape();
   void RunEditor(int command);
   QPointer<Viewer>& Slot(int command);
   const QPointer<Viewer>& Slot(int command) const;
@@ -54,6 +70,11 @@ class DataWindows final : public QObject {
   Engine& engine_;
   QWidget& mainWindow_;
   QPointer<Viewer> stack_, finReg_, stat_;
+  // The tape listens to the engine only while its window is open.
+  Tape tape_;
+  QPointer<TapeWindow> tapeWindow_;
+  bool closingWithCalculator_ = false;
+  bool tapeWanted_ = false;
   Help help_;
 };
 

@@ -18,6 +18,16 @@ ScreenRect ToScreenRect(const QRect& r) {
 
 }  // namespace
 
+void PlaceBeside(QWidget& window, const QWidget& mainWindow, PlaceFunction place) {
+  const QScreen* screen = mainWindow.screen();
+  if (!screen) return;
+  const QRect own =
+      window.isVisible() ? window.frameGeometry() : QRect(window.pos(), window.size());
+  const auto point = place(ToScreenRect(mainWindow.frameGeometry()),
+                           ToScreenRect(screen->availableGeometry()), own.width(), own.height());
+  if (point) window.move(point->x, point->y);
+}
+
 Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
                PlaceFunction place)
     : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), place_(place) {
@@ -32,7 +42,7 @@ Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, Q
 }
 
 void Viewer::Open() {
-  PlaceBesideMainWindow();
+  PlaceBeside(*this, mainWindow_, place_);
   show();
   Refresh();
   QTimer::singleShot(0, this, &Viewer::GiveFocusBack);
@@ -73,16 +83,6 @@ void Viewer::FitValues(int count, const char* widest) {
 void Viewer::SetValue(int id, const std::string& text) {
   if (auto* label = platform::Control<QLabel>(*this, id))
     label->setText(QString::fromStdString(text));
-}
-
-// The viewer keeps its place when none of the four has room.
-void Viewer::PlaceBesideMainWindow() {
-  const QScreen* screen = mainWindow_.screen();
-  if (!screen) return;
-  const QRect own = isVisible() ? frameGeometry() : QRect(pos(), size());
-  const auto place = place_(ToScreenRect(mainWindow_.frameGeometry()),
-                            ToScreenRect(screen->availableGeometry()), own.width(), own.height());
-  if (place) move(place->x, place->y);
 }
 
 void Viewer::GiveFocusBack() {

@@ -16,14 +16,17 @@ namespace platform {
 struct DialogTemplate;
 }
 
+// Moves window to the first place beside the main window that place finds room for; it stays
+// where it is when none has room.
+using PlaceFunction = std::optional<ScreenPoint> (*)(const ScreenRect& main,
+                                                     const ScreenRect& desktop, int width,
+                                                     int height);
+void PlaceBeside(QWidget& window, const QWidget& mainWindow, PlaceFunction place);
+
 class Viewer : public QDialog {
   Q_OBJECT
 
  public:
-  using PlaceFunction = std::optional<ScreenPoint> (*)(const ScreenRect& main,
-                                                       const ScreenRect& desktop, int width,
-                                                       int height);
-
   Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
          PlaceFunction place);
 
@@ -48,7 +51,6 @@ class Viewer : public QDialog {
   Engine& engine_;
 
  private:
-  void PlaceBesideMainWindow();
   void GiveFocusBack();
 
   QWidget& mainWindow_;

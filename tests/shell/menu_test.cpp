@@ -84,8 +84,8 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
             (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
                          "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
-            (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...", "-",
-                         "&Esquema de Amortização..."}));
+            (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
+                         "&Fita...", "-", "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");

@@ -34,7 +34,8 @@ bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
-         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
+         a.tapeOpen == b.tapeOpen && a.faceRequested == b.faceRequested &&
+         a.symbolFont == b.symbolFont;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -45,6 +46,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.alwaysOnTop = true;
   written.keyClicks = true;
   written.useAsWinCalc = true;
+  written.tapeOpen = true;
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
@@ -266,6 +268,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
                                                         {"Options", "AlwaysOnTop"},
                                                         {"Options", "KeyClicks"},
                                                         {"Options", "UseAsWinCalc"},
+                                                        {"Options", "Tape"},
                                                         {"Fonts", "WARNING1"},
                                                         {"Fonts", "WARNING2"},
                                                         {"Fonts", "WARNING3"},

@@ -58,4 +58,13 @@ std::optional<ScreenPoint> PlaceFinRegViewer(const ScreenRect& main, const Scree
   return BelowAboveLeftRight(Places{main, desktop, width, height, kFinRegMargin});
 }
 
+std::optional<ScreenPoint> PlaceTape(const ScreenRect& main, const ScreenRect& desktop, int width,
+                                     int height) {
+  const Places p{main, desktop, width, height, 0};
+  if (auto place = p.Left()) return place;
+  if (auto place = p.Right()) return place;
+  if (auto place = p.Below()) return place;
+  return p.Above();
+}
+
 }  // namespace numora

@@ -26,4 +26,8 @@ std::optional<ScreenPoint> PlaceStatViewer(const ScreenRect& main, const ScreenR
 std::optional<ScreenPoint> PlaceFinRegViewer(const ScreenRect& main, const ScreenRect& desktop,
                                              int width, int height);
 
+// The paper tape: left, right, below, above (the stack viewer takes the right first).
+std::optional<ScreenPoint> PlaceTape(const ScreenRect& main, const ScreenRect& desktop, int width,
+                                     int height);
+
 }  // namespace numora

@@ -67,5 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"FullScreen", kDesktop, std::nullopt, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The paper tape takes the left first, where the stack viewer does not go, then right, below,
+// above; it stays put when none has room.
+TEST(TapePlacement, LeftRightBelowAbove) {
+  EXPECT_EQ(PlaceTape({400, 300, 800, 600}, kDesktop, kW, kH), (ScreenPoint{200, 300}));
+  EXPECT_EQ(PlaceTape({100, 300, 800, 600}, kDesktop, kW, kH), (ScreenPoint{800, 300}));
+  EXPECT_EQ(PlaceTape({100, 300, 1180, 600}, kDesktop, kW, kH), (ScreenPoint{100, 600}));
+  EXPECT_EQ(PlaceTape({100, 300, 1180, 1024}, kDesktop, kW, kH), (ScreenPoint{100, 180}));
+  EXPECT_EQ(PlaceTape({100, 0, 1180, 1024}, kDesktop, kW, kH), std::nullopt);
+}
+
 }  // namespace
 }  // namespace numora

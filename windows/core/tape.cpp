@@ -1,0 +1,240 @@
+#include "windows/core/tape.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/format.h"
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/key_codes.h"
+#include "engine/texts.h"
+
+namespace numora {
+namespace {
+
+constexpr int kBeginText = 7006;
+constexpr int kEndText = 7007;
+constexpr char kSwitchedOn[] = " ligado";
+constexpr char kSwitchedOff[] = " desligado";
+constexpr char kErrorFallback[] = "ERROR";
+
+std::string Trimmed(const char* text) {
+  while (*text == ' ') ++text;
+  std::string out = text;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string Join(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + ' ' + b;
+}
+
+// The key as the calculator prints it: the legend of the function a prefix chose, else the
+// face. The backspace command outside number entry is CLx.
+std::string KeyName(int code, int16_t prefix) {
+  if (code == kCmdBackspace) return ShownKeyName(kKeyClx);
+  const char* legend = prefix == kPrefixF   ? ShownKeyName(FLegendText(code))
+                       : prefix == kPrefixG ? ShownKeyName(GLegendText(code))
+                                            : "";
+  return *legend ? legend : ShownKeyName(code);
+}
+
+// f and g are not printed: the legend of the key after them names the function.
+void AppendKey(std::string& keys, const KeyReport& key) {
+  if (key.code == kKeyF || key.code == kKeyG) return;
+  keys = Join(keys, KeyName(key.code, key.prefix));
+}
+
+// f, g, STO, RCL and GTO wait for the key that completes them.
+bool WaitsForMoreKeys(const EngineState& s) {
+  return s.prefix != kPrefixNone || s.entryState == kStoPending || s.entryState == kRclPending ||
+         s.entryState == kGotoEntry;
+}
+
+bool SameBits(Real a, Real b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+bool InProgramMode(int16_t entryState) {
+  return entryState == kProgramMode;
+}
+
+bool ModesDiffer(const KeyReport& from, const EngineState& s) {
+  return from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay ||
+         from.beginMode != s.beginMode || from.dateMode != s.dateMode || from.cFlag != s.cFlag ||
+         InProgramMode(from.entryState) != InProgramMode(s.entryState);
+}
+
+// Keys whose result is worth a line even when X happens to keep its value: the arithmetic,
+// the functions and a solved financial register.
+bool Computes(const KeyReport& key, const KeyReport& first) {
+  const int code = key.code;
+  if (IsArithmeticKey(code)) return true;
+  if (code >= kKeyPower && code <= kKeyPercent) return true;
+  if (IsFinancialKey(code)) {
+    if (key.prefix == kPrefixF) return true;
+    return key.prefix == kPrefixNone && key.finKeyMode == kFinCompute &&
+           first.entryState != kStoPending && first.entryState != kRclPending;
+  }
+  if (key.prefix != kPrefixG) return false;
+  const int digit = KeyDigit(code);
+  return digit == 0 || digit == 1 || digit == 2 || digit == 3 || digit == 6 || code == kKeyEex ||
+         code == kKeyPoint;
+}
+
+std::string DisplayTextOr(const Engine& e, std::string fallback) {
+  if (e.display && *e.display->Text()) return Trimmed(e.display->Text());
+  return fallback;
+}
+
+std::string ResultLine(const Engine& e) {
+  // A date is shown as a text of its own; every other result is X.
+  if (e.state.entryState == kDateShown)
+    return "= " + DisplayTextOr(e, TapeNumberText(e.state, e.machine.x));
+  return "= " + TapeNumberText(e.state, e.machine.x);
+}
+
+}  // namespace
+
+std::string TypedNumberText(const EngineState& s) {
+  std::string out;
+  if (s.mantissaSign == '-') out += '-';
+  char grouped[kFormatPartSize];
+  out += GroupDigits(s.intText.c_str(), grouped, s.thousandsSep) ? grouped : s.intText.c_str();
+  if (s.pointKeyed) {
+    out += s.decimalSep;
+    out += s.fracText.c_str();
+  }
+  if (s.eexActive) {
+    out += 'E';
+    if (s.exponentSign == '-') out += '-';
+    out += std::to_string(std::atoi(s.expText.c_str()));
+  }
+  return out;
+}
+
+std::string TapeNumberText(const EngineState& s, Real v) {
+  char text[kFormatTextSize];
+  char exponent[kFormatPartSize] = {};
+  std::string out = Trimmed(FormatForDisplay(text, s, v, nullptr, nullptr, exponent));
+  if (exponent[0] != '\0') {
+    out += 'E';
+    out += std::to_string(std::atoi(exponent));
+  }
+  return out;
+}
+
+void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
+  const EngineState& s = e.state;
+  wroteThisKey_ = false;
+  if (run_.active) {
+    // The steps of a run write nothing; its stop writes what it did.
+    if (s.runState != kRunning) FinishRun(e);
+  } else if (before.runState == kRunning || before.entryState == kErrorShown) {
+    // A run that started before the tape listened; a key that only cleared an error.
+  } else if (InProgramMode(before.entryState)) {
+    // Keys recorded into the program are no operations; leaving program mode is a mode.
+    if (!InProgramMode(s.entryState)) WriteModeChanges(before, e);
+  } else if (s.entryState == kDigitEntry) {
+    // A number is being keyed or edited: it is printed with the key that uses it.
+    if (before.entryState != kDigitEntry) pending_ = {};
+    typed_ = TypedNumberText(s);
+  } else if (before.code == kCmdBackspace && before.entryState == kDigitEntry) {
+    // The number keyed was erased.
+  } else if (WaitsForMoreKeys(s)) {
+    if (!pending_.active) {
+      pending_.active = true;
+      pending_.start = before;
+      pending_.number = before.entryState == kDigitEntry ? typed_ : std::string();
+      pending_.keys.clear();
+    }
+    AppendKey(pending_.keys, before);
+  } else {
+    Finish(e, before);
+  }
+  if (wroteThisKey_ && listener_) listener_();
+}
+
+void Tape::RunMayHaveStopped(const Engine& e) {
+  if (!run_.active || e.state.runState == kRunning) return;
+  wroteThisKey_ = false;
+  FinishRun(e);
+  if (wroteThisKey_ && listener_) listener_();
+}
+
+// The key that completes an operation: the number keyed, the keys and the outcome.
+void Tape::Finish(const Engine& e, const KeyReport& before) {
+  const KeyReport first = pending_.active ? pending_.start : before;
+  const std::string number = pending_.active                   ? pending_.number
+                             : first.entryState == kDigitEntry ? typed_
+                                                               : std::string();
+  std::string keys = pending_.active ? pending_.keys : std::string();
+  pending_ = {};
+  AppendKey(keys, before);
+  const std::string line = Join(number, keys);
+
+  if (before.runState != kRunning && e.state.runState == kRunning) {
+    run_ = {true, first, line};
+    return;
+  }
+  if (ModesDiffer(first, e.state)) {
+    if (!number.empty()) Write(number);
+    WriteModeChanges(first, e);
+    return;
+  }
+  if (line.empty()) return;
+  Write(line);
+  if (e.state.entryState == kErrorShown)
+    Write(DisplayTextOr(e, kErrorFallback));
+  else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
+           Computes(before, first))
+    Write(ResultLine(e));
+}
+
+void Tape::FinishRun(const Engine& e) {
+  const Run run = run_;
+  run_ = {};
+  Write(run.line);
+  WriteModeChanges(run.start, e);
+  if (e.state.entryState == kErrorShown)
+    Write(DisplayTextOr(e, kErrorFallback));
+  else if (!InProgramMode(e.state.entryState))
+    Write(ResultLine(e));
+}
+
+void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
+  const EngineState& s = e.state;
+  if (from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay)
+    Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
+  if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
+  if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
+  if (from.cFlag != s.cFlag) Write(std::string("C") + (s.cFlag ? kSwitchedOn : kSwitchedOff));
+  if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
+    Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
+}
+
+void Tape::Write(std::string line) {
+  lines_.push_back(std::move(line));
+  if (lines_.size() > kTapeLineLimit) lines_.pop_front();
+  ++written_;
+  wroteThisKey_ = true;
+}
+
+std::string Tape::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+void Tape::Clear() {
+  lines_.clear();
+  pending_ = {};
+  run_ = {};
+}
+
+}  // namespace numora

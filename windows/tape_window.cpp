@@ -1,0 +1,206 @@
+#include "windows/tape_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "windows/core/tape.h"
+#include "windows/schedule_print.h"
+#include "windows/viewer.h"
+
+namespace numora {
+namespace {
+
+constexpr char kCaption[] = "Fita";
+constexpr char kSaveCaption[] = "Salvar Fita";
+constexpr char kSaveFilter[] = "Texto (*.txt);;Todos os arquivos (*)";
+constexpr char kDefaultFileName[] = "fita.txt";
+constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
+constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
+constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
+constexpr int kVisibleLines = 20;
+// New lines wait this long at most; a person sees them at once, a program's burst is one refresh.
+constexpr int kRefreshMilliseconds = 25;
+
+QPushButton* AddButton(QHBoxLayout& row, const char* text, const char* name) {
+  auto* button = new QPushButton(QString::fromUtf8(text));
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  row.addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
+    : QDialog(&mainWindow), tape_(tape), mainWindow_(mainWindow) {
+  setObjectName(QStringLiteral("TAPE"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setModal(false);
+  // The calculator keeps the keyboard: the tape is looked at, its buttons clicked.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  refreshTimer_.setSingleShot(true);
+  refreshTimer_.setInterval(kRefreshMilliseconds);
+  connect(&refreshTimer_, &QTimer::timeout, this, &TapeWindow::Refresh);
+
+  lines_ = new QPlainTextEdit;
+  lines_->setObjectName(QStringLiteral("tapeLines"));
+  lines_->setReadOnly(true);
+  // A line wider than the window goes on in the next one: no text is ever cut off.
+  lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  lines_->setMaximumBlockCount(static_cast<int>(kTapeLineLimit));
+  lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const QFontMetrics metrics(lines_->font());
+  lines_->setMinimumSize(metrics.horizontalAdvance(QString(kVisibleColumns, QLatin1Char('0'))),
+                         metrics.lineSpacing() * 4);
+
+  auto* buttons = new QHBoxLayout;
+  connect(AddButton(*buttons, "&Limpar", "clearButton"), &QPushButton::clicked, this,
+          &TapeWindow::ClearTape);
+  connect(AddButton(*buttons, "&Copiar", "copyButton"), &QPushButton::clicked, this,
+          &TapeWindow::CopyTape);
+  connect(AddButton(*buttons, "&Imprimir", "printButton"), &QPushButton::clicked, this,
+          &TapeWindow::AskAndPrint);
+  connect(AddButton(*buttons, "&Salvar...", "saveButton"), &QPushButton::clicked, this,
+          &TapeWindow::AskAndSave);
+  buttons->addStretch();
+  connect(AddButton(*buttons, "Encerra", "closeButton"), &QPushButton::clicked, this,
+          &QWidget::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lines_, 1);
+  layout->addLayout(buttons);
+  resize(std::max(sizeHint().width(), minimumSizeHint().width()),
+         metrics.lineSpacing() * kVisibleLines);
+}
+
+void TapeWindow::Open() {
+  PlaceBeside(*this, mainWindow_, &PlaceTape);
+  show();
+  Refresh();
+  QTimer::singleShot(0, this, &TapeWindow::GiveFocusBack);
+}
+
+void TapeWindow::RequestRefresh() {
+  if (!refreshTimer_.isActive()) refreshTimer_.start();
+}
+
+// Appends the lines written since the last refresh in one block of text; when more were
+// written than the tape keeps, the window starts over with what it keeps.
+void TapeWindow::Refresh() {
+  const auto& lines = tape_.Lines();
+  const uint64_t fresh = tape_.Written() - shown_;
+  shown_ = tape_.Written();
+  if (fresh == 0) return;
+  size_t from = 0;
+  if (fresh >= lines.size())
+    lines_->clear();
+  else
+    from = lines.size() - static_cast<size_t>(fresh);
+  QString text;
+  for (size_t k = from; k < lines.size(); ++k) {
+    if (k > from) text += QLatin1Char('\n');
+    text += QString::fromStdString(lines[k]);
+  }
+  lines_->appendPlainText(text);
+  lines_->verticalScrollBar()->setValue(lines_->verticalScrollBar()->maximum());
+}
+
+void TapeWindow::ClearTape() {
+  tape_.Clear();
+  lines_->clear();
+  shown_ = tape_.Written();
+}
+
+void TapeWindow::CopyTape() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(tape_.Text()));
+}
+
+bool TapeWindow::SaveTo(const QString& path, QString& error) {
+  const std::string text = tape_.Text();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool TapeWindow::PrintTo(QPrinter& printer) {
+  QString line = printer.printerName();
+  if (line.isEmpty()) line = printer.outputFileName();
+  return PrintScheduleText(printer, tape_.Text(), this, line);
+}
+
+void TapeWindow::AskAndSave() {
+  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath(),
+                     QString::fromUtf8(kSaveFilter));
+  dialog.setObjectName(QStringLiteral("SaveTape"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.selectFile(QString::fromUtf8(kDefaultFileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  QString error;
+  if (!SaveTo(path, error))
+    Failed(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), error));
+}
+
+void TapeWindow::AskAndPrint() {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  setEnabled(false);
+  const bool printed = PrintTo(printer);
+  setEnabled(true);
+  if (!printed) Failed(QString::fromUtf8(kPrintFailed));
+}
+
+void TapeWindow::Failed(const QString& text) {
+  QApplication::beep();
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kCaption), text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TapeWindow::accept() {
+  QDialog::accept();
+  deleteLater();
+}
+
+void TapeWindow::reject() {
+  QDialog::reject();
+  deleteLater();
+}
+
+void TapeWindow::GiveFocusBack() {
+  mainWindow_.activateWindow();
+}
+
+}  // namespace numora
