@@ -131,10 +131,12 @@ void ScheduleDialog::BuildControls() {
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(units.X(3), units.Y(2), units.X(3), units.Y(2));
     box->setSpacing(units.Y(1));
+    // The template's width as a floor for the column, not for the labels: a label's own
+    // minimum would override its text's width and let a wider row label squeeze it.
+    box->addStrut(units.X(57));
     for (int row = 0; row < 4; ++row) {
       QLabel*& value = values_[column * 4 + row];
       value = ValueLabel(fixed, Qt::AlignRight, names[column * 4 + row]);
-      value->setMinimumWidth(units.X(57));
       box->addWidget(value);
     }
     panel->addWidget(frame, 1, 1 + column, 4, 1);

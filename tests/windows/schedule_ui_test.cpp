@@ -203,6 +203,23 @@ TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
   EXPECT_TRUE(settings.Read().contains("System=Price"));
 }
 
+// The SAC row label is wider than Price's and takes the panel's spare room: the widest value
+// ("0 ano(s) 5 mes(es)") must still be shown whole.
+TEST(ScheduleKindUi, SacKeepsTheWidestPanelValueWhole) {
+  FreshSettings settings;
+  Loan loan(5, 0.01L, 1000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QTest::mouseClick(Find<QRadioButton>(dialog, "sac"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* annual = Find<QLabel>(dialog, "value201");
+  EXPECT_EQ(annual->text(), "0 ano(s) 5 mes(es)");
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+}
+
 TEST(ScheduleKindUi, BeginModeOffersOnlyEqualPaymentsAndSaysWhy) {
   FreshSettings settings;
   settings.Write("[Options]\nKeep=1\n[Schedule]\nSystem=SAC\n");
