@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
