@@ -1,5 +1,7 @@
 #include "windows/data_windows.h"
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "keys/dispatcher.h"
 #include "windows/cash_flow_editor.h"
@@ -8,6 +10,7 @@
 #include "windows/stack_viewer.h"
 #include "windows/stat_viewer.h"
 #include "windows/tape_window.h"
+#include "windows/viewer.h"
 
 namespace numora {
 
@@ -118,7 +121,12 @@ void DataWindows::ToggleTape() {
     tapeWanted_ = false;
     emit tapeWantedChanged();
   });
-  window->Open();
+  // The viewers keep their places; the tape does not cover them.
+  std::vector<ScreenRect> taken;
+  for (int command : {kCmdStackViewer, kCmdFinRegViewer, kCmdStatViewer}) {
+    if (IsOpen(command)) taken.push_back(ScreenRectOf(*Slot(command)));
+  }
+  window->Open(taken);
   tapeWanted_ = true;
   emit tapeWantedChanged();
 }

@@ -87,8 +87,11 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
          metrics.lineSpacing() * kVisibleLines);
 }
 
-void TapeWindow::Open() {
-  PlaceBeside(*this, mainWindow_, &PlaceTape);
+void TapeWindow::Open(std::span<const ScreenRect> taken) {
+  PlaceBeside(*this, mainWindow_,
+              [taken](const ScreenRect& main, const ScreenRect& desktop, int width, int height) {
+                return PlaceTape(main, desktop, width, height, taken);
+              });
   show();
   Refresh();
   QTimer::singleShot(0, this, &TapeWindow::GiveFocusBack);

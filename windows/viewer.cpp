@@ -18,7 +18,11 @@ ScreenRect ToScreenRect(const QRect& r) {
 
 }  // namespace
 
-void PlaceBeside(QWidget& window, const QWidget& mainWindow, PlaceFunction place) {
+ScreenRect ScreenRectOf(const QWidget& window) {
+  return ToScreenRect(window.frameGeometry());
+}
+
+void PlaceBeside(QWidget& window, const QWidget& mainWindow, const PlaceFunction& place) {
   const QScreen* screen = mainWindow.screen();
   if (!screen) return;
   const QRect own =

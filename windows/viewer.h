@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,11 @@ struct DialogTemplate;
 
 // Moves window to the first place beside the main window that place finds room for; it stays
 // where it is when none has room.
-using PlaceFunction = std::optional<ScreenPoint> (*)(const ScreenRect& main,
-                                                     const ScreenRect& desktop, int width,
-                                                     int height);
-void PlaceBeside(QWidget& window, const QWidget& mainWindow, PlaceFunction place);
+using PlaceFunction = std::function<std::optional<ScreenPoint>(
+    const ScreenRect& main, const ScreenRect& desktop, int width, int height)>;
+void PlaceBeside(QWidget& window, const QWidget& mainWindow, const PlaceFunction& place);
+// The window's rectangle on the screen, as the placement rules take it.
+ScreenRect ScreenRectOf(const QWidget& window);
 
 class Viewer : public QDialog {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +100,22 @@ TEST_F(TapeWindowTest, FollowsTheKeysOnlyWhileOpen) {
   EXPECT_EQ(Lines(), kLoanTape);  // the lines kept while it was closed
   Keys({kKey3, kKeyMultiply});
   EXPECT_EQ(Lines().toStdString(), std::string(kLoanTape) + "\n3 ×\n= 6.00");
+}
+
+// With the calculator at the left edge the tape's first place has no room; the next one is the
+// stack viewer's, and an open stack viewer keeps it.
+TEST_F(TapeWindowTest, OpensOffAnOpenStackViewer) {
+  window->move(window->screen()->availableGeometry().topLeft());
+  QApplication::processEvents();
+  window->OnCommand(kCmdStackViewer, CommandOrigin::Menu);
+  QApplication::processEvents();
+  const auto* stack = window->findChild<QDialog*>("STACKDLG");
+  ASSERT_NE(stack, nullptr);
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  QApplication::processEvents();
+  ASSERT_NE(Tape(), nullptr);
+  EXPECT_FALSE(Tape()->frameGeometry().intersects(stack->frameGeometry()));
+  EXPECT_FALSE(Tape()->frameGeometry().intersects(window->frameGeometry()));
 }
 
 TEST_F(TapeWindowTest, CopiesAndClears) {

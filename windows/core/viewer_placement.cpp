@@ -59,12 +59,20 @@ std::optional<ScreenPoint> PlaceFinRegViewer(const ScreenRect& main, const Scree
 }
 
 std::optional<ScreenPoint> PlaceTape(const ScreenRect& main, const ScreenRect& desktop, int width,
-                                     int height) {
+                                     int height, std::span<const ScreenRect> taken) {
   const Places p{main, desktop, width, height, 0};
-  if (auto place = p.Left()) return place;
-  if (auto place = p.Right()) return place;
-  if (auto place = p.Below()) return place;
-  return p.Above();
+  const auto isFree = [&](const ScreenPoint& at) {
+    for (const ScreenRect& r : taken) {
+      if (at.x < r.right && r.left < at.x + width && at.y < r.bottom && r.top < at.y + height) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const std::optional<ScreenPoint> place : {p.Left(), p.Right(), p.Below(), p.Above()}) {
+    if (place && isFree(*place)) return place;
+  }
+  return std::nullopt;
 }
 
 }  // namespace numora

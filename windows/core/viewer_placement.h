@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace numora {
 
@@ -26,8 +27,9 @@ std::optional<ScreenPoint> PlaceStatViewer(const ScreenRect& main, const ScreenR
 std::optional<ScreenPoint> PlaceFinRegViewer(const ScreenRect& main, const ScreenRect& desktop,
                                              int width, int height);
 
-// The paper tape: left, right, below, above (the stack viewer takes the right first).
+// The paper tape: left, right, below, above (the stack viewer takes the right first),
+// passing over a place that would cover one of the taken rectangles (the open viewers).
 std::optional<ScreenPoint> PlaceTape(const ScreenRect& main, const ScreenRect& desktop, int width,
-                                     int height);
+                                     int height, std::span<const ScreenRect> taken = {});
 
 }  // namespace numora

@@ -77,5 +77,20 @@ TEST(TapePlacement, LeftRightBelowAbove) {
   EXPECT_EQ(PlaceTape({100, 0, 1180, 1024}, kDesktop, kW, kH), std::nullopt);
 }
 
+// An open viewer keeps its place: the tape takes the next free one, or stays put.
+TEST(TapePlacement, PassesOverThePlacesOfOpenViewers) {
+  const ScreenRect main{100, 300, 800, 600};
+  const ScreenRect stackOnTheRight{800, 300, 900, 360};
+  const ScreenRect belowTheCalculator{100, 600, 300, 700};
+  const ScreenRect right[] = {stackOnTheRight};
+  EXPECT_EQ(PlaceTape(main, kDesktop, kW, kH, right), (ScreenPoint{100, 600}));
+  const ScreenRect rightAndBelow[] = {stackOnTheRight, belowTheCalculator};
+  EXPECT_EQ(PlaceTape(main, kDesktop, kW, kH, rightAndBelow), (ScreenPoint{100, 300 - kH}));
+  const ScreenRect elsewhere[] = {{0, 0, 50, 50}};
+  EXPECT_EQ(PlaceTape(main, kDesktop, kW, kH, elsewhere), (ScreenPoint{800, 300}));
+  const ScreenRect everywhere[] = {kDesktop};
+  EXPECT_EQ(PlaceTape(main, kDesktop, kW, kH, everywhere), std::nullopt);
+}
+
 }  // namespace
 }  // namespace numora
