@@ -1,9 +1,11 @@
 #include "converter/owner_link.h"
 
+#include <errno.h>
+#include <sys/socket.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
-
-#include "platform/instance_socket.h"
+#include <QSocketNotifier>
 
 namespace mezura {
 namespace {
@@ -15,34 +17,40 @@ constexpr int kMaxHandOverBytes = 200;
 
 OwnerLink::OwnerLink(QObject* parent) : QObject(parent) {}
 
-QByteArray OwnerLink::Request(const QByteArray& command, int timeoutMilliseconds) {
-  socket_.write(command + '\n');
-  if (!socket_.waitForBytesWritten(timeoutMilliseconds)) return {};
-  while (!socket_.canReadLine()) {
-    if (!socket_.waitForReadyRead(timeoutMilliseconds)) return {};
-  }
-  return socket_.readLine().trimmed();
-}
+OwnerLink::~OwnerLink() = default;
 
 bool OwnerLink::Attach(quint64 ownerId, int timeoutMilliseconds) {
-  socket_.connectToServer(numora::platform::InstanceSocketPath());
-  if (!socket_.waitForConnected(timeoutMilliseconds)) return false;
+  const QDeadlineTimer deadline(timeoutMilliseconds, Qt::PreciseTimer);
+  if (!link_.Connect(deadline)) return false;
   const QByteArray command =
       QByteArray(numora::platform::kAttachCommand) + ' ' + QByteArray::number(ownerId);
-  if (Request(command, timeoutMilliseconds) != numora::platform::kReplyYes) return false;
-  connect(&socket_, &QLocalSocket::disconnected, this, &OwnerLink::ownerGone);
+  if (link_.Request(command, deadline) != numora::platform::kReplyYes) return false;
+  closing_ = std::make_unique<QSocketNotifier>(link_.Descriptor(), QSocketNotifier::Read);
+  connect(closing_.get(), &QSocketNotifier::activated, this, &OwnerLink::CheckOwner);
   return true;
+}
+
+void OwnerLink::CheckOwner() {
+  char stray[64];
+  const ssize_t n = recv(link_.Descriptor(), stray, sizeof stray, MSG_DONTWAIT);
+  // Bytes nobody asked for answer nothing and are dropped; the end of the stream, or a
+  // failed link, means the calculator has gone.
+  if (n > 0 || (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))) return;
+  closing_->setEnabled(false);
+  gone_ = true;
+  emit ownerGone();
 }
 
 void OwnerLink::HandOverClipboard(int timeoutMilliseconds) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (socket_.state() != QLocalSocket::ConnectedState || !clipboard->ownsClipboard()) return;
+  if (!closing_ || gone_ || !clipboard->ownsClipboard()) return;
   QByteArray text = clipboard->text().toUtf8();
   // One line: the converter's results never hold a line end, and nothing longer is a number.
   if (text.isEmpty() || text.contains('\n') || text.contains('\r') ||
       text.size() > kMaxHandOverBytes)
     return;
-  Request(QByteArray(numora::platform::kClipboardCommand) + ' ' + text, timeoutMilliseconds);
+  link_.Request(QByteArray(numora::platform::kClipboardCommand) + ' ' + text,
+                QDeadlineTimer(timeoutMilliseconds, Qt::PreciseTimer));
 }
 
 }  // namespace mezura

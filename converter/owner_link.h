@@ -4,9 +4,13 @@
 // to the calculator, which goes on offering it.
 #pragma once
 
-#include <QLocalSocket>
 #include <QObject>
 #include <QString>
+#include <memory>
+
+#include "platform/instance_socket.h"
+
+class QSocketNotifier;
 
 namespace mezura {
 
@@ -15,6 +19,7 @@ class OwnerLink final : public QObject {
 
  public:
   explicit OwnerLink(QObject* parent = nullptr);
+  ~OwnerLink() override;
 
   // Attaches to the calculator whose main window has this id; false when it refuses (not
   // its window, or another converter is attached) or does not answer in time.
@@ -27,9 +32,12 @@ class OwnerLink final : public QObject {
   void ownerGone();
 
  private:
-  QByteArray Request(const QByteArray& command, int timeoutMilliseconds);
+  void CheckOwner();
 
-  QLocalSocket socket_;
+  numora::platform::InstanceClient link_;
+  // Readable when the calculator closes the link: it says nothing on it unasked.
+  std::unique_ptr<QSocketNotifier> closing_;
+  bool gone_ = false;
 };
 
 }  // namespace mezura

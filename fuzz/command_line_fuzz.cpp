@@ -35,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ++k;
       continue;
     }
+    if (args[k] == "--schedule" && k + 2 < args.size() && args[k + 1] == "xlsx") {
+      bounded.insert(bounded.end(), {"--schedule", "xlsx"});  // without the file it would write
+      k += 2;
+      continue;
+    }
     bounded.push_back(args[k]);
   }
   bounded.insert(bounded.end(), {"--timeout", "0.01", "--no-pause"});

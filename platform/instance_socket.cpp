@@ -1,12 +1,16 @@
 #include "platform/instance_socket.h"
 
+#include <errno.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <algorithm>
+#include <climits>
+#include <cstring>
 
 namespace numora::platform {
 
@@ -20,6 +24,25 @@ bool IsPrivateFolder(const QByteArray& path, bool followLinks) {
   const int read = followLinks ? stat(path.constData(), &info) : lstat(path.constData(), &info);
   if (read != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+
+int RemainingMilliseconds(const QDeadlineTimer& deadline) {
+  return static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 0, INT_MAX));
+}
+
+// Waits until the socket is ready for the events (or has failed or closed, which the next
+// call reveals); false when the deadline passes first.
+bool WaitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
+  pollfd entry{descriptor, events, 0};
+  for (;;) {
+    const int ready = poll(&entry, 1, RemainingMilliseconds(deadline));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR) return false;
+  }
+}
+
+bool WouldBlock() {
+  return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
 }  // namespace
@@ -36,31 +59,90 @@ QString InstanceSocketPath() {
   return {};  // the name is taken by someone else, or open to others: no safe place
 }
 
-bool PeerIsThisUser(qintptr descriptor) {
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+  const QByteArray encoded = QFile::encodeName(path);
+  address = sockaddr_un{};
+  address.sun_family = AF_UNIX;
+  if (encoded.isEmpty() || static_cast<size_t>(encoded.size()) >= sizeof address.sun_path)
+    return false;
+  std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+  return true;
+}
+
+bool PeerIsThisUser(int descriptor) {
   struct ucred peer {};
   socklen_t length = sizeof peer;
-  if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) {
-    return false;
-  }
+  if (getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return false;
   return length == sizeof peer && peer.uid == getuid();
 }
 
-QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds) {
+bool InstanceClient::Connect(QDeadlineTimer deadline) {
+  Close();
+  sockaddr_un address{};
   const QString path = InstanceSocketPath();
-  if (path.isEmpty()) return {};
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  if (!socket.waitForConnected(timeoutMilliseconds)) return {};
-  // Only a calculator of this user may answer; a stranger's "OK" would stop this start.
-  if (!PeerIsThisUser(socket.socketDescriptor())) return {};
-  socket.write(command + '\n');
-  if (!socket.waitForBytesWritten(timeoutMilliseconds)) return {};
-  QByteArray reply;
-  while (!reply.contains('\n')) {
-    if (!socket.waitForReadyRead(timeoutMilliseconds)) return {};
-    reply += socket.readAll();
+  if (path.isEmpty() || !SocketAddress(path, address)) return false;
+  descriptor_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (descriptor_ < 0) return false;
+  while (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (errno == EINTR) continue;
+    // A full queue of connections the calculator has yet to take: try again shortly.
+    if (WouldBlock() && !deadline.hasExpired()) {
+      poll(nullptr, 0, std::min(5, RemainingMilliseconds(deadline)));
+      continue;
+    }
+    Close();
+    return false;
   }
-  return reply.left(reply.indexOf('\n')).trimmed();
+  // Only a calculator of this user may answer; a stranger's "OK" would stop this start.
+  if (!PeerIsThisUser(descriptor_)) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+QByteArray InstanceClient::Request(const QByteArray& command, QDeadlineTimer deadline) {
+  if (descriptor_ < 0) return {};
+  const QByteArray line = command + '\n';
+  qsizetype sent = 0;
+  while (sent < line.size()) {
+    const ssize_t n = send(descriptor_, line.constData() + sent,
+                           static_cast<size_t>(line.size() - sent), MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += n;
+    } else if (!(n < 0 && errno == EINTR) &&
+               !(n < 0 && WouldBlock() && WaitFor(descriptor_, POLLOUT, deadline))) {
+      return {};
+    }
+  }
+  while (!input_.contains('\n')) {
+    if (input_.size() > kMaxLine) return {};
+    char chunk[kMaxLine];
+    const ssize_t n = recv(descriptor_, chunk, sizeof chunk, 0);
+    if (n > 0) {
+      input_.append(chunk, n);
+    } else if (!(n < 0 && errno == EINTR) &&
+               !(n < 0 && WouldBlock() && WaitFor(descriptor_, POLLIN, deadline))) {
+      return {};  // closed, failed, or no answer in time
+    }
+  }
+  const qsizetype end = input_.indexOf('\n');
+  const QByteArray reply = input_.left(end).trimmed();
+  input_.remove(0, end + 1);
+  return reply;
+}
+
+void InstanceClient::Close() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  input_.clear();
+}
+
+QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds) {
+  const QDeadlineTimer deadline(timeoutMilliseconds, Qt::PreciseTimer);
+  InstanceClient client;
+  if (!client.Connect(deadline)) return {};
+  return client.Request(command, deadline);
 }
 
 }  // namespace numora::platform

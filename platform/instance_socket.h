@@ -3,7 +3,10 @@
 // the calculator's live main window. One command line goes in, one reply line comes out.
 #pragma once
 
+#include <sys/un.h>
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 namespace numora::platform {
@@ -24,16 +27,48 @@ inline constexpr char kReplyOk[] = "OK";
 inline constexpr char kReplyYes[] = "YES";
 inline constexpr char kReplyNo[] = "NO";
 
+// No command or reply line is longer than this; a peer that sends more without a line end
+// is dropped.
+inline constexpr int kMaxLine = 256;
+
 // $XDG_RUNTIME_DIR/numora.sock, or numora.sock in the user's own folder of the temporary
 // directory without it. Both folders must belong to the user with mode 0700; empty when
 // neither is safe, and then the calculator runs without single-instance service.
 QString InstanceSocketPath();
 
-// True when the process at the other end of a connected local socket runs as this user.
-bool PeerIsThisUser(qintptr descriptor);
+// The socket address of that path; false when the path does not fit in one.
+bool SocketAddress(const QString& path, sockaddr_un& address);
 
-// Sends one command and returns the reply without its line end; empty when no calculator
-// of this user answers within the time.
+// True when the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(int descriptor);
+
+// A client's connection to the calculator's socket (non-blocking, closed on exec). Every
+// wait is bounded by the deadline it is given, so a calculator that hangs never hangs its
+// client.
+class InstanceClient {
+ public:
+  InstanceClient() = default;
+  ~InstanceClient() { Close(); }
+  InstanceClient(const InstanceClient&) = delete;
+  InstanceClient& operator=(const InstanceClient&) = delete;
+
+  // Connects to the socket; false when nothing listens there, the peer is not of this user,
+  // or the connection is not made before the deadline.
+  bool Connect(QDeadlineTimer deadline);
+  // Sends one command and returns the reply without its line end; empty when the calculator
+  // closes the connection or does not answer before the deadline.
+  QByteArray Request(const QByteArray& command, QDeadlineTimer deadline);
+  // -1 when not connected.
+  int Descriptor() const { return descriptor_; }
+  void Close();
+
+ private:
+  int descriptor_ = -1;
+  QByteArray input_;  // received bytes after the last reply line
+};
+
+// Connects, sends one command and returns the reply without its line end; empty when no
+// calculator of this user answers within the time.
 QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds = 1000);
 
 }  // namespace numora::platform

@@ -3,11 +3,13 @@
 // the calculator's live main window).
 #pragma once
 
-#include <QLocalServer>
+#include <sys/types.h>
+
 #include <QObject>
 #include <functional>
+#include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace numora::platform {
 
@@ -18,8 +20,11 @@ class SingleInstance final : public QObject {
     OtherRunning,  // a calculator answered and was asked to come to the front
     Failed,        // the socket could not be served; the calculator runs on its own
   };
+  class Connection;
 
   explicit SingleInstance(QObject* parent = nullptr);
+  // Closes every connection (an attached converter ends) and removes the socket file.
+  ~SingleInstance() override;
 
   // Asks a calculator already running to come to the front; when none answers, takes the
   // socket over (removing a stale socket file that nobody serves).
@@ -36,18 +41,27 @@ class SingleInstance final : public QObject {
   bool ConverterAttached() const { return converter_ != nullptr; }
 
   // The reply to one command line (without its line end) from that connection.
-  QByteArray Answer(const QByteArray& line, QLocalSocket* from = nullptr);
+  QByteArray Answer(const QByteArray& line, Connection* from = nullptr);
 
  private:
-  bool Listen();
+  enum class Bound { Yes, AddressInUse, Failed };
+  Bound Listen();
+  void StopListening();
   void Accept();
-  void Serve(QLocalSocket* socket);
+  void Serve(Connection* connection);
+  bool AnswerLines(Connection* connection);
+  void Drop(Connection* connection);
 
-  QLocalServer server_;
+  int listener_ = -1;
+  std::unique_ptr<QSocketNotifier> incoming_;
+  // The socket file this calculator made, so that it removes that one only.
+  QByteArray socketFile_;
+  dev_t fileDevice_ = 0;
+  ino_t fileNode_ = 0;
   std::function<void()> show_;
   std::function<bool(quint64)> isMainWindow_;
   std::function<void(const QString&)> clipboard_;
-  QLocalSocket* converter_ = nullptr;  // the attached converter's connection
+  Connection* converter_ = nullptr;  // the attached converter's connection
 };
 
 }  // namespace numora::platform

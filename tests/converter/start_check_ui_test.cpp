@@ -1,9 +1,11 @@
 // The start condition: the command line names the running calculator's main window.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDialog>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -38,20 +40,33 @@ class CalculatorSocket : public QThread {
 
  protected:
   void run() override {
-    QLocalServer server;
-    QLocalServer::removeServer(numora::platform::InstanceSocketPath());
-    const bool listening = server.listen(numora::platform::InstanceSocketPath());
+    const QString path = numora::platform::InstanceSocketPath();
+    sockaddr_un address{};
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    unlink(QFile::encodeName(path).constData());
+    const bool listening =
+        numora::platform::SocketAddress(path, address) &&
+        bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        listen(server, 4) == 0;
     listening_.set_value(listening);
     while (listening && !isInterruptionRequested()) {
-      if (!server.waitForNewConnection(20)) continue;
-      std::unique_ptr<QLocalSocket> socket(server.nextPendingConnection());
+      pollfd incoming{server, POLLIN, 0};
+      if (poll(&incoming, 1, 20) != 1) continue;
+      const int client = accept(server, nullptr, nullptr);
       QByteArray line;
-      while (!line.contains('\n') && socket->waitForReadyRead(1000)) line += socket->readAll();
+      pollfd readable{client, POLLIN, 0};
+      char chunk[64];
+      ssize_t n = 0;
+      while (!line.contains('\n') && poll(&readable, 1, 1000) == 1 &&
+             (n = read(client, chunk, sizeof chunk)) > 0)
+        line.append(chunk, n);
       ++questions;
       const bool yes = line.trimmed() == "IS-MAIN-WINDOW " + mainWindow_;
-      socket->write(yes ? "YES\n" : "NO\n");
-      socket->waitForBytesWritten(1000);
+      const QByteArray reply = yes ? "YES\n" : "NO\n";
+      EXPECT_EQ(write(client, reply.constData(), reply.size()), reply.size());
+      close(client);
     }
+    close(server);
   }
 
  private:

@@ -1,13 +1,16 @@
 // Start-up: the window rectangle rule, the menu bar, the number settings of the system, and
 // one calculator per user over its local socket.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <thread>
 
 #include "engine/state_file.h"
@@ -146,6 +149,70 @@ TEST_F(SingleInstanceTest, TheConverterLearnsWhetherAnIdIsTheMainWindow) {
   converter.join();
   EXPECT_EQ(yes, "YES");
   EXPECT_EQ(no, "NO");
+}
+
+// A plain socket on the calculator's path: connected to it, or bound there and listening.
+int RawSocket(bool listening) {
+  sockaddr_un address{};
+  if (!platform::SocketAddress(platform::InstanceSocketPath(), address)) return -1;
+  const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const auto* where = reinterpret_cast<const sockaddr*>(&address);
+  const bool ready =
+      listening ? bind(descriptor, where, sizeof address) == 0 && listen(descriptor, 4) == 0
+                : connect(descriptor, where, sizeof address) == 0;
+  if (ready) return descriptor;
+  close(descriptor);
+  return -1;
+}
+
+TEST_F(SingleInstanceTest, ACalculatorThatNeverAnswersHoldsNoStart) {
+  // It takes connections into its queue and never reads them.
+  const int silent = RawSocket(true);
+  ASSERT_GE(silent, 0);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(platform::AskCalculator("IS-MAIN-WINDOW 77", 200), QByteArray());
+  EXPECT_LT(clock.elapsed(), 2000);
+  // A second start gives up asking and serves the socket itself.
+  platform::SingleInstance instance;
+  EXPECT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+  EXPECT_LT(clock.elapsed(), 5000);
+  close(silent);
+}
+
+TEST_F(SingleInstanceTest, PeersThatSayNothingOrTooMuchDoNotStopTheAnswers) {
+  platform::SingleInstance instance;
+  instance.SetMainWindowTest([](quint64 id) { return id == 77; });
+  ASSERT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+  const int silent = RawSocket(false);
+  const int flooding = RawSocket(false);
+  ASSERT_GE(silent, 0);
+  ASSERT_GE(flooding, 0);
+  const QByteArray noLineEnd(platform::kMaxLine + 1, '7');
+  ASSERT_EQ(write(flooding, noLineEnd.constData(), noLineEnd.size()), noLineEnd.size());
+  QByteArray yes;
+  std::atomic<bool> answered = false;
+  std::thread converter([&] {
+    yes = platform::AskCalculator("IS-MAIN-WINDOW 77");
+    answered = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, 5000));
+  converter.join();
+  EXPECT_EQ(yes, "YES");
+  char byte = 0;  // the flood is closed without a word
+  EXPECT_TRUE(QTest::qWaitFor([&] { return recv(flooding, &byte, 1, MSG_DONTWAIT) == 0; }, 5000));
+  close(silent);
+  close(flooding);
+}
+
+TEST_F(SingleInstanceTest, TheEndedCalculatorsSocketFileGoesWithIt) {
+  const QString path = platform::InstanceSocketPath();
+  {
+    platform::SingleInstance instance;
+    ASSERT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+    EXPECT_TRUE(QFileInfo::exists(path));
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 }  // namespace
