@@ -58,7 +58,11 @@ std::string CsvNumber(Real value, char decimal);
 int DisplayWidth(const SheetCell& cell);
 
 // Writes the sheet as an XLSX workbook to path, atomically: on failure the older file stays as
-// it was and reason says why.
+// it was and reason says why. The first file loads the XLSX library (libxlsxwriter.so.4); when
+// it cannot be loaded, the reason names it and no file is touched.
 bool WriteXlsx(const Sheet& sheet, const std::string& path, std::string& reason);
+
+// Names the XLSX library the next WriteXlsx loads, so that a test can name one that is missing.
+void UseXlsxLibrary(const std::string& name);
 
 }  // namespace numora

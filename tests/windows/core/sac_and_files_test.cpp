@@ -201,6 +201,30 @@ TEST_F(AtomicFile, ReplacesTheFileALinkNamesAndKeepsTheLink) {
   EXPECT_EQ(Contents(real), "new");
 }
 
+TEST_F(AtomicFile, XlsxWithoutItsLibraryNamesItAndLeavesTheOlderFile) {
+  const std::string path = dir_ + "/schedule.xlsx";
+  std::string reason;
+  ASSERT_TRUE(WriteFileAtomically(path, "old", reason)) << reason;
+  const struct {
+    const char* library;
+    const char* reason;
+  } cases[] = {
+      {"libnumora-no-such-library.so.4", "libnumora-no-such-library.so.4 não encontrada"},
+      {"libz.so.1", "libz.so.1 sem a função workbook_new"},  // a library, but not this one
+  };
+  for (const auto& c : cases) {
+    UseXlsxLibrary(c.library);
+    EXPECT_FALSE(WriteXlsx(Sheet{}, path, reason)) << c.library;
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"schedule.xlsx"});
+  }
+  // The library named again serves the next file.
+  UseXlsxLibrary("libxlsxwriter.so.4");
+  ASSERT_TRUE(WriteXlsx(Sheet{}, path, reason)) << reason;
+  EXPECT_EQ(Contents(path).rfind("PK", 0), 0u) << "a zip file";
+}
+
 struct HeadlessRun {
   int status;
   std::string out, err;
