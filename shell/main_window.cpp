@@ -14,6 +14,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
+#include "engine/out_of_memory.h"
 #include "engine/program.h"
 #include "keys/dispatcher.h"
 #include "platform/help_window.h"
@@ -74,6 +75,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   engine_.AttachShell(this);
   engine_.AttachDisplay(&face_->Display());
   ReadSeparators(engine_);
+  // An allocation that fails asks the user, in this window's box, whether to end or retry.
+  InstallOutOfMemoryHandler(this);
 
   for (KeyButton* key : face_->Pad().Keys()) {
     connect(key, &QAbstractButton::clicked, this,
@@ -99,6 +102,7 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  InstallOutOfMemoryHandler(nullptr);
   qApp->removeEventFilter(this);
   engine_.AttachDisplay(nullptr);
   engine_.AttachShell(nullptr);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <new>
 #include <thread>
 
 #include "engine/state_file.h"
@@ -49,6 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"AsWideAsTheScreen", {0, 0, 1024, 400}, kDefaultRect},
         RectCase{"NegativeLeftPasses", {-20, 10, 500, 400}, QRect(-20, 10, 500, 400)}),
     numora::test::CaseName());
+
+// A failed allocation asks the user in the calculator's box for as long as the window exists.
+TEST(OutOfMemoryBox, IsInstalledWhileTheCalculatorWindowExists) {
+  ASSERT_EQ(std::get_new_handler(), nullptr);
+  {
+    Engine engine;
+    MainWindow window(engine);
+    EXPECT_NE(std::get_new_handler(), nullptr);
+  }
+  EXPECT_EQ(std::get_new_handler(), nullptr);
+}
 
 TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
