@@ -14,22 +14,13 @@
 #include "engine/key_codes.h"
 #include "headless/headless.h"
 #include "tests/support/case_name.h"
+#include "tests/support/headless_run.h"
 
 namespace numora {
 namespace {
 
-struct HeadlessRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-HeadlessRun RunArgs(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunHeadless(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::HeadlessRun;
+using test::RunHeadlessArgs;
 
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(' ');
@@ -79,7 +70,7 @@ class HeadlessTable : public ::testing::TestWithParam<HeadlessCase> {};
 
 TEST_P(HeadlessTable, PrintsTheExpectedLines) {
   const HeadlessCase& c = GetParam();
-  const HeadlessRun run = RunArgs({"--keys", c.keys, "--print", c.print});
+  const HeadlessRun run = RunHeadlessArgs({"--keys", c.keys, "--print", c.print});
   EXPECT_EQ(run.status, 0) << c.keys << run.err;
   EXPECT_EQ(run.out, c.expected) << c.keys;
 }
@@ -88,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Headless, HeadlessTable, ::testing::ValuesIn(ReadCases(
                          numora::test::CaseName());
 
 TEST(Headless, KeysFromStandardInput) {
-  const HeadlessRun run = RunArgs({"--keys", "-", "--print", "x"}, "2 ENTER\n3 +\n");
+  const HeadlessRun run = RunHeadlessArgs({"--keys", "-", "--print", "x"}, "2 ENTER\n3 +\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "5\n");
 }
@@ -107,12 +98,12 @@ TEST(Headless, BadInputIsRefusedWithStatusTwo) {
                                                      {"--keys", "1e"},
                                                      {"--keys", "-.5e3"}};
   for (const auto& args : bad) {
-    const HeadlessRun run = RunArgs(args);
+    const HeadlessRun run = RunHeadlessArgs(args);
     EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args.back());
     EXPECT_FALSE(run.err.empty());
     EXPECT_TRUE(run.out.empty());
   }
-  EXPECT_NE(RunArgs({"--keys", "2 bogus"}).err.find("bogus"), std::string::npos);
+  EXPECT_NE(RunHeadlessArgs({"--keys", "2 bogus"}).err.find("bogus"), std::string::npos);
 }
 
 TEST(Headless, NumberTokensBecomeTheKeysACalculatorUserPresses) {
@@ -171,15 +162,15 @@ TEST(Headless, ReadsAndPrintsAStateFileWithoutKeys) {
   const int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
   close(fd);
-  ASSERT_EQ(RunArgs({"--keys", "42 ENTER g 7 g 4", "--save", name}).status, 0);
-  const HeadlessRun run = RunArgs({"--load", name, "--print", "y,begin,dmy,c"});
+  ASSERT_EQ(RunHeadlessArgs({"--keys", "42 ENTER g 7 g 4", "--save", name}).status, 0);
+  const HeadlessRun run = RunHeadlessArgs({"--load", name, "--print", "y,begin,dmy,c"});
   unlink(name);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "42\n1\n1\n0\n");
 }
 
 TEST(Headless, AnUnknownTokenIsShownEscapedAndCut) {
-  const HeadlessRun run = RunArgs({"--keys", "1 \x1b[2J" + std::string(60, 'y')});
+  const HeadlessRun run = RunHeadlessArgs({"--keys", "1 \x1b[2J" + std::string(60, 'y')});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "numora: unknown key: \\x1B[2J" + std::string(36, 'y') + "...\n");
 }
@@ -189,7 +180,7 @@ const std::string kEndlessProgram = "f R/S 1 + g RDN 0 1 f R/S R/S";
 
 TEST(Headless, ATimeoutStopsTheProgramAndStillPrints) {
   const HeadlessRun run =
-      RunArgs({"--keys", kEndlessProgram + " 5", "--print", "x,pc", "--timeout", "0.2"});
+      RunHeadlessArgs({"--keys", kEndlessProgram + " 5", "--print", "x,pc", "--timeout", "0.2"});
   EXPECT_EQ(run.status, 124);
   // Stopped between steps, and the keys after R/S are not pressed.
   EXPECT_GT(std::stold(run.out), 1);
@@ -201,8 +192,8 @@ TEST(Headless, NoPauseSkipsTheWaits) {
   std::string program = "f R/S";
   for (int k = 0; k < 20; ++k) program += " g R/S";
   program += " f R/S R/S";
-  EXPECT_EQ(RunArgs({"--keys", program, "--no-pause", "--timeout", "15"}).status, 0);
-  EXPECT_EQ(RunArgs({"--keys", program, "--timeout", "0.5"}).status, 124);
+  EXPECT_EQ(RunHeadlessArgs({"--keys", program, "--no-pause", "--timeout", "15"}).status, 0);
+  EXPECT_EQ(RunHeadlessArgs({"--keys", program, "--timeout", "0.5"}).status, 124);
 }
 
 // A real child process stopped by SIGTERM: the items are printed, the file saved, and the

@@ -17,6 +17,7 @@
 #include "engine/program.h"
 #include "engine/state_file.h"
 #include "headless/headless.h"
+#include "tests/support/headless_run.h"
 #include "tests/test_support.h"
 
 namespace numora {
@@ -271,39 +272,29 @@ TEST_F(ListingFileTest, AFailedExportKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(ReadFile(path), "old\n");
 }
 
-struct HeadlessRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-HeadlessRun RunArgs(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunHeadless(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::HeadlessRun;
+using test::RunHeadlessArgs;
 
 TEST_F(ListingFileTest, HeadlessListsLoadsAndRunsAProgram) {
-  const HeadlessRun listed = RunArgs({"--keys", "f R/S 2 * f R/S", "--list-program"});
+  const HeadlessRun listed = RunHeadlessArgs({"--keys", "f R/S 2 * f R/S", "--list-program"});
   EXPECT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out, "numora-program 1\n01  2         2\n02  20        *\n");
 
   const std::string path = Path("double.prg");
   WriteFile(path, listed.out);
   // The listing is read before the keys, after a state file; items asked for come first.
-  const HeadlessRun run =
-      RunArgs({"--load-program", path, "--keys", "21 R/S", "--print", "x", "--list-program"});
+  const HeadlessRun run = RunHeadlessArgs(
+      {"--load-program", path, "--keys", "21 R/S", "--print", "x", "--list-program"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "42\n" + listed.out);
 
   WriteFile(path, "numora-program 1\n01  2\n02  **\n");
-  const HeadlessRun bad = RunArgs({"--load-program", path, "--keys", "1", "--print", "x"});
+  const HeadlessRun bad = RunHeadlessArgs({"--load-program", path, "--keys", "1", "--print", "x"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err, "Não pode importar: " + path + "\nLinha 3: tecla desconhecida: \"**\"\n");
 
-  EXPECT_EQ(RunArgs({"--list-program", "--schedule", "text"}).status, 2);
+  EXPECT_EQ(RunHeadlessArgs({"--list-program", "--schedule", "text"}).status, 2);
   EXPECT_EQ(ReadCommandLine({"--list-program"}).mode, StartMode::Headless);
   EXPECT_EQ(ReadCommandLine({"--load-program", "a.prg"}).mode, StartMode::Headless);
 }

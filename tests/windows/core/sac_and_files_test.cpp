@@ -13,6 +13,7 @@
 
 #include "engine/atomic_file.h"
 #include "headless/headless.h"
+#include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_sheet.h"
@@ -225,26 +226,17 @@ TEST_F(AtomicFile, XlsxWithoutItsLibraryNamesItAndLeavesTheOlderFile) {
   EXPECT_EQ(Contents(path).rfind("PK", 0), 0u) << "a zip file";
 }
 
-struct HeadlessRun {
-  int status;
-  std::string out, err;
-};
-
-HeadlessRun RunNumora(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunHeadless(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::HeadlessRun;
+using test::RunHeadlessArgs;
 
 TEST(SacHeadless, SpreadsheetFormatsAndRefusals) {
   const HeadlessRun br =
-      RunNumora({"--keys", "120 n 1 i 120000 PV 0 FV", "--schedule", "csv-br", "--sac"});
+      RunHeadlessArgs({"--keys", "120 n 1 i 120000 PV 0 FV", "--schedule", "csv-br", "--sac"});
   EXPECT_EQ(br.status, 0) << br.err;
   EXPECT_EQ(br.out.rfind("\xEF\xBB\xBF", 0), 0u);
   EXPECT_NE(br.out.find("\r\n120;1000;-1000;-10;-1010;0\r\n"), std::string::npos);
   const HeadlessRun text =
-      RunNumora({"--keys", "120 n 1 i 120000 PV 0 FV", "--schedule", "text", "--sac"});
+      RunHeadlessArgs({"--keys", "120 n 1 i 120000 PV 0 FV", "--schedule", "text", "--sac"});
   EXPECT_NE(text.out.find("   120\t       1,000.00\t   -1,000.00\t      -10.00\t           0.00"),
             std::string::npos);
 
@@ -259,7 +251,7 @@ TEST(SacHeadless, SpreadsheetFormatsAndRefusals) {
        "cannot write /nonexistent/x.xlsx: No such file or directory"},
   };
   for (const Case& c : cases) {
-    const HeadlessRun r = RunNumora(c.args);
+    const HeadlessRun r = RunHeadlessArgs(c.args);
     EXPECT_EQ(r.status, 2) << c.args[1];
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

@@ -10,6 +10,7 @@
 #include "engine/errors.h"
 #include "functions/tvm.h"
 #include "headless/headless.h"
+#include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
@@ -272,24 +273,17 @@ TEST(ScheduleChart, BalanceZeroAfterFirstPeriodScalesByTheLargestBalance) {
   EXPECT_EQ(BalanceChartHeights(t), (std::vector<int>{0, 0, 0, 0}));
 }
 
-struct HeadlessRun {
-  int status;
-  std::string out, err;
-};
-HeadlessRun RunSchedule(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunHeadless(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::HeadlessRun;
+using test::RunHeadlessArgs;
 
 TEST(ScheduleHeadless, PrintsTheClipboardLayouts) {
-  const HeadlessRun text = RunSchedule({"--keys", "3 n 1 i 1000 PV 0 FV", "--schedule", "text"});
+  const HeadlessRun text =
+      RunHeadlessArgs({"--keys", "3 n 1 i 1000 PV 0 FV", "--schedule", "text"});
   EXPECT_EQ(text.status, 0);
   EXPECT_EQ(
       text.out.rfind("     3\t         336.66\t     -336.66\t       -3.37\t           0.00\r\n"),
       text.out.size() - 66);
-  const HeadlessRun csv = RunSchedule({"--keys", "3 n 1 i 1000 PV 0 FV", "--schedule", "csv"});
+  const HeadlessRun csv = RunHeadlessArgs({"--keys", "3 n 1 i 1000 PV 0 FV", "--schedule", "csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.out.substr(csv.out.size() - 41),
             "\"3\",\"336.656\",\"-336.656\",\"-3.36656\",\"0\",\n");
@@ -309,7 +303,7 @@ TEST(ScheduleHeadless, RefusalsExitTwoWithNothingOnStdout) {
       {{"--keys", "5 n", "--schedule"}, "needs an argument"},
   };
   for (const Case& c : cases) {
-    const HeadlessRun r = RunSchedule(c.args);
+    const HeadlessRun r = RunHeadlessArgs(c.args);
     EXPECT_EQ(r.status, 2) << c.args[1];
     EXPECT_EQ(r.out, "") << c.args[1];
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
