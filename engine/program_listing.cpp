@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/display.h"
 #include "engine/key_codes.h"
 #include "engine/key_names.h"
 #include "engine/program.h"
-#include "engine/regular_file.h"
+#include "base/regular_file.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 

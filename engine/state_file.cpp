@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "base/c_locale.h"
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/display.h"
 #include "engine/program.h"
-#include "engine/regular_file.h"
+#include "base/regular_file.h"
 #include "engine/texts.h"
 
 namespace numora {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "base/checked_math.h"
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
