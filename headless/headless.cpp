@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "base/c_locale.h"
+#include "base/shown_text.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
@@ -428,25 +429,7 @@ bool ReadSeconds(const std::string& text, double& seconds) {
 // kShownTokenLength characters (not cutting a UTF-8 character in two).
 constexpr size_t kShownTokenLength = 40;
 std::string ShownToken(std::string_view token) {
-  size_t length = token.size();
-  const bool cut = length > kShownTokenLength;
-  if (cut) {
-    length = kShownTokenLength;
-    while (length > 0 && (static_cast<unsigned char>(token[length]) & 0xC0) == 0x80) --length;
-  }
-  std::string shown;
-  for (const char c : token.substr(0, length)) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
-  if (cut) shown += "...";
-  return shown;
+  return ShownText(token, kShownTokenLength);
 }
 
 }  // namespace
