@@ -52,9 +52,12 @@ int main(int argc, char** argv) {
     const int status = mezura::RunHeadless(args, data, out, std::cerr);
     return numora::WriteStandardOutput("mezura", out.str(), status);
   }
-  // Started by hand, or by a calculator that has gone since: nothing to do.
+  // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
-  if (!mezura::CalculatorOwnsWindow(owner)) return 0;
+  if (!mezura::CalculatorOwnsWindow(owner)) {
+    std::cerr << mezura::NotStartedMessage(owner);
+    return mezura::kNotStartedExitCode;
+  }
 
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Mezura");
