@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "converter/core/headless.h"
@@ -166,6 +167,20 @@ TEST(HeadlessCheck, NamesTheRejectedLines) {
             std::string::npos);
   EXPECT_NE(run.out.find(data + ":16: factor is not a finite positive number"), std::string::npos);
   EXPECT_NE(run.out.find("10 units in 4 categories, 4 problems"), std::string::npos);
+}
+
+TEST(HeadlessCheck, NamesALineWhoseCategoryFieldIsMoreThanItsCode) {
+  char folder[] = "/tmp/mezura_check_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string data = std::string(folder) + "/units.dat";
+  { std::ofstream(data) << "L\tMetro (m)\t1\t6\nLTiny thing (tt)\t0.001\t4\n"; }
+  const Outcome run = Headless({"--check", "--data", data});
+  unlink(data.c_str());
+  rmdir(folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find(data + ":2: category field goes on after its letter"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("1 units in 1 categories, 1 problem"), std::string::npos) << run.out;
 }
 
 TEST(HeadlessCheck, NamesUnitsThatCannotWorkAsMeant) {
