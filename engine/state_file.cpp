@@ -50,10 +50,10 @@ constexpr uint16_t kFileModeBits = kAnnBegin | kAnnDmy | kAnnC;
 
 // ---- writing ----
 
+// Every bit of the real comes back at the next load: a restart never rounds the machine.
 void AppendReal(std::string& text, Real v) {
-  char line[64];
-  FormatC(line, sizeof line, "%.*LG\n", TEXT_DIGITS, v);
-  text += line;
+  text += FormatExactC(v);
+  text += '\n';
 }
 
 void AppendInt(std::string& text, long v) {

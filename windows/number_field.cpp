@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "base/number_text.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
 #include "windows/core/viewer_texts.h"
@@ -49,7 +50,8 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberField::Enter() {
-  edit_.setText(pending_ ? pendingText_ : QString::fromStdString(FullPrecisionForm(value_)));
+  edit_.setText(pending_ ? pendingText_
+                         : QString::fromStdString(FullPrecisionForm(engine_.state, value_)));
   edit_.selectAll();
 }
 
@@ -71,9 +73,7 @@ void NumberField::Commit() {
     return;  // not entered since it failed: still the same unread text
   }
   const std::string typed = text.toStdString();
-  const NumberSeparators separators{engine_.state.thousandsSep, engine_.state.decimalSep,
-                                    std::string_view(&engine_.state.currencySym, 1)};
-  if (const auto value = ParseNumberText(typed, separators)) {
+  if (const auto value = ParseNumberText(typed, UserSeparators(engine_.state))) {
     SetValue(*value);
   } else {
     pending_ = true;
