@@ -442,7 +442,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }
