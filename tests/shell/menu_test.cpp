@@ -144,7 +144,7 @@ struct PasteCase {
   Real value;
 };
 
-// The Part's examples under the separators of each convention; the currency symbol goes
+// Pasted texts under the separators of each convention; the currency symbol goes
 // as a whole.
 void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
   for (const PasteCase& c : cases) {
