@@ -212,12 +212,14 @@ TEST_P(RoundTripTest, KeepsEveryBit) {
   EXPECT_EQ(error, 0);
   const MachineState& t = target.engine.machine;
   for (Real r : {t.reg[0], t.reg[7], t.reg[19], t.lastX, t.y, t.z, t.t, t.finN, t.finI, t.finPV,
-                 t.finPMT, t.finFV})
+                 t.finPMT, t.finFV}) {
     EXPECT_TRUE(SameBits(r, row.value)) << static_cast<double>(r);
+  }
   // X is shown after the load, and the display clamps what lies beyond its limits.
   const Real magnitude = std::fabs(row.value);
-  if (magnitude == 0 || (magnitude >= kDisplayMin && magnitude <= kDisplayMax))
+  if (magnitude == 0 || (magnitude >= kDisplayMin && magnitude <= kDisplayMax)) {
     EXPECT_TRUE(SameBits(t.x, row.value));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
