@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "base/checked_math.h"
 #include "base/atomic_file.h"
+#include "base/checked_math.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
