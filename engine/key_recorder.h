@@ -37,6 +37,8 @@ class KeyRecorder {
   // stopped by the shell. Called whenever the runner returns; a recorder ignores the calls
   // that find nothing new.
   virtual void RunMayHaveStopped(const Engine& e) = 0;
+  // Desfazer (redone false) or Refazer brought the machine to another step.
+  virtual void StepUndone(const Engine& /*e*/, bool /*redone*/) {}
 };
 
 }  // namespace numora
