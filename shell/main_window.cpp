@@ -16,6 +16,7 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
+#include "engine/undo_history.h"
 #include "keys/dispatcher.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
@@ -118,6 +119,8 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdUndo, &MainWindow::UndoCommand, &MainWindow::CanUndo},
+      {kCmdRedo, &MainWindow::RedoCommand, &MainWindow::CanRedo},
       {kCmdEditRegisters, &MainWindow::DataWindowCommand},
       {kCmdEditCashFlows, &MainWindow::DataWindowCommand},
       {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
@@ -278,6 +281,24 @@ bool MainWindow::CanPaste(int) const {
   return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
 }
 
+void MainWindow::UndoCommand(int) {
+  if (!UndoLastStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+void MainWindow::RedoCommand(int) {
+  if (!RedoStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+bool MainWindow::CanUndo(int) const {
+  return engine_.undo.CanUndo();
+}
+
+bool MainWindow::CanRedo(int) const {
+  return engine_.undo.CanRedo();
+}
+
 void MainWindow::AlwaysOnTopCommand(int) {
   settings_.alwaysOnTop = !settings_.alwaysOnTop;
   ApplyAlwaysOnTop();
@@ -363,7 +384,13 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin != CommandOrigin::Replay) {
     if (const MenuRoute* route = FindRoute(command)) {
-      (this->*route->run)(command);
+      if (IsHistoryCommand(command)) {
+        (this->*route->run)(command);
+      } else {
+        // What a command changes in the machine (a Paste, an editor's OK, Abrir) is a step.
+        UndoStep step(engine_);
+        (this->*route->run)(command);
+      }
       emit stateChanged();
       return;
     }

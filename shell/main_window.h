@@ -40,6 +40,8 @@ inline constexpr int kCmdExportProgram = 1004;
 inline constexpr int kCmdImportProgram = 1005;
 inline constexpr int kCmdCopy = 2001;
 inline constexpr int kCmdPaste = 2002;
+inline constexpr int kCmdUndo = 2005;
+inline constexpr int kCmdRedo = 2006;
 inline constexpr int kCmdAlwaysOnTop = 4001;
 inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
@@ -122,6 +124,12 @@ class MainWindow final : public QMainWindow, public Shell {
   void CopyCommand(int);
   void PasteCommand(int);
   bool CanPaste(int) const;
+  void UndoCommand(int);
+  void RedoCommand(int);
+  bool CanUndo(int) const;
+  bool CanRedo(int) const;
+  // Whether a command moves through the undo history rather than making a step of it.
+  static bool IsHistoryCommand(int command) { return command == kCmdUndo || command == kCmdRedo; }
   void AlwaysOnTopCommand(int);
   bool AlwaysOnTop(int) const { return settings_.alwaysOnTop; }
   void ApplyAlwaysOnTop();

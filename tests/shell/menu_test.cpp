@@ -81,8 +81,9 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Exportar Programa...",
                          "&Importar Programa...", "-", "&Sair\tAlt+F4"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()),
-            (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
-                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
+            (QStringList{"&Desfazer\tCtrl+Z", "R&efazer\tCtrl+Shift+Z", "-", "&Copiar\tCtrl+C",
+                         "Co&Lar\tCtrl+V", "-", "&Registradores de Armazenamento...",
+                         "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
                          "&Fita...", "-", "&Esquema de Amortização..."}));

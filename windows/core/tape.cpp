@@ -17,6 +17,8 @@ constexpr int kEndText = 7007;
 constexpr char kSwitchedOn[] = " ligado";
 constexpr char kSwitchedOff[] = " desligado";
 constexpr char kErrorFallback[] = "ERROR";
+constexpr char kUndoLine[] = "Desfazer";
+constexpr char kRedoLine[] = "Refazer";
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -162,6 +164,20 @@ void Tape::RunMayHaveStopped(const Engine& e) {
   wroteThisKey_ = false;
   FinishRun(e);
   if (wroteThisKey_ && listener_) listener_();
+}
+
+void Tape::StepUndone(const Engine& e, bool redone) {
+  // Whatever was half keyed belongs to the machine that was left.
+  pending_ = {};
+  run_ = {};
+  typed_ = e.state.entryState == kDigitEntry ? TypedNumberText(e.state) : std::string();
+  wroteThisKey_ = false;
+  Write(redone ? kRedoLine : kUndoLine);
+  if (e.state.entryState == kErrorShown)
+    Write(DisplayTextOr(e, kErrorFallback));
+  else if (!InProgramMode(e.state.entryState))
+    Write(ResultLine(e));
+  if (listener_) listener_();
 }
 
 // The key that completes an operation: the number keyed, the keys and the outcome.

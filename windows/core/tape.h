@@ -21,6 +21,8 @@ class Tape final : public KeyRecorder {
  public:
   void KeyHandled(const Engine& e, const KeyReport& before) override;
   void RunMayHaveStopped(const Engine& e) override;
+  // Desfazer and Refazer have a line of their own, and X as it is now after it.
+  void StepUndone(const Engine& e, bool redone) override;
 
   // The lines kept, oldest first.
   const std::deque<std::string>& Lines() const { return lines_; }
