@@ -116,7 +116,7 @@ void TapeWindow::Refresh() {
   QString text;
   for (size_t k = from; k < lines.size(); ++k) {
     if (k > from) text += QLatin1Char('\n');
-    text += QString::fromStdString(lines[k]);
+    text += QString::fromStdString(lines[k].text);
   }
   lines_->appendPlainText(text);
   lines_->verticalScrollBar()->setValue(lines_->verticalScrollBar()->maximum());

@@ -1,8 +1,10 @@
 #include "windows/core/tape.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "base/c_locale.h"
 #include "base/format.h"
 #include "engine/display.h"
 #include "engine/engine.h"
@@ -91,6 +93,10 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
   return fallback;
 }
 
+std::string ResultNumber(const Engine& e) {
+  return NumberC(e.machine.x);
+}
+
 std::string ResultLine(const Engine& e) {
   // A date is shown as a text of its own; every other result is X.
   if (e.state.entryState == kDateShown)
@@ -117,6 +123,50 @@ std::string TypedNumberText(const EngineState& s) {
   return out;
 }
 
+std::string TypedNumberC(const EngineState& s) {
+  std::string out;
+  if (s.mantissaSign == '-') out += '-';
+  out += s.intText.c_str();
+  if (s.pointKeyed) {
+    out += '.';
+    out += s.fracText.c_str();
+  }
+  if (s.eexActive) {
+    out += 'E';
+    if (s.exponentSign == '-') out += '-';
+    out += std::to_string(std::atoi(s.expText.c_str()));
+  }
+  return out;
+}
+
+std::string NumberC(Real v) {
+  char text[64];
+  for (int digits = 15; digits <= 21; ++digits) {
+    FormatC(text, sizeof text, "%.*LG", digits, v);
+    if (!std::isfinite(v) || ReadRealC(text) == v) break;
+  }
+  return text;
+}
+
+std::string TapeStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+TapeLine SessionLine(std::time_t when, DateMode order) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  const int first = order == kDateModeDMY ? local.tm_mday : local.tm_mon + 1;
+  const int second = order == kDateModeDMY ? local.tm_mon + 1 : local.tm_mday;
+  char text[64];
+  std::snprintf(text, sizeof text, "\u2014 %02d/%02d/%04d %02d:%02d \u2014", first, second,
+                local.tm_year + 1900, local.tm_hour, local.tm_min);
+  return {text, TapeStamp(when), std::string(), text};
+}
+
 std::string TapeNumberText(const EngineState& s, Real v) {
   char text[kFormatTextSize];
   char exponent[kFormatPartSize] = {};
@@ -131,6 +181,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
   const EngineState& s = e.state;
   wroteThisKey_ = false;
+  dateOrder_ = s.dateMode;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
     if (s.runState != kRunning) FinishRun(e);
@@ -143,13 +194,16 @@ void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
     // A number is being keyed or edited: it is printed with the key that uses it.
     if (before.entryState != kDigitEntry) pending_ = {};
     typed_ = TypedNumberText(s);
+    typedC_ = TypedNumberC(s);
   } else if (before.code == kCmdBackspace && before.entryState == kDigitEntry) {
     // The number keyed was erased.
   } else if (WaitsForMoreKeys(s)) {
     if (!pending_.active) {
       pending_.active = true;
       pending_.start = before;
-      pending_.number = before.entryState == kDigitEntry ? typed_ : std::string();
+      const bool keyed = before.entryState == kDigitEntry;
+      pending_.number = keyed ? typed_ : std::string();
+      pending_.numberC = keyed ? typedC_ : std::string();
       pending_.keys.clear();
     }
     AppendKey(pending_.keys, before);
@@ -170,54 +224,57 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   // Whatever was half keyed belongs to the machine that was left.
   pending_ = {};
   run_ = {};
-  typed_ = e.state.entryState == kDigitEntry ? TypedNumberText(e.state) : std::string();
+  const bool keying = e.state.entryState == kDigitEntry;
+  typed_ = keying ? TypedNumberText(e.state) : std::string();
+  typedC_ = keying ? TypedNumberC(e.state) : std::string();
   wroteThisKey_ = false;
+  dateOrder_ = e.state.dateMode;
   Write(redone ? kRedoLine : kUndoLine);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
   else if (!InProgramMode(e.state.entryState))
-    Write(ResultLine(e));
+    Write(ResultLine(e), ResultNumber(e), "=");
   if (listener_) listener_();
 }
 
 // The key that completes an operation: the number keyed, the keys and the outcome.
 void Tape::Finish(const Engine& e, const KeyReport& before) {
   const KeyReport first = pending_.active ? pending_.start : before;
-  const std::string number = pending_.active                   ? pending_.number
-                             : first.entryState == kDigitEntry ? typed_
-                                                               : std::string();
+  const bool keyed = !pending_.active && first.entryState == kDigitEntry;
+  const std::string number = pending_.active ? pending_.number : keyed ? typed_ : std::string();
+  const std::string numberC = pending_.active ? pending_.numberC : keyed ? typedC_ : std::string();
   std::string keys = pending_.active ? pending_.keys : std::string();
   pending_ = {};
   AppendKey(keys, before);
   const std::string line = Join(number, keys);
 
   if (before.runState != kRunning && e.state.runState == kRunning) {
-    run_ = {true, first, line};
+    run_ = {true, first, line, numberC, keys};
     return;
   }
   if (ModesDiffer(first, e.state)) {
-    if (!number.empty()) Write(number);
+    if (!number.empty()) Write(number, numberC, std::string());
     WriteModeChanges(first, e);
     return;
   }
   if (line.empty()) return;
-  Write(line);
+  Write(line, numberC, keys);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
   else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
            Computes(before, first))
-    Write(ResultLine(e));
+    Write(ResultLine(e), ResultNumber(e), "=");
 }
 
 void Tape::FinishRun(const Engine& e) {
   const Run run = run_;
   run_ = {};
-  Write(run.line);
+  Write(run.line, run.numberC, run.keys);
   WriteModeChanges(run.start, e);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
   else if (!InProgramMode(e.state.entryState))
-    Write(ResultLine(e));
+    Write(ResultLine(e), ResultNumber(e), "=");
 }
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
@@ -231,8 +288,13 @@ void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
     Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
 }
 
-void Tape::Write(std::string line) {
-  lines_.push_back(std::move(line));
+void Tape::Write(std::string text, std::string number, std::string words) {
+  const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+  if (markSession_) {
+    markSession_ = false;
+    Write(SessionLine(now, dateOrder_).text);
+  }
+  lines_.push_back({std::move(text), TapeStamp(now), std::move(number), std::move(words)});
   if (lines_.size() > kTapeLineLimit) lines_.pop_front();
   ++written_;
   wroteThisKey_ = true;
@@ -240,8 +302,8 @@ void Tape::Write(std::string line) {
 
 std::string Tape::Text() const {
   std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
+  for (const TapeLine& line : lines_) {
+    text += line.text;
     text += '\n';
   }
   return text;
@@ -251,6 +313,13 @@ void Tape::Clear() {
   lines_.clear();
   pending_ = {};
   run_ = {};
+}
+
+void Tape::Restore(std::deque<TapeLine> earlier) {
+  for (TapeLine& line : lines_) earlier.push_back(std::move(line));
+  while (earlier.size() > kTapeLineLimit) earlier.pop_front();
+  lines_ = std::move(earlier);
+  written_ += lines_.size();  // a window shows the whole tape afresh
 }
 
 }  // namespace numora
