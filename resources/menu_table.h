@@ -40,6 +40,7 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {2, 7001, "&Esquema de Amortização..."},
     {3, 4001, "&Sempre no Topo"},
     {3, 4002, "&Clicks de Tecla"},
+    {3, 4004, "&Fita Permanente"},
     {3, 4003, "&Usa Calculadora de Conversão..."},
     {4, 6001, "&Índice\tF1"},
     {4, 6002, "&O que é aquilo..\tShift+F1"},

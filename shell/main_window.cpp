@@ -130,6 +130,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
+      {kCmdKeptTape, &MainWindow::KeptTapeCommand, nullptr, &MainWindow::KeptTapeOn},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
       {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
       {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
@@ -181,6 +182,18 @@ void MainWindow::DataWindowCommand(int command) {
 
 bool MainWindow::ViewerOpen(int command) const {
   return dataWindows_->IsOpen(command);
+}
+
+void MainWindow::KeepTapeIn(const QString& folder) {
+  dataWindows_->KeepTapeIn(folder);
+}
+
+void MainWindow::KeptTapeCommand(int) {
+  dataWindows_->SetTapeKept(!dataWindows_->TapeKept());
+}
+
+bool MainWindow::KeptTapeOn(int) const {
+  return dataWindows_->TapeKept();
 }
 
 void MainWindow::KeyClicksCommand(int) {
@@ -325,6 +338,7 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);
+  dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
 }
 
@@ -332,6 +346,7 @@ CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
+  settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
   const PadFonts& fonts = face_->Objects().Fonts();

@@ -46,6 +46,7 @@ inline constexpr int kCmdAlwaysOnTop = 4001;
 inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
 inline constexpr int kCmdConverter = 4003;
+inline constexpr int kCmdKeptTape = 4004;
 inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -73,6 +74,8 @@ class MainWindow final : public QMainWindow, public Shell {
   // The settings as they are now, with the window's rectangle and the faces in use.
   CalculatorSettings CurrentSettings() const;
   ConverterStarter& Converter() { return *converter_; }
+  // The paper tape is kept in this folder from run to run, while Fita Permanente is on.
+  void KeepTapeIn(const QString& folder);
 
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
@@ -135,6 +138,8 @@ class MainWindow final : public QMainWindow, public Shell {
   void ApplyAlwaysOnTop();
   void ConverterCommand(int);
   bool ConverterPresent(int) const;
+  void KeptTapeCommand(int);
+  bool KeptTapeOn(int) const;
   void KeyClicksCommand(int);
   bool KeyClicksOn(int) const { return keyClicks_; }
   void HelpCommand(int command);

@@ -90,7 +90,8 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
-  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
+                                  "&Usa Calculadora de Conversão..."}));
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
                          "&About..."}));

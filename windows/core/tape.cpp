@@ -156,14 +156,22 @@ std::string TapeStamp(std::time_t when) {
   return text;
 }
 
-TapeLine SessionLine(std::time_t when, DateMode order) {
+std::string TapeDate(std::time_t when, DateMode order) {
   std::tm local{};
   localtime_r(&when, &local);
   const int first = order == kDateModeDMY ? local.tm_mday : local.tm_mon + 1;
   const int second = order == kDateModeDMY ? local.tm_mon + 1 : local.tm_mday;
-  char text[64];
-  std::snprintf(text, sizeof text, "\u2014 %02d/%02d/%04d %02d:%02d \u2014", first, second,
-                local.tm_year + 1900, local.tm_hour, local.tm_min);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", first, second, local.tm_year + 1900);
+  return text;
+}
+
+TapeLine SessionLine(std::time_t when, DateMode order) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d", local.tm_hour, local.tm_min);
+  const std::string text = "\u2014 " + TapeDate(when, order) + ' ' + time + " \u2014";
   return {text, TapeStamp(when), std::string(), text};
 }
 
@@ -289,7 +297,7 @@ void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
 }
 
 void Tape::Write(std::string text, std::string number, std::string words) {
-  const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+  const std::time_t now = Now();
   if (markSession_) {
     markSession_ = false;
     Write(SessionLine(now, dateOrder_).text);

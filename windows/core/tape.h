@@ -29,6 +29,8 @@ struct TapeLine {
 // The dated line a session's lines begin with: "— 02/01/2027 10:21 —", the date in the order
 // of the date mode (D.MY or M.DY).
 TapeLine SessionLine(std::time_t when, DateMode order);
+// The local date in the order of the date mode: "02/01/2027" (D.MY), "01/02/2027" (M.DY).
+std::string TapeDate(std::time_t when, DateMode order);
 // The local date and time as a line's stamp.
 std::string TapeStamp(std::time_t when);
 
@@ -58,6 +60,9 @@ class Tape final : public KeyRecorder {
   void MarkNextSession(bool on) { markSession_ = on; }
   // Where the stamps' time comes from (the system clock unless a test sets one).
   void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+  std::time_t Now() const { return clock_ ? clock_() : std::time(nullptr); }
+  // The date mode the calculator had at the last key the tape saw.
+  DateMode DateOrder() const { return dateOrder_; }
 
  private:
   // Keys that wait for more (f, g, STO, RCL, GTO and their modifiers) gather here until
