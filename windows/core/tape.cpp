@@ -93,6 +93,17 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
   return fallback;
 }
 
+// The number keyed, from its text as the tape shows it, in C notation: "1.234,50" under
+// pt_BR separators is "1234.50", the digits as they were keyed.
+std::string KeyedNumberC(const std::string& typed, const EngineState& s) {
+  std::string out;
+  for (char c : typed) {
+    if (c == s.thousandsSep && c != s.decimalSep) continue;
+    out += c == s.decimalSep ? '.' : c;
+  }
+  return out;
+}
+
 std::string ResultNumber(const Engine& e) {
   return NumberC(e.machine.x);
 }
@@ -123,28 +134,12 @@ std::string TypedNumberText(const EngineState& s) {
   return out;
 }
 
-std::string TypedNumberC(const EngineState& s) {
-  std::string out;
-  if (s.mantissaSign == '-') out += '-';
-  out += s.intText.c_str();
-  if (s.pointKeyed) {
-    out += '.';
-    out += s.fracText.c_str();
-  }
-  if (s.eexActive) {
-    out += 'E';
-    if (s.exponentSign == '-') out += '-';
-    out += std::to_string(std::atoi(s.expText.c_str()));
-  }
-  return out;
-}
-
 std::string NumberC(Real v) {
+  // Fifteen digits give the short form of most results; a value they do not hold gets all
+  // the digits of the real, which always read back as it.
   char text[64];
-  for (int digits = 15; digits <= 21; ++digits) {
-    FormatC(text, sizeof text, "%.*LG", digits, v);
-    if (!std::isfinite(v) || ReadRealC(text) == v) break;
-  }
+  FormatC(text, sizeof text, "%.15LG", v);
+  if (std::isfinite(v) && ReadRealC(text) != v) FormatC(text, sizeof text, "%.21LG", v);
   return text;
 }
 
@@ -202,7 +197,6 @@ void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
     // A number is being keyed or edited: it is printed with the key that uses it.
     if (before.entryState != kDigitEntry) pending_ = {};
     typed_ = TypedNumberText(s);
-    typedC_ = TypedNumberC(s);
   } else if (before.code == kCmdBackspace && before.entryState == kDigitEntry) {
     // The number keyed was erased.
   } else if (WaitsForMoreKeys(s)) {
@@ -211,7 +205,7 @@ void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
       pending_.start = before;
       const bool keyed = before.entryState == kDigitEntry;
       pending_.number = keyed ? typed_ : std::string();
-      pending_.numberC = keyed ? typedC_ : std::string();
+      pending_.numberC = keyed ? KeyedNumberC(typed_, s) : std::string();
       pending_.keys.clear();
     }
     AppendKey(pending_.keys, before);
@@ -234,7 +228,6 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   run_ = {};
   const bool keying = e.state.entryState == kDigitEntry;
   typed_ = keying ? TypedNumberText(e.state) : std::string();
-  typedC_ = keying ? TypedNumberC(e.state) : std::string();
   wroteThisKey_ = false;
   dateOrder_ = e.state.dateMode;
   Write(redone ? kRedoLine : kUndoLine);
@@ -250,7 +243,9 @@ void Tape::Finish(const Engine& e, const KeyReport& before) {
   const KeyReport first = pending_.active ? pending_.start : before;
   const bool keyed = !pending_.active && first.entryState == kDigitEntry;
   const std::string number = pending_.active ? pending_.number : keyed ? typed_ : std::string();
-  const std::string numberC = pending_.active ? pending_.numberC : keyed ? typedC_ : std::string();
+  const std::string numberC = pending_.active ? pending_.numberC
+                              : keyed         ? KeyedNumberC(typed_, e.state)
+                                              : std::string();
   std::string keys = pending_.active ? pending_.keys : std::string();
   pending_ = {};
   AppendKey(keys, before);
@@ -302,7 +297,12 @@ void Tape::Write(std::string text, std::string number, std::string words) {
     markSession_ = false;
     Write(SessionLine(now, dateOrder_).text);
   }
-  lines_.push_back({std::move(text), TapeStamp(now), std::move(number), std::move(words)});
+  // The stamp is made once a second: a burst of lines shares it.
+  if (now != stampTime_ || stamp_.empty()) {
+    stampTime_ = now;
+    stamp_ = TapeStamp(now);
+  }
+  lines_.push_back({std::move(text), stamp_, std::move(number), std::move(words)});
   if (lines_.size() > kTapeLineLimit) lines_.pop_front();
   ++written_;
   wroteThisKey_ = true;

@@ -96,19 +96,19 @@ class Tape final : public KeyRecorder {
   bool markSession_ = false;
   DateMode dateOrder_ = kDateModeMDY;  // of the dated session line
   std::string typed_;                  // the number being keyed, as typed
-  std::string typedC_;                 // the same in C notation
   Pending pending_;
   Run run_;
   std::function<void()> listener_;
   std::function<std::time_t()> clock_;
+  std::time_t stampTime_ = 0;
+  std::string stamp_;  // the stamp of stampTime_
 };
 
 // The number being keyed as the display shows it: sign, grouped digits, the decimal
 // separator and the fraction when a point was keyed, "E" and the exponent when EEX was.
 std::string TypedNumberText(const EngineState& s);
-// The number being keyed as keyed, in C notation: "-1234.50E-3".
-std::string TypedNumberC(const EngineState& s);
-// A value in C notation, with the fewest digits that read back as the same value.
+// A value in C notation that reads back as the same value: 15 significant digits when they
+// hold it, else all of them.
 std::string NumberC(Real v);
 // A value in the display's form: its separators and decimals, the exponent after an "E".
 std::string TapeNumberText(const EngineState& s, Real v);
