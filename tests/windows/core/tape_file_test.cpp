@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "base/c_locale.h"
 #include "engine/key_codes.h"
 #include "tests/support/files.h"
 #include "tests/test_support.h"
@@ -187,6 +190,29 @@ TEST(TapeNumbers, CNotationReadsBackAsTheSameValue) {
     EXPECT_EQ(std::strtold(text.c_str(), nullptr), v) << text;
   }
   EXPECT_EQ(NumberC(3703.5L), "3703.5");
+}
+
+// Runs again under pt_BR.UTF-8 with the other CLocale tests: the kept tape's numbers are in C
+// notation and read back as the same values whatever the user's locale is.
+TEST(CLocale, KeptTapeNumbersStayInCNotationUnderTheUsersLocale) {
+  const char* active = std::setlocale(LC_ALL, "");
+  const bool required = std::getenv("NUMORA_REQUIRE_PT_BR") != nullptr;
+  if (!active || !std::strstr(active, "pt_BR")) {
+    if (required) FAIL() << "the pt_BR.UTF-8 locale is not available";
+    std::setlocale(LC_ALL, "C");
+    GTEST_SKIP() << "runs under pt_BR.UTF-8 only";
+  }
+  TapeCalculator c;
+  c.engine.state.thousandsSep = '.';  // the separators the user sees under pt_BR
+  c.engine.state.decimalSep = ',';
+  c.Keys("1234.5 ENTER 3 / ");
+  std::deque<TapeLine> read;
+  ASSERT_TRUE(ParseTapeFile(TapeFileText(c.tape.Lines()), read));
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].text, "1.234,5 ENTER");
+  EXPECT_EQ(read[0].number, "1234.5");
+  EXPECT_EQ(ReadRealC(read[2].number.c_str()), 1234.5L / 3);
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
