@@ -53,7 +53,7 @@ void RestoreSnapshot(Engine& e, const MachineSnapshot& snapshot) {
   // The separators follow the system as it is now, not as it was.
   const char thousands = e.state.thousandsSep;
   const char decimal = e.state.decimalSep;
-  const char currency = e.state.currencySym;
+  const FixedText<kCurrencyBytes> currency = e.state.currencySym;
   const KeySource source = e.state.keySource;
   std::memcpy(&e.machine, &snapshot.machine, sizeof e.machine);
   std::memcpy(&e.state, &snapshot.state, sizeof e.state);

@@ -21,6 +21,7 @@ constexpr char kSwitchedOff[] = " desligado";
 constexpr char kErrorFallback[] = "ERROR";
 constexpr char kUndoLine[] = "Desfazer";
 constexpr char kRedoLine[] = "Refazer";
+constexpr char kPastedText[] = " Colar";  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -235,6 +236,22 @@ void Tape::StepUndone(const Engine& e, bool redone) {
     Write(DisplayTextOr(e, kErrorFallback));
   else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e), ResultNumber(e), "=");
+  if (listener_) listener_();
+}
+
+void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
+  wroteThisKey_ = false;
+  dateOrder_ = e.state.dateMode;
+  if (before.entryState == kDigitEntry && !typed_.empty())
+    Write(typed_, KeyedNumberC(typed_, e.state), std::string());
+  Write(TapeNumberText(e.state, e.machine.x) + kPastedText, NumberC(e.machine.x), "Colar");
+  if (listener_) listener_();
+}
+
+void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
+  dateOrder_ = e.state.dateMode;
+  Write(std::string(name) + " = " + TapeNumberText(e.state, value), NumberC(value),
+        std::string(name) + " =");
   if (listener_) listener_();
 }
 
