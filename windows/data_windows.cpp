@@ -23,6 +23,7 @@ namespace {
 // New lines are written to the kept tape this long after the last of them: a burst of keys
 // makes one write, and a crash loses at most this moment.
 constexpr int kKeptTapeSaveMilliseconds = 2000;
+constexpr char kKeptTapeUnsaved[] = "Não foi possível guardar a fita em %1:\n%2";
 constexpr char kKeptTapeUnreadable[] =
     "A fita guardada em %1 não foi lida: %2.\nEla fica como está, e a fita desta sessão não é "
     "guardada.";
@@ -117,7 +118,7 @@ void DataWindows::CloseViewers() {
   }
   closingWithCalculator_ = true;
   if (tapeWindow_) tapeWindow_->close();
-  SaveKeptTape();
+  SaveKeptTape(true);  // the last chance: a failure is said
 }
 
 void DataWindows::KeepTapeIn(const QString& folder) {
@@ -176,14 +177,26 @@ void DataWindows::KeptTapeChanged() {
   keptSave_.start();
 }
 
-bool DataWindows::SaveKeptTape() {
+bool DataWindows::SaveKeptTape(bool tell) {
   keptSave_.stop();
   if (!keptDirty_ || !tapeKept_ || !keptLoaded_ || keptRefused_) return true;
   QDir().mkpath(keptTapeFolder_);
   std::string reason;
-  // A failure (a full disk) keeps the lines marked: the next save tries again.
-  if (!SaveTapeFile(QFile::encodeName(KeptTapePath()).toStdString(), tape_.Lines(), reason))
+  // A failure (a full disk) keeps the lines marked: the next save tries again, and the file
+  // keeps what it held.
+  if (!SaveTapeFile(QFile::encodeName(KeptTapePath()).toStdString(), tape_.Lines(), reason)) {
+    if (tell) {
+      QApplication::beep();
+      QMessageBox box(
+          QMessageBox::Warning, QStringLiteral("Fita"),
+          QString::fromUtf8(kKeptTapeUnsaved)
+              .arg(QDir::toNativeSeparators(KeptTapePath()), QString::fromStdString(reason)),
+          QMessageBox::Ok, &mainWindow_);
+      box.setObjectName(QStringLiteral("KeptTapeUnsaved"));
+      box.exec();
+    }
     return false;
+  }
   keptDirty_ = false;
   return true;
 }

@@ -65,8 +65,9 @@ class DataWindows final : public QObject {
   void KeepTapeIn(const QString& folder);
   void SetTapeKept(bool on);
   bool TapeKept() const { return tapeKept_; }
-  // Writes the kept tape now when it has lines not yet written; false when that failed.
-  bool SaveKeptTape();
+  // Writes the kept tape now when it has lines not yet written; false when that failed. With
+  // tell, a failure is shown in a box (a quiet save tries again later).
+  bool SaveKeptTape(bool tell = false);
 
  signals:
   void tapeWantedChanged();

@@ -263,6 +263,27 @@ TEST_F(KeptTapeTest, SwitchedOffTheTapeStartsEmptyAndTheFileStaysAsItWas) {
   EXPECT_FALSE(KeptFile().contains("5 ENTER"));
 }
 
+TEST_F(KeptTapeTest, AKeptTapeThatCannotBeWrittenIsSaidAtClose) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);  // nothing kept yet: the file is missing
+  Keys({kKey2, kKeyEnter});
+  // The folder gives way to a file of that name: the tape cannot be written there.
+  ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+  QFile blocker(folder.path());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QString shown;
+  test::WithModal([&] { window->close(); },
+                  [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    EXPECT_EQ(box->objectName(), "KeptTapeUnsaved");
+                    shown = box->text();
+                    box->accept();
+                  });
+  EXPECT_TRUE(shown.startsWith("Não foi possível guardar a fita em ")) << shown.toStdString();
+  QFile::remove(folder.path());
+}
+
 TEST_F(KeptTapeTest, AnUnreadableKeptTapeIsSaidAndLeftAlone) {
   QFile damaged(QDir(folder.path()).filePath(kKeptTapeFileName));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
