@@ -49,6 +49,11 @@ bool SetPrint(OptionValues& values, HeadlessRequest& request, OptionError&) {
   return true;
 }
 
+bool SetTapeFile(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.tapeFile = values.Value();
+  return true;
+}
+
 bool SetTimeout(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   double seconds = 0;
   if (!ReadSeconds(values.Value(), seconds)) {
@@ -99,6 +104,10 @@ constexpr OptionRow kOptions[] = {
      "comma-separated items to print (default: display; tape prints\n"
      "the paper tape of the keys)",
      nullptr, SetPrint},
+    {"--tape-file", "FILE", OptionKind::Headless,
+     "append the paper tape of the keys to FILE, in the form of the\n"
+     "kept tape, after a dated line",
+     nullptr, SetTapeFile},
     {"--timeout", "SECONDS", OptionKind::Headless,
      "stop a running program after that time (exit status 124)", nullptr, SetTimeout},
     {"--no-pause", nullptr, OptionKind::Headless, "skip the one-second waits of PSE and PREFIX",
@@ -123,7 +132,7 @@ constexpr OptionRow kOptions[] = {
 constexpr const char* kUsage =
     "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
-    "              [--timeout SECONDS] [--no-pause]\n"
+    "              [--tape-file FILE] [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule FORMAT [--sac]\n"
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
