@@ -348,8 +348,9 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
     ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
     if (request.sac) params.kind = AmortizationKind::ConstantAmortization;
     ScheduleTable table;
-    if (!BuildSchedule(params, table)) {
-      err << ScheduleRefusal(params) << "\n";
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
+      err << reason << "\n";
       return false;
     }
     if (request.layout == "text" || request.layout == "csv") {
@@ -366,7 +367,6 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
                                                            : ScheduleFileFormat::CsvRfc4180);
       return true;
     }
-    std::string reason;
     if (!SaveScheduleSheet(sheet, ScheduleFileFormat::Xlsx, request.file, reason)) {
       err << "numora: cannot write " << request.file << ": " << reason << "\n";
       return false;

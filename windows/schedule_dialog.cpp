@@ -88,9 +88,10 @@ int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
     ScheduleTable table;
     ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
     params.kind = RememberedKind(engine.state);
-    if (!BuildSchedule(params, table)) {
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
       engine.shell->Beep(BeepKind::Plain);
-      engine.shell->MessageBox(ScheduleRefusal(params), "", MessageIcon::None);
+      engine.shell->MessageBox(reason.c_str(), "", MessageIcon::None);
       return 0;
     }
     dialog = std::make_unique<ScheduleDialog>(engine, std::move(table), parent);
@@ -308,8 +309,9 @@ void ScheduleDialog::ShowKind(AmortizationKind kind) {
   params.kind = kind;
   try {
     ScheduleTable table;
-    if (!BuildSchedule(params, table)) {
-      QMessageBox::warning(this, windowTitle(), QString::fromUtf8(ScheduleRefusal(params)));
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
+      QMessageBox::warning(this, windowTitle(), QString::fromStdString(reason));
     } else {
       BusyCursor busy;
       ScheduleTable previous = std::move(table_);
