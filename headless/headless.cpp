@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "engine/program_listing.h"
 #include "engine/state_file.h"
 #include "keys/dispatcher.h"
+#include "windows/core/schedule_cost.h"
 #include "windows/core/schedule_sheet.h"
 #include "windows/core/schedule_text.h"
 #include "windows/core/tape.h"
@@ -331,7 +333,80 @@ struct ScheduleRequest {
   std::string layout;  // text, csv, xlsx, csv-rfc or csv-br; empty: no schedule
   std::string file;    // where xlsx goes
   bool sac = false;
+  ScheduleParams extras;  // cents, extras, extra mode, grace and costs; the rest unused
+  std::string option;     // the first of the options above given, for the usage message
 };
+
+std::string ShownToken(std::string_view token);
+
+// An amount of the command line: a number in C notation, nothing after it.
+bool ReadAmount(const std::string& text, Real& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  value = ReadRealC(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(value);
+}
+
+bool ReadCount(const std::string& text, int32_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// --extra P:AMOUNT[,P:AMOUNT...]
+bool ReadExtras(const std::string& text, std::vector<ExtraPayment>& extras) {
+  for (const std::string& item : SplitList(text)) {
+    const size_t colon = item.find(':');
+    ExtraPayment e;
+    if (colon == std::string::npos || !ReadCount(item.substr(0, colon), e.period) ||
+        !ReadAmount(item.substr(colon + 1), e.amount))
+      return false;
+    extras.push_back(e);
+  }
+  return !extras.empty();
+}
+
+// --grace N[:paid|capitalized]
+bool ReadGrace(const std::string& text, ScheduleParams& p) {
+  const size_t colon = text.find(':');
+  const std::string kind = colon == std::string::npos ? "paid" : text.substr(colon + 1);
+  if (!ReadCount(text.substr(0, colon), p.grace) || p.grace < 0) return false;
+  if (kind == "paid")
+    p.graceKind = GraceKind::InterestPaid;
+  else if (kind == "capitalized")
+    p.graceKind = GraceKind::Capitalized;
+  else
+    return false;
+  return true;
+}
+
+// Reads one of the schedule's own options and its value; false with the message in error.
+bool ReadScheduleOption(const std::string& arg, const std::string& value, ScheduleRequest& r,
+                        std::string& error) {
+  ScheduleParams& p = r.extras;
+  if (r.option.empty()) r.option = arg;
+  bool read = true;
+  if (arg == "--extra") {
+    read = ReadExtras(value, p.extras);
+    if (!read) error = "--extra needs PERIOD:AMOUNT[,PERIOD:AMOUNT...], not ";
+  } else if (arg == "--extra-mode") {
+    read = value == "term" || value == "payment";
+    p.extraMode = value == "payment" ? ExtraMode::ReducePayment : ExtraMode::ReduceTerm;
+    if (!read) error = "--extra-mode needs term or payment, not ";
+  } else if (arg == "--grace") {
+    read = ReadGrace(value, p);
+    if (!read) error = "--grace needs PERIODS[:paid|capitalized], not ";
+  } else {
+    Real amount = 0;
+    read = ReadAmount(value, amount) && amount >= 0;
+    if (arg == "--fee") p.costs.fee = amount;
+    if (arg == "--fee-rate") p.costs.feeRate = amount / 100;
+    if (arg == "--per-payment") p.costs.perPayment = amount;
+    if (!read) error = arg + " needs an amount of 0 or more, not ";
+  }
+  if (!read) error += ShownToken(value);
+  return read;
+}
 
 bool KnownScheduleLayout(const std::string& layout) {
   return layout == "text" || layout == "csv" || layout == "xlsx" || layout == "csv-rfc" ||
@@ -347,11 +422,25 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
   try {
     ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
     if (request.sac) params.kind = AmortizationKind::ConstantAmortization;
+    const ScheduleParams& more = request.extras;
+    params.cents = more.cents;
+    params.extras = more.extras;
+    params.extraMode = more.extraMode;
+    params.grace = more.grace;
+    params.graceKind = more.graceKind;
+    params.costs = more.costs;
     ScheduleTable table;
     std::string reason;
     if (!BuildSchedule(params, table, reason)) {
       err << reason << "\n";
       return false;
+    }
+    if (params.costs.Any()) {
+      const ScheduleCost cost = ScheduleCostRate(table);
+      if (!cost.found) {
+        err << cost.reason << "\n";
+        return false;
+      }
     }
     if (request.layout == "text" || request.layout == "csv") {
       const auto format =
@@ -383,6 +472,9 @@ constexpr const char* kUsage =
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
     "              [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule FORMAT [--sac]\n"
+    "              [--cents] [--extra P:AMOUNT[,P:AMOUNT...]] [--extra-mode term|payment]\n"
+    "              [--grace N[:paid|capitalized]] [--fee AMOUNT] [--fee-rate PERCENT]\n"
+    "              [--per-payment AMOUNT]\n"
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"
@@ -394,9 +486,11 @@ struct Option {
   bool takesValue;
 };
 constexpr Option kHeadlessOptions[] = {
-    {"--keys", true},         {"--print", true},        {"--load", true},     {"--save", true},
-    {"--timeout", true},      {"--no-pause", false},    {"--schedule", true}, {"--sac", false},
-    {"--load-program", true}, {"--list-program", false}};
+    {"--keys", true},         {"--print", true},         {"--load", true},     {"--save", true},
+    {"--timeout", true},      {"--no-pause", false},     {"--schedule", true}, {"--sac", false},
+    {"--load-program", true}, {"--list-program", false}, {"--cents", false},   {"--extra", true},
+    {"--extra-mode", true},   {"--grace", true},         {"--fee", true},      {"--fee-rate", true},
+    {"--per-payment", true}};
 // The window's options: its own, then Qt's, which it passes on to Qt (a restored session
 // starts with -session).
 constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
@@ -461,9 +555,8 @@ std::string VersionText() {
 
 std::string HelpText() {
   return "Numora, an RPN financial calculator.\n\n" + UsageText() +
-         "\nWithout options the calculator window opens. Any of --keys, --load, --save, --print,\n"
-         "--timeout, --no-pause, --schedule, --load-program and --list-program runs the headless\n"
-         "mode instead, which needs no display:\n"
+         "\nWithout options the calculator window opens. Any of the options below runs the\n"
+         "headless mode instead, which needs no display:\n"
          "  --keys TOKENS      keys to press, such as \"2 ENTER 3 +\" (- reads standard input)\n"
          "  --load FILE        open a state file before the keys\n"
          "  --load-program FILE\n"
@@ -477,6 +570,19 @@ std::string HelpText() {
          "  --schedule FORMAT  print the amortization schedule after the keys: text, csv,\n"
          "                     csv-rfc, csv-br, or xlsx FILE (written to FILE)\n"
          "  --sac              the schedule by constant amortization (SAC), END mode only\n"
+         "  --cents            the schedule in whole cents; the last payment takes what is left\n"
+         "  --extra P:AMOUNT[,P:AMOUNT...]\n"
+         "                     extra payments, each made right after the payment of period P\n"
+         "  --extra-mode MODE  what the extra payments reduce: term (the default: the loan ends\n"
+         "                     sooner) or payment (the term stays, the payment is worked out\n"
+         "                     again)\n"
+         "  --grace N[:KIND]   N first periods without amortization, their interest paid (paid,\n"
+         "                     the default) or added to the balance (capitalized); END mode only\n"
+         "  --fee AMOUNT       costs paid at the start, for the all-in cost (CET) in the panel\n"
+         "  --fee-rate PERCENT costs paid at the start as a percentage of PV (taxes such as IOF)\n"
+         "  --per-payment AMOUNT\n"
+         "                     costs paid with every payment (insurance, fees)\n"
+         "The schedule's numbers on the command line use a point as decimal separator.\n"
          "SIGINT and SIGTERM stop a running program; the items are still printed and the file\n"
          "saved, and the exit status is 128 + the signal.\n";
 }
@@ -556,6 +662,11 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       schedule.sac = true;
       continue;
     }
+    if (arg == "--cents") {
+      schedule.extras.cents = true;
+      if (schedule.option.empty()) schedule.option = arg;
+      continue;
+    }
     if (arg == "--no-pause") {
       limits.noPause = true;
       continue;
@@ -585,6 +696,13 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
         }
         schedule.file = args[++i];
       }
+    } else if (arg == "--extra" || arg == "--extra-mode" || arg == "--grace" || arg == "--fee" ||
+               arg == "--fee-rate" || arg == "--per-payment") {
+      std::string error;
+      if (!ReadScheduleOption(arg, value, schedule, error)) {
+        err << "numora: " << error << "\n";
+        return 2;
+      }
     } else if (arg == "--load") {
       loadFile = value;
     } else if (arg == "--load-program") {
@@ -604,6 +722,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   if (schedule.sac && !haveSchedule) {
     err << "numora: --sac needs --schedule\n" << kUsage;
+    return 2;
+  }
+  if (!schedule.option.empty() && !haveSchedule) {
+    err << "numora: " << schedule.option << " needs --schedule\n" << kUsage;
     return 2;
   }
   if (haveSchedule) {

@@ -85,6 +85,14 @@ const char* AmortizationKindName(AmortizationKind kind) {
                                                         : "Prestações iguais (Price)";
 }
 
+const char* GraceKindName(GraceKind kind) {
+  return kind == GraceKind::Capitalized ? "juros capitalizados" : "juros pagos";
+}
+
+const char* ExtraModeName(ExtraMode mode) {
+  return mode == ExtraMode::ReducePayment ? "reduzir a prestação" : "reduzir o prazo";
+}
+
 std::string ScheduleRefusal(const ScheduleParams& params) {
   const int32_t n = params.periods;
   if (n < 1 || n > kMaxSchedulePeriods) return kScheduleMemoryText;
@@ -101,11 +109,17 @@ std::string ScheduleRefusal(const ScheduleParams& params) {
   for (size_t k = 0; k < params.extras.size(); ++k) {
     const ExtraPayment& e = params.extras[k];
     char text[200];
-    if (e.period < 1 || e.period >= n) {
+    if (e.period >= n) {
       std::snprintf(text, sizeof text,
                     "A amortização extraordinária do período %d vem depois do fim do "
-                    "empréstimo (período %d): ela vai de 1 a %d.",
-                    e.period, n, n - 1);
+                    "empréstimo (período %d).",
+                    e.period, n);
+      return text;
+    }
+    if (e.period < 1) {
+      std::snprintf(text, sizeof text,
+                    "O período de uma amortização extraordinária vai de 1 a %d, não %d.", n - 1,
+                    e.period);
       return text;
     }
     if (e.period <= params.grace) {

@@ -186,6 +186,16 @@ struct ScheduleViewTexts {
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth);
 
+// The names of the choices as the schedule window and its files show them.
+inline constexpr const char* kCentsText = "Em centavos";
+inline constexpr const char* kGraceText = "Carência";
+inline constexpr const char* kExtrasReduceText = "Amortizações reduzem";
+inline constexpr const char* kFeeText = "Custos no início";
+inline constexpr const char* kFeeRateText = "Custos no início (% do PV)";
+inline constexpr const char* kPerPaymentText = "Custo por pagamento";
+const char* GraceKindName(GraceKind kind);
+const char* ExtraModeName(ExtraMode mode);
+
 // Labels of the panel's rows below its four.
 inline constexpr const char* kCostRateText = "CET";
 inline constexpr const char* kNoRateShortText = "sem taxa";
@@ -193,6 +203,8 @@ inline constexpr const char* kPeriodsSavedText = "Prazo economizado";
 inline constexpr const char* kInterestSavedText = "Juros economizados";
 // The label of the extra payments' total and column.
 inline constexpr const char* kExtraPaymentsText = "Amortizações extraordinárias";
+// The label of their total, beside "Total do Principal" and "Total de Juros".
+inline constexpr const char* kTotalExtraText = "Total Extraordinário";
 // The two heading lines of the extra payments' column (at most 12 characters).
 inline constexpr const char* kExtraHeadingTop = "Amortização";
 inline constexpr const char* kExtraHeadingBottom = "Extra";

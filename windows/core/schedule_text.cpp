@@ -99,7 +99,7 @@ ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
                              {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
                              {LoadText(25013), view.totalPrincipal, ""},
                              {LoadText(25014), view.totalInterest, ""}};
-  if (!view.totalExtra.empty()) summary.push_back({kExtraPaymentsText, view.totalExtra, ""});
+  if (!view.totalExtra.empty()) summary.push_back({kTotalExtraText, view.totalExtra, ""});
   for (const SchedulePanelRow& row : p.more) summary.push_back(row);
   return summary;
 }
