@@ -119,11 +119,10 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
 
   auto* balance = new ScheduleChart(ScheduleChart::Kind::Balance, BalanceChartHeights(table), n);
   auto* payment = new ScheduleChart(ScheduleChart::Kind::Payment, PaymentChartHeights(table), n);
-  if (table.params.kind == AmortizationKind::ConstantAmortization)
-    payment->SetFallingPayments(PaymentTotalHeights(table));
+  if (ChartPaymentsChange(table)) payment->SetFallingPayments(PaymentTotalHeights(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
-  const Real firstPayment = n >= 1 ? table.rows[1].principal + table.rows[1].interest : 0;
+  const Real firstPayment = ChartTopPayment(table);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(units.X(3));
   grid->setVerticalSpacing(units.Y(3));

@@ -13,7 +13,14 @@ inline constexpr int kChartFullScale = 1000;
 // filled area reaches it.
 inline constexpr int kChartAboveTop = 1005;
 
-// Periods 1..N: |principal part| / |first payment| on the full scale. Empty when the first
+// The payment at the top of the payment chart, with its sign: the first one, or after a
+// carência the first payment that amortizes.
+Real ChartTopPayment(const ScheduleTable& table);
+// Whether the payment changes over the table (constant amortization, a carência, extra
+// payments that lower it), so that the chart draws the whole payment too.
+bool ChartPaymentsChange(const ScheduleTable& table);
+
+// Periods 1..N: |principal part| / |ChartTopPayment| on the full scale. Empty when the first
 // payment is zero (below 1e-30): then nothing is drawn.
 std::vector<int> PaymentChartHeights(const ScheduleTable& table);
 

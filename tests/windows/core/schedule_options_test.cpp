@@ -10,6 +10,7 @@
 
 #include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
+#include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_cost.h"
 #include "windows/core/schedule_text.h"
 
@@ -132,6 +133,27 @@ TEST(ScheduleOptions, PanelShowsWhatExtraPaymentsSave) {
     EXPECT_NE(view.heading[0].find("Amortização"), std::string::npos);
     EXPECT_NE(view.lines[11].find("-5,000.00"), std::string::npos);
   }
+}
+
+// After a carência the payment chart is scaled by the first payment that amortizes, and a
+// capitalized carência's growing balance stays inside the balance chart.
+TEST(ScheduleOptions, ChartsOfACarencia) {
+  ScheduleParams p;
+  p.periods = 36;
+  p.i = 0.015L;
+  p.pv = 20000;
+  p.grace = 6;
+  p.graceKind = GraceKind::Capitalized;
+  ScheduleTable table;
+  ASSERT_TRUE(BuildSchedule(p, table));
+  EXPECT_EQ(ChartTopPayment(table), table.payment);
+  EXPECT_TRUE(ChartPaymentsChange(table));
+  const std::vector<int> totals = PaymentTotalHeights(table);
+  EXPECT_EQ(totals[0], 0);      // nothing paid while the interest is capitalized
+  EXPECT_EQ(totals[10], 1000);  // the level payment at the top
+  const std::vector<int> balance = BalanceChartHeights(table);
+  EXPECT_EQ(balance[5], 1000);  // the balance is largest at the end of the carência
+  EXPECT_LT(balance[0], 1000);
 }
 
 }  // namespace
