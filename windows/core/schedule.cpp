@@ -340,7 +340,9 @@ ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const Machin
                                         const EngineState& s, unsigned listWidth) {
   const char group = s.thousandsSep;
   const char decimal = s.decimalSep;
-  const ScheduleLayout layout = ScheduleLayoutFor(listWidth);
+  // The extra payments' column takes a sixth of the list from the other five.
+  const bool extras = !table.params.extras.empty();
+  const ScheduleLayout layout = ScheduleLayoutFor(extras ? listWidth - listWidth / 6 : listWidth);
   ScheduleViewTexts view;
   view.lines.reserve(static_cast<size_t>(table.Periods()));
   for (int32_t k = 1; k <= table.Periods(); ++k)
