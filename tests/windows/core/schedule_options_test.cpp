@@ -11,6 +11,7 @@
 #include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
+#include "windows/core/schedule_choices.h"
 #include "windows/core/schedule_cost.h"
 #include "windows/core/schedule_text.h"
 
@@ -154,6 +155,36 @@ TEST(ScheduleOptions, ChartsOfACarencia) {
   const std::vector<int> balance = BalanceChartHeights(table);
   EXPECT_EQ(balance[5], 1000);  // the balance is largest at the end of the carência
   EXPECT_LT(balance[0], 1000);
+}
+
+// The dialog's list of extra payments in the user's notation, read back as it is shown.
+TEST(ScheduleOptions, ExtraListReadsTheUsersNotation) {
+  const NumberSeparators portuguese{'.', ',', "R$"};
+  std::vector<ExtraPayment> extras;
+  std::string error;
+  ASSERT_TRUE(ReadExtraList(" 12: 5.000,50 ; 24:R$ 3.000;", portuguese, extras, error)) << error;
+  ASSERT_EQ(extras.size(), 2u);
+  EXPECT_EQ(extras[0].period, 12);
+  EXPECT_EQ(extras[0].amount, 5000.5L);
+  EXPECT_EQ(extras[1].amount, 3000);
+  EXPECT_EQ(ExtraListText(extras, '.', ','), "12: 5.000,50; 24: 3.000,00");
+  std::vector<ExtraPayment> again;
+  ASSERT_TRUE(ReadExtraList(ExtraListText(extras, '.', ','), portuguese, again, error));
+  EXPECT_EQ(again[0].amount, extras[0].amount);
+  ASSERT_TRUE(ReadExtraList("", portuguese, again, error));
+  EXPECT_TRUE(again.empty());
+  for (const char* bad : {"12 5000", "x: 10", "12:", "123456: 1", "12: 5; 13 4"}) {
+    extras = {{1, 1}};
+    EXPECT_FALSE(ReadExtraList(bad, portuguese, extras, error)) << bad;
+    EXPECT_EQ(extras.size(), 1u) << "a list that cannot be read changes nothing";
+    EXPECT_NE(error.find("período: valor"), std::string::npos);
+  }
+  Real cost = 7;
+  EXPECT_TRUE(ReadCostAmount("1.234,56", portuguese, cost));
+  EXPECT_EQ(cost, 1234.56L);
+  EXPECT_TRUE(ReadCostAmount("", portuguese, cost));
+  EXPECT_EQ(cost, 0);
+  EXPECT_FALSE(ReadCostAmount("-5", portuguese, cost));
 }
 
 }  // namespace
