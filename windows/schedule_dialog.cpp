@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -246,6 +247,20 @@ void ScheduleDialog::BuildControls() {
   layout->addWidget(list_, 1);
 }
 
+// The panel's further rows and the choices make the dialog taller: on a small screen (or a
+// large scale) the list gives up height, never below a few lines, so that the whole dialog
+// stays on the screen.
+void ScheduleDialog::FitToScreen() {
+  const QScreen* shown = screen();
+  if (!shown || !layout()) return;
+  const platform::DialogUnits units = platform::DialogUnitsOf(font());
+  const int room = shown->availableGeometry().height() - units.Y(16);  // the title bar
+  const int others = minimumSizeHint().height() - list_->minimumHeight();
+  list_->setMinimumHeight(std::clamp(room - others, units.Y(40), units.Y(115)));
+  layout()->activate();
+  if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
+}
+
 unsigned ScheduleDialog::ListWidthInCharacters() const {
   const int space = QFontMetrics(list_->font()).horizontalAdvance(QLatin1Char(' '));
   const int usable =
@@ -271,6 +286,7 @@ void ScheduleDialog::Fill() {
   FillMoreRows();
   // Texts of the other system may be wider: the dialog grows with them at once.
   if (layout()) layout()->activate();
+  FitToScreen();
 }
 
 void ScheduleDialog::Copy() {
@@ -322,7 +338,7 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   connect(sac_, &QRadioButton::toggled, this, [this](bool on) {
     ShowKind(on ? AmortizationKind::ConstantAmortization : AmortizationKind::EqualPayment);
   });
-  cents_ = new QCheckBox(QString::fromUtf8(kCentsText));
+  cents_ = new QCheckBox(QStringLiteral("Em cen&tavos"));
   cents_->setObjectName(QStringLiteral("cents"));
   cents_->setChecked(table_.params.cents);
   connect(cents_, &QCheckBox::toggled, this, [this](bool on) {
@@ -477,7 +493,7 @@ QLayout* ScheduleDialog::BuildChoices() {
   auto* costs = new QHBoxLayout;
   costs->setSpacing(units.X(2));
   costs->addWidget(fee_);
-  costs->addWidget(label("no &início", fee_));
+  costs->addWidget(label("no i&nício", fee_));
   costs->addSpacing(units.X(4));
   costs->addWidget(feeRate_);
   costs->addWidget(label("&% do PV", feeRate_));

@@ -72,6 +72,7 @@ class ScheduleDialog final : public QDialog {
   QLayout* BuildKindChoice();
   QLayout* BuildChoices();
   void FillMoreRows();
+  void FitToScreen();
   // The registers with the kind and the controls' choices; false after saying why a field
   // cannot be read.
   bool ChosenParams(AmortizationKind kind, ScheduleParams& params);
