@@ -147,13 +147,10 @@ bool BuildExactRows(Rows& r, std::string& reason) {
   const ScheduleParams& p = r.p;
   const Real i = p.i;
   const int32_t n = r.n;
-  Real P = 0;
+  // In BEGIN mode the first payment is all principal; the rest of the loan is a loan of
+  // payments at the ends of the periods that ends one period before FV falls due.
+  Real P = p.begin ? SolvePMT(n, i, p.pv, p.fv, 1, 0) : 0;
   int32_t k0 = 0;
-  if (p.begin) {
-    P = SolvePMT(n, i, p.pv, p.fv, 1, 0);
-    r.rows.push_back({P, 0, CheckedAdd(p.pv, P), 0});
-    k0 = 1;
-  }
   for (int32_t t = 1; t <= p.grace; ++t) {
     const Real before = r.Balance();
     const Real interest = CheckedMultiply(-before, i);
@@ -170,16 +167,21 @@ bool BuildExactRows(Rows& r, std::string& reason) {
   const Real slack = kDustShare * std::max({std::fabs(p.pv), std::fabs(p.fv), std::fabs(B0)});
   for (int32_t t = k0 + 1; t <= last; ++t) {
     const Real before = r.Balance();
+    const bool allPrincipal = p.begin && t == 1;
     Real balance;
     if (t == last)
       balance = r.end;
+    else if (allPrincipal)
+      balance = CheckedAdd(before, P);
     else if (r.Sac())
       balance = CheckedAdd(B0, CheckedMultiply(step, static_cast<Real>(t - k0)));
     else
       balance = CheckedAdd(CheckedMultiply(-P, Annuity(i, T - t)),
                            CheckedMultiply(r.end, Discount(i, T - t)));
-    const Real principal = r.Sac() && t != last ? step : CheckedSubtract(balance, before);
-    ScheduleRow row{principal, CheckedMultiply(-before, i), balance, 0};
+    Real principal = CheckedSubtract(balance, before);
+    if (t != last && allPrincipal) principal = P;
+    if (t != last && r.Sac()) principal = step;
+    ScheduleRow row{principal, allPrincipal ? 0 : CheckedMultiply(-before, i), balance, 0};
     const ExtraPayment* extra = ExtraAt(p, t);
     if (extra && t < last) {
       bool ends = false;
@@ -221,13 +223,8 @@ bool BuildCentRows(Rows& r, std::string& reason) {
   auto interestOn = [&](Real balance) { return -RoundCents(CheckedMultiply(balance, i)); };
   std::vector<ScheduleRow>& rows = r.rows;
   rows[0].balance = CentsOf(p.pv);
-  Real P = 0;
+  Real P = p.begin ? CentsOf(SolvePMT(n, i, p.pv, p.fv, 1, 0)) : 0;
   int32_t k0 = 0;
-  if (p.begin) {
-    P = CentsOf(SolvePMT(n, i, p.pv, p.fv, 1, 0));
-    rows.push_back({P, 0, CheckedAdd(rows[0].balance, P), 0});
-    k0 = 1;
-  }
   for (int32_t t = 1; t <= p.grace; ++t) {
     const Real before = r.Balance();
     const Real interest = interestOn(before);
@@ -241,7 +238,7 @@ bool BuildCentRows(Rows& r, std::string& reason) {
   bool shortened = false;
   for (int32_t t = k0 + 1; t <= n; ++t) {
     const Real before = r.Balance();
-    const Real interest = interestOn(before);
+    const Real interest = p.begin && t == 1 ? 0 : interestOn(before);
     const Real left = CheckedSubtract(end, before);
     Real principal = r.Sac() ? step : CheckedSubtract(P, interest);
     const bool last = t == n || (shortened && Sign(left) * principal >= std::fabs(left));

@@ -45,9 +45,6 @@ def table(c):
     k0 = 0
     if begin:
         p = q(level_payment(n, i, c["pv"], fv, 1))
-        rows.append((p, D(0), b + p, D(0)))
-        b += p
-        k0 = 1
     for t in range(1, grace + 1):
         interest = q(-b * i)
         principal = -interest if capitalized else D(0)
@@ -59,7 +56,8 @@ def table(c):
     step = q((end - b) / (n - k0))
     shortened = False
     for t in range(k0 + 1, n + 1):
-        interest = q(-b * i)
+        # BEGIN: the first payment falls on the day of the loan, all principal.
+        interest = D(0) if begin and t == 1 else q(-b * i)
         left = end - b
         principal = step if sac else p - interest
         last = t == n or (shortened and abs(principal) >= abs(left) - D("1e-30"))
@@ -154,6 +152,10 @@ CASES = [
          feerate=D("0.0038"), perpay=D("12.50")),
     dict(name="price_cet", n=24, i=D("0.02"), pv=D(10000), fv=D(0), fee=D(300),
          perpay=D(15)),
+    dict(name="begin_extras_term", n=60, i=D("0.01"), pv=D(30000), fv=D(0), begin=1,
+         extras={1: 2000, 20: 4000}),
+    dict(name="begin_cents_extras_payment", cents=1, n=60, i=D("0.01"), pv=D(30000),
+         fv=D(-3000), begin=1, extras={1: 2000, 20: 4000}, mode="payment"),
     dict(name="cet_begin_balloon", n=36, i=D("0.01"), pv=D(30000), fv=D(-5000), begin=1,
          feerate=D("0.01")),
 ]
