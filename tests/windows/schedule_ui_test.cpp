@@ -402,6 +402,16 @@ TEST(ScheduleChoicesUi, ApplyWithEnterAndRememberCents) {
        {"CET", "Prazo economizado", "Juros economizados", "Total Extraordinário"})
     EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
   Screenshot(dialog, "schedule_dialog_choices.png");
+
+  // The graph of the same table: the balance falls at each extra payment, and the payment
+  // chart starts after the carência at the top.
+  GraphDialog graph(dialog.Table(), loan.engine.state, nullptr);
+  graph.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+  EXPECT_EQ(
+      Find<QLabel>(graph, "paymentLabel")->text(),
+      QString::fromStdString(FormatScheduleAmount(dialog.Table().payment, ',', '.')).trimmed());
+  Screenshot(graph, "schedule_graph_choices.png");
 }
 
 TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
