@@ -24,6 +24,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
@@ -86,10 +87,6 @@ void RememberCents(bool cents) {
   profile.WriteString(QLatin1String(kKindSection), QLatin1String(kCentsKey),
                       cents ? QStringLiteral("1") : QStringLiteral("0"));
   profile.Save();
-}
-
-NumberSeparators SeparatorsOf(const EngineState& s) {
-  return {s.thousandsSep, s.decimalSep, std::string_view(&s.currencySym, 1)};
 }
 
 // The hourglass over the whole program while the table is built and written.
@@ -378,7 +375,7 @@ bool ScheduleDialog::ChosenParams(AmortizationKind kind, ScheduleParams& params)
       graceKind_->currentIndex() == 1 ? GraceKind::Capitalized : GraceKind::InterestPaid;
   params.extraMode =
       extraMode_->currentIndex() == 1 ? ExtraMode::ReducePayment : ExtraMode::ReduceTerm;
-  const NumberSeparators separators = SeparatorsOf(engine_.state);
+  const NumberSeparators separators = UserSeparators(engine_.state);
   std::string error;
   if (!ReadExtraList(extras_->text().toStdString(), separators, params.extras, error)) {
     QMessageBox::warning(this, windowTitle(), QString::fromStdString(error));

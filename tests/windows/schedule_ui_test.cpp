@@ -395,8 +395,9 @@ TEST(ScheduleChoicesUi, ApplyWithEnterAndRememberCents) {
   QStringList shown;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     shown << label->text();
-    if (label->isVisible())
+    if (label->isVisible()) {
       EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
   }
   for (const char* text :
        {"CET", "Prazo economizado", "Juros economizados", "Total Extraordinário"})
