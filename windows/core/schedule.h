@@ -186,6 +186,9 @@ struct ScheduleViewTexts {
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth);
 
+// Why a schedule in cents cannot be built: its amounts pass what whole cents hold exactly.
+inline constexpr const char* kCentsTooLargeText =
+    "Os valores do empréstimo são grandes demais para o esquema em centavos.";
 // The names of the choices as the schedule window and its files show them.
 inline constexpr const char* kCentsText = "Em centavos";
 inline constexpr const char* kGraceText = "Carência";

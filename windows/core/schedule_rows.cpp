@@ -299,7 +299,17 @@ bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table, std::stri
   reason = ScheduleRefusal(params);
   if (!reason.empty()) return false;
   Rows r(params);
-  if (!(params.cents ? BuildCentRows(r, reason) : BuildExactRows(r, reason))) return false;
+  if (params.cents) {
+    try {
+      if (!BuildCentRows(r, reason)) return false;
+    } catch (const MathError& fault) {
+      if (fault.code != kFpeOverflow) throw;
+      reason = kCentsTooLargeText;  // more cents than the table can hold exactly
+      return false;
+    }
+  } else if (!BuildExactRows(r, reason)) {
+    return false;
+  }
   if (!params.cents) SnapDust(r.rows, params);
   table.params = params;
   table.payment = r.payment;

@@ -93,6 +93,7 @@ TEST(ScheduleOptions, RefusalsSayWhyAndExitTwo) {
       {{"--keys", "g 7 " + loan, "--schedule", "csv", "--sac", "--cents"}, kSacBeginText},
       {{"--keys", loan, "--schedule", "csv", "--fee", "20000"}, kNoCostRateText},
       {{"--keys", loan, "--cents"}, "--cents needs --schedule"},
+      {{"--keys", "12 n 1 i 1e17 PV 0 FV", "--schedule", "csv", "--cents"}, kCentsTooLargeText},
       {{"--keys", loan, "--schedule", "csv", "--extra", "5:x"},
        "--extra needs PERIOD:AMOUNT[,PERIOD:AMOUNT...], not 5:x"},
       {{"--keys", loan, "--schedule", "csv", "--extra-mode", "prazo"},
