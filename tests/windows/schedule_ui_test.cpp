@@ -25,6 +25,7 @@
 
 #include "engine/engine.h"
 #include "tests/support/modal_dialogs.h"
+#include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
 #include "windows/schedule_dialog.h"
 #include "windows/schedule_export.h"
@@ -412,6 +413,10 @@ TEST(ScheduleChoicesUi, ApplyWithEnterAndRememberCents) {
   EXPECT_EQ(
       Find<QLabel>(graph, "paymentLabel")->text(),
       QString::fromStdString(FormatScheduleAmount(dialog.Table().payment, ',', '.')).trimmed());
+  EXPECT_EQ(ExtraPaymentPeriods(dialog.Table()), (std::vector<int>{10, 20}));
+  QStringList legends;
+  for (QLabel* label : graph.findChildren<QLabel*>()) legends << label->text();
+  EXPECT_TRUE(legends.contains(QString::fromUtf8("Amortização extra")));
   Screenshot(graph, "schedule_graph_choices.png");
 }
 

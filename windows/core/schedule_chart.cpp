@@ -54,6 +54,13 @@ std::vector<int> PaymentTotalHeights(const ScheduleTable& table) {
   return heights;
 }
 
+std::vector<int> ExtraPaymentPeriods(const ScheduleTable& table) {
+  std::vector<int> periods;
+  for (int32_t k = 1; k <= table.Periods(); ++k)
+    if (table.rows[k].extra != 0) periods.push_back(k);
+  return periods;
+}
+
 std::vector<int> BalanceChartHeights(const ScheduleTable& table) {
   std::vector<int> heights;
   if (FirstPayment(table) < kNoPayment) return heights;

@@ -29,6 +29,9 @@ std::vector<int> PaymentChartHeights(const ScheduleTable& table);
 // amortization the payment falls. Empty when the first payment is zero.
 std::vector<int> PaymentTotalHeights(const ScheduleTable& table);
 
+// The periods whose row holds an extra payment, in order.
+std::vector<int> ExtraPaymentPeriods(const ScheduleTable& table);
+
 // The balance after each period, from period 1 up to the last one before the balance changes
 // sign, scaled so that the balance after period 1 is the top. When that balance is exactly 0
 // the largest balance drawn is the top instead, and a balance that stays 0 lies on the bottom.
