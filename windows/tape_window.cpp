@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "base/atomic_file.h"
+#include "engine/texts.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
 #include "windows/schedule_print.h"
@@ -27,6 +28,7 @@ namespace numora {
 namespace {
 
 constexpr char kCaption[] = "Fita";
+constexpr int kProgramNameText = 11001;
 constexpr char kSaveCaption[] = "Salvar Fita";
 constexpr char kTextFilter[] = "Texto (*.txt)";
 constexpr char kCsvFilter[] = "CSV (*.csv)";
@@ -154,7 +156,11 @@ bool TapeWindow::PrintTo(QPrinter& printer) {
   QString line = printer.printerName();
   if (line.isEmpty()) line = printer.outputFileName();
   const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
-  return PrintScheduleText(printer, tape_.Text(), this, line, date);
+  PrintHeadings headings;
+  headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kProgramNameText)),
+                                                 QString::fromUtf8(kCaption));
+  headings.footerDate = date;
+  return PrintScheduleText(printer, tape_.Text(), this, line, headings);
 }
 
 void TapeWindow::AskAndSave() {
