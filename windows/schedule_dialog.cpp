@@ -297,19 +297,33 @@ unsigned ScheduleDialog::ListWidthInCharacters() const {
   return space > 0 && usable > 0 ? static_cast<unsigned>(usable / space) : 0;
 }
 
-void ScheduleDialog::SizeColumns() {
+// Each column as wide as its cells or its heading, whichever needs more; the sum.
+int ScheduleDialog::SizeColumns() {
   const int space = QFontMetrics(list_->font()).horizontalAdvance(QLatin1Char(' '));
   const std::vector<ScheduleColumn>& columns = cells_->Columns();
-  for (size_t c = 0; c < columns.size(); ++c)
-    list_->setColumnWidth(static_cast<int>(c), columns[c].width * space + 2 * CellMargin());
+  int total = 0;
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    const int cells = columns[static_cast<size_t>(c)].width * space + 2 * CellMargin();
+    const int width = std::max(cells, list_->horizontalHeader()->sectionSizeHint(c));
+    list_->setColumnWidth(c, width);
+    total += width;
+  }
+  return total;
 }
 
 void ScheduleDialog::Fill() {
-  const unsigned width = ListWidthInCharacters();
+  // A heading wider than its column ("Período" over six characters) takes its room from the
+  // others, so that the whole table fits without scrolling sideways.
+  const int room =
+      list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth();
+  unsigned width = ListWidthInCharacters();
+  for (;;) {
+    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
+                 engine_.state.decimalSep);
+    if (SizeColumns() <= room || width == 0) break;
+    --width;
+  }
   view_ = MakeScheduleViewTexts(table_, engine_.machine, engine_.state, width, false);
-  cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
-               engine_.state.decimalSep);
-  SizeColumns();
   totalPrincipal_->setText(QString::fromStdString(view_.totalPrincipal));
   totalInterest_->setText(QString::fromStdString(view_.totalInterest));
   const SchedulePanel& p = view_.panel;

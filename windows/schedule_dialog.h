@@ -82,7 +82,7 @@ class ScheduleDialog final : public QDialog {
 
   Engine& engine_;
   ScheduleTable table_;
-  void SizeColumns();
+  int SizeColumns();
   // The copy button's own text again: the clipboard no longer holds the schedule shown.
   void ForgetCopy();
   // Margin of a cell's text on either side, as the table's style draws it.
