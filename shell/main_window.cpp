@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
+#include "engine/state_file.h"
 #include "keys/dispatcher.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
@@ -38,6 +40,7 @@ namespace numora {
 namespace {
 
 constexpr unsigned kKeyboardPressMilliseconds = 50;
+constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
@@ -552,6 +555,18 @@ void MainWindow::BringToFront() {
   show();
   raise();
   activateWindow();
+}
+
+void MainWindow::OpenHandedFile(const QString& path) {
+  BringToFront();
+  // The open dialog's own copy of the machine would be written back over the file's.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kHandedFileRetryMilliseconds, this, [this, path] { OpenHandedFile(path); });
+    return;
+  }
+  if (ProgramRunning()) StopProgram(engine_);  // as opening the menu would
+  OpenStateFile(engine_, QFile::encodeName(path).constData());
+  emit stateChanged();
 }
 
 void MainWindow::SetNumberLocale(const QLocale& locale) {

@@ -56,6 +56,9 @@ class MainWindow final : public QMainWindow, public Shell {
   void OnCommand(int command, CommandOrigin origin);
   // Comes to the front, restored when minimized (a second start asked for it).
   void BringToFront();
+  // A file a second start handed over (opened from the file manager): comes to the front
+  // and opens it as Abrir does, once no modal dialog is open.
+  void OpenHandedFile(const QString& path);
   // The locale whose separators the calculator follows; the system's by default.
   void SetNumberLocale(const QLocale& locale);
   // True for the commands of the menu that this window can carry out.

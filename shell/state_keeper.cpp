@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/state_file.h"
 #include "platform/config_paths.h"
@@ -34,6 +35,8 @@ void OnTerminationSignal(int) {
   [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
   errno = saved;
 }
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 const char* kLogin1Service = "org.freedesktop.login1";
 const char* kLogin1Path = "/org/freedesktop/login1";
@@ -60,10 +63,8 @@ StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,
 
 StateKeeper::~StateKeeper() {
   if (sleepDelayLock_ >= 0) close(sleepDelayLock_);
-  if (signalNotifier_ != nullptr) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-  }
+  if (signalNotifier_ != nullptr)
+    for (const int signal : kTerminationSignals) std::signal(signal, SIG_DFL);
 }
 
 void StateKeeper::MarkChanged() {
@@ -80,6 +81,7 @@ bool StateKeeper::SaveSettings() {
 
 void StateKeeper::SaveAll() {
   autosave_.stop();
+  if (endingBySignal_) return;  // saved already, and nobody is there to answer a box
   SaveSettings();
   const QString path = folder_ + kAutomaticStateFileName;
   QDir().mkpath(folder_);
@@ -87,14 +89,19 @@ void StateKeeper::SaveAll() {
 }
 
 // No box: nobody asked for this save. A failure keeps the change marked for the next one.
-bool StateKeeper::SaveQuietly() {
+bool StateKeeper::SaveQuietly(bool tell) {
   QDir().mkpath(folder_);
   int reason = 0;
   const bool settings = SaveSettings();
-  const bool state = SaveStateFile(
-      engine_, QFile::encodeName(folder_ + kAutomaticStateFileName).constData(), reason);
-  if (settings && state) changed_ = false;
-  return settings && state;
+  const QByteArray state = QFile::encodeName(folder_ + kAutomaticStateFileName);
+  const bool stateSaved = SaveStateFile(engine_, state.constData(), reason);
+  if (tell && !settings)
+    std::fprintf(stderr, "numora: the settings were not saved in %s\n",
+                 QFile::encodeName(folder_ + kSettingsFileName).constData());
+  if (tell && !stateSaved)
+    std::fprintf(stderr, "numora: %s\n", SaveFailureMessage(state.constData(), reason).c_str());
+  if (settings && stateSaved) changed_ = false;
+  return settings && stateSaved;
 }
 
 void StateKeeper::Autosave() {
@@ -116,16 +123,18 @@ void StateKeeper::WatchTerminationSignals() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  for (const int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 void StateKeeper::TerminationRequested() {
   char bytes[16];
   [[maybe_unused]] const ssize_t n = read(signalPipe[0], bytes, sizeof bytes);
   // Saved first, so that nothing is lost should the shutdown be cut short; then the
-  // shutdown a closed window makes, which ends any dialog that is open.
-  SaveQuietly();
+  // shutdown a closed window makes, which ends any dialog that is open. Nobody may be there
+  // to answer a box: the signal's save is the last, and a failure is told on standard error.
+  autosave_.stop();
+  SaveQuietly(true);
+  endingBySignal_ = true;
   window_.close();
   QCoreApplication::quit();
 }
