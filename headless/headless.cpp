@@ -1,5 +1,8 @@
 #include "headless/headless.h"
 
+#include <poll.h>
+#include <pthread.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -153,6 +156,43 @@ struct RunLimits {
     return stopped != 0;
   }
 };
+
+// The tokens of `--keys -`: the whole stream, or, from a descriptor, what arrives before the
+// end of the input, a stop signal or the --timeout clock. The stop signals are let in only
+// while ppoll waits, so that one arriving between the check and the wait is not missed.
+void ReadInputTokens(std::istream& in, int descriptor, RunLimits& limits, std::string& tokens) {
+  if (descriptor < 0) {
+    tokens.assign(std::istreambuf_iterator<char>(in), {});
+    return;
+  }
+  sigset_t stops, open;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, &open);
+  while (!limits.MustStop()) {
+    timespec wait{};
+    if (limits.deadline) {
+      const auto left = std::max(std::chrono::steady_clock::duration::zero(),
+                                 *limits.deadline - std::chrono::steady_clock::now());
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+      wait.tv_sec = static_cast<time_t>(seconds.count());
+      wait.tv_nsec = static_cast<long>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count());
+    }
+    pollfd ready{descriptor, POLLIN, 0};
+    const int n = ppoll(&ready, 1, limits.deadline ? &wait : nullptr, &open);
+    if (n < 0 && errno != EINTR) break;
+    if (n <= 0) continue;  // a signal or the clock: the check above says which
+    char chunk[4096];
+    const ssize_t got = read(descriptor, chunk, sizeof chunk);
+    if (got > 0)
+      tokens.append(chunk, static_cast<size_t>(got));
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN))
+      break;  // the end of the input, or a failure that ends it
+  }
+  pthread_sigmask(SIG_SETMASK, &open, nullptr);
+}
 
 // The text display and the shell of the headless mode.
 class HeadlessShell final : public Shell, public DisplayModel {
@@ -533,9 +573,10 @@ bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std
 }
 
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, int inputDescriptor) {
   const StopSignals stopSignals;
   std::string tokens;
+  bool tokensFromInput = false;
   std::string printList = "display";
   std::string loadFile;
   std::string saveFile;
@@ -571,7 +612,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     const std::string& value = args[++i];
     if (arg == "--keys") {
       tokens = value;
-      if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
+      tokensFromInput = value == "-";
     } else if (arg == "--print") {
       printList = value;
       havePrint = true;
@@ -620,6 +661,9 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     }
   }
 
+  // Read once every option is known: the --timeout clock, which runs from the start, and a
+  // stop signal end the wait for input too.
+  if (tokensFromInput) ReadInputTokens(in, inputDescriptor, limits, tokens);
   std::vector<HeadlessKey> keys;
   std::string error;
   // A stop while the tokens were being read leaves them cut: none is pressed.

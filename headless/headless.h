@@ -20,9 +20,10 @@ bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std
 // Runs `numora --keys ...` with the given arguments (without the program name). Writes the
 // printed items to out and messages to err; returns the exit status. SIGINT and SIGTERM stop
 // a running program as a key would; the items are then printed and the file saved, and the
-// status is 128 + the signal.
+// status is 128 + the signal. `--keys -` reads its tokens from in, or, when inputDescriptor is
+// given, from that descriptor, a wait that the --timeout clock and the signals end too.
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, int inputDescriptor = -1);
 
 // What the command line asks for. Any headless option selects the headless mode; a state file
 // to open is the window's only argument, and "--" ends the options so that its name may start

@@ -1,5 +1,7 @@
 // The calculator program: help, version and usage without a display; the headless mode when
 // any of its options is given; the window otherwise.
+#include <unistd.h>
+
 #include <QApplication>
 #include <clocale>
 #include <iostream>
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
       std::cerr << "numora: " << commandLine.error << "\n" << numora::UsageText();
       return 2;
     case numora::StartMode::Headless:
-      return numora::RunHeadless(args, std::cin, std::cout, std::cerr);
+      return numora::RunHeadless(args, std::cin, std::cout, std::cerr, STDIN_FILENO);
     case numora::StartMode::Window:
       break;
   }
