@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QThread>
 #include <QWindow>
 
 #include "engine/display.h"
@@ -39,7 +38,7 @@
 namespace numora {
 namespace {
 
-constexpr unsigned kKeyboardPressMilliseconds = 50;
+constexpr int kKeyboardPressMilliseconds = 50;
 constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -374,18 +373,18 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
 }
 
-// A key pressed by the keyboard or by a program: shown pressed (for a moment when typed),
-// then released and handed on.
+// A key pressed by the keyboard or by a program: pressed and released at once (what the key
+// shows meanwhile, the step preview of SST, comes and goes with it), then handed on. A typed
+// key keeps its pressed face for a moment by a timer: it acts now, and nothing waits.
 void MainWindow::PressKeyboardKey(int code, int source) {
   KeyButton* key = face_->Pad().FindKey(code);
   if (!key) {
     Beep(BeepKind::Default);
     return;
   }
-  const bool typed = source != kSourceReplay;
-  key->ShowPressed(true, typed);
-  if (typed) Pause(kKeyboardPressMilliseconds, false);
+  key->ShowPressed(true, false);
   key->ShowPressed(false, false);
+  if (source != kSourceReplay) key->ShowPressedFor(kKeyboardPressMilliseconds);
   PressKey(*key, source);
 }
 
@@ -594,18 +593,17 @@ void MainWindow::ReplayKey(int code, bool sent) {
       this, [this, code] { OnCommand(code, CommandOrigin::Replay); }, Qt::QueuedConnection);
 }
 
+// Without event handling the user's input waits, in its order, until the pause ends; the
+// window still paints and the socket, the autosave and the signals are still served, so the
+// window's thread never sleeps.
 void MainWindow::Pause(unsigned milliseconds, bool handleEvents) {
-  if (!handleEvents) {
-    QThread::msleep(milliseconds);
-    return;
-  }
   // Ends early when the application quits: quitting ends every running event loop. The
   // program timer rests meanwhile: it would only fire and return, spinning the processor.
   const bool programTimerWasActive = programTimer_.isActive();
   programTimer_.stop();
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(milliseconds), &loop, &QEventLoop::quit);
-  loop.exec();
+  loop.exec(handleEvents ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   if (programTimerWasActive && ProgramRunning()) programTimer_.start();
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "engine/key_codes.h"
 #include "engine/machine_state.h"
@@ -177,6 +178,33 @@ TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
   EXPECT_EQ(engine.state.prefix, kPrefixNone);  // f twice
 }
 
+// The pressed face of a typed key is a timer's: the key has acted when the event returns,
+// it is still shown pressed then, and the raised face comes back by itself.
+TEST_F(CommandPath, ATypedKeyActsAtOnceAndItsPressedFaceEndsByATimer) {
+  QTest::keyClick(&window, Qt::Key_7);
+  EXPECT_EQ(DisplayText(), " 7.");
+  EXPECT_TRUE(key(kKey7).isDown());
+  QTest::keyClick(&window, Qt::Key_8);  // the next key does not wait for the first face
+  EXPECT_EQ(DisplayText(), " 78.");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !key(kKey7).isDown() && !key(kKey8).isDown(); }));
+  // A mouse press takes a key over from its pressed face: the click is not lost.
+  QTest::keyClick(&window, Qt::Key_9);
+  QTest::mousePress(&key(kKey9), Qt::LeftButton);
+  QTest::qWait(120);
+  EXPECT_TRUE(key(kKey9).isDown());
+  QTest::mouseRelease(&key(kKey9), Qt::LeftButton);
+  EXPECT_EQ(DisplayText(), " 7,899.");
+}
+
+// A pause that handles no user input still lets the window's thread work: it does not
+// sleep, and timers (the autosave, the socket's) run meanwhile.
+TEST_F(CommandPath, APauseWithoutEventsStillRunsTheTimers) {
+  int fired = 0;
+  QTimer::singleShot(10, &window, [&fired] { ++fired; });
+  window.Pause(100, false);
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
   QSignalSpy beeps(&window, &MainWindow::beeped);
   Dispatched keys(window);
@@ -248,10 +276,6 @@ TEST_F(CommandPath, APauseThatHandlesEventsRunsWaitingKeys) {
   window.ReplayKey(kKey4, false);
   window.Pause(30, true);
   EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey4, kSourceReplay}}));
-  window.ReplayKey(kKey4, false);
-  window.Pause(10, false);
-  EXPECT_TRUE(keys.Take().empty());
-  QApplication::processEvents();
 }
 
 TEST_F(CommandPath, TheOffKeyClosesTheWindow) {
