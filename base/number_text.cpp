@@ -8,7 +8,6 @@ namespace numora {
 namespace {
 
 constexpr size_t kFieldTextLimit = 39;
-constexpr size_t kClipboardTextLimit = 100;  // this many bytes or more are not a number
 constexpr Real kDisplayLimit = 9.999999999E999L;
 
 bool IsWhiteSpace(char c) {

@@ -28,6 +28,8 @@ std::optional<std::string> CleanNumberText(std::string_view text,
 // valid number of the cleaned text counts, an empty text is 0, and -0 becomes +0.
 std::optional<Real> ParseNumberText(std::string_view text, const NumberSeparators& separators);
 
+// A clipboard text of this many bytes or more is not a number.
+inline constexpr size_t kClipboardTextLimit = 100;
 // The clipboard's number: a text under 100 bytes, read as ParseNumberText reads a field.
 std::optional<Real> ParseClipboardNumber(std::string_view text, const NumberSeparators& separators);
 
