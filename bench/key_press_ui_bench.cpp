@@ -2,7 +2,7 @@
 // window takes (goal: at least 1,000, so that a backlog of typed or scripted keys drains
 // rather than grows), and the time from one key event to the display painted with its new
 // text. Each key shows its pressed face by a timer, so neither measure waits for it. Runs on
-// the offscreen platform; built with the windows.
+// the offscreen platform unless another is set; built with the windows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -81,7 +81,8 @@ BENCHMARK(BM_KeyEventToRepaintedDisplay)->Unit(benchmark::kMicrosecond);
 }  // namespace numora::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // QT_QPA_PLATFORM=xcb under xvfb-run measures a real X window.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
