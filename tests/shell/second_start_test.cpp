@@ -40,7 +40,8 @@ class SecondStart : public ::testing::Test {
   }
   void TearDown() override {
     for (QProcess* p : processes) {
-      kill(static_cast<pid_t>(p->processId()), SIGCONT);
+      // An ended process has no id: 0 would signal the whole process group.
+      if (const pid_t pid = Pid(*p); pid > 0) kill(pid, SIGCONT);
       p->kill();
       p->waitForFinished();
       delete p;
