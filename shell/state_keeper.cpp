@@ -17,8 +17,10 @@
 #include <cstdio>
 
 #include "engine/state_file.h"
+#include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/profile.h"
+#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/state_file_dialogs.h"
@@ -46,7 +48,20 @@ const char* kLogin1Manager = "org.freedesktop.login1.Manager";
 
 void RestoreAutomaticState(Engine& engine, const QString& folder) {
   const QString path = folder + kAutomaticStateFileName;
-  if (QFile::exists(path)) OpenStateFile(engine, QFile::encodeName(path).constData());
+  if (!QFile::exists(path)) return;
+  const QByteArray name = QFile::encodeName(path);
+  int error = 0;
+  if (LoadStateFile(engine, name.constData(), error)) return;
+  if (error != kStateFileDamaged && error != kStateFileForeign) return;
+  // The next save would replace the file: what may be recovered from it goes aside first.
+  const std::string kept = KeepDamagedFile(name.constData());
+  if (kept.empty()) {
+    ShowStateFileError(engine, name.constData(), error);
+    return;
+  }
+  const std::string message = KeptFileMessage(name.constData(), error, kept);
+  engine.shell->Beep(BeepKind::Stop);
+  engine.shell->MessageBox(message.c_str(), kProgramClassName, MessageIcon::Stop);
 }
 
 StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,
@@ -72,34 +87,42 @@ void StateKeeper::MarkChanged() {
   autosave_.start();  // restarted by every change: the save waits for a quiet moment
 }
 
-bool StateKeeper::SaveSettings() {
+bool StateKeeper::SaveSettings(int& reason) {
   CalculatorSettings settings = window_.CurrentSettings();
   platform::ProfileFile profile(folder_ + kSettingsFileName);
   WriteSettings(profile, settings, platform::ExecutableDirectory(), !window_.isMinimized());
-  return profile.Save();
+  int error = 0;
+  const bool saved = profile.Save(error);
+  reason = saved ? 0 : SaveReasonOf(error);
+  return saved;
 }
 
 void StateKeeper::SaveAll() {
   autosave_.stop();
   if (endingBySignal_) return;  // saved already, and nobody is there to answer a box
-  SaveSettings();
-  const QString path = folder_ + kAutomaticStateFileName;
   QDir().mkpath(folder_);
+  // The settings that cannot be written are offered for retry in the state file's box.
+  const QString settingsPath = folder_ + kSettingsFileName;
+  SaveWithRetry(settingsPath, [this](int& reason) { return SaveSettings(reason); });
+  const QString path = folder_ + kAutomaticStateFileName;
   if (SaveStateWithRetry(engine_, path, path)) changed_ = false;
 }
 
 // No box: nobody asked for this save. A failure keeps the change marked for the next one.
 bool StateKeeper::SaveQuietly(bool tell) {
   QDir().mkpath(folder_);
-  int reason = 0;
-  const bool settings = SaveSettings();
+  int settingsReason = 0;
+  int stateReason = 0;
+  const bool settings = SaveSettings(settingsReason);
+  const QByteArray settingsName = QFile::encodeName(folder_ + kSettingsFileName);
   const QByteArray state = QFile::encodeName(folder_ + kAutomaticStateFileName);
-  const bool stateSaved = SaveStateFile(engine_, state.constData(), reason);
+  const bool stateSaved = SaveStateFile(engine_, state.constData(), stateReason);
   if (tell && !settings)
-    std::fprintf(stderr, "numora: the settings were not saved in %s\n",
-                 QFile::encodeName(folder_ + kSettingsFileName).constData());
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(settingsName.constData(), settingsReason).c_str());
   if (tell && !stateSaved)
-    std::fprintf(stderr, "numora: %s\n", SaveFailureMessage(state.constData(), reason).c_str());
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(state.constData(), stateReason).c_str());
   if (settings && stateSaved) changed_ = false;
   return settings && stateSaved;
 }

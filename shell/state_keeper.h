@@ -18,7 +18,8 @@ class MainWindow;
 inline constexpr int kAutosaveMilliseconds = 3000;
 
 // Reads NUMORA.FIN of the folder into the machine: a missing file changes nothing silently,
-// a damaged or foreign one says so and leaves the machine as it was.
+// a damaged or foreign one is renamed to NUMORA.FIN.damaged (numbered when that is taken),
+// says so, names the copy, and leaves the machine as it was.
 void RestoreAutomaticState(Engine& engine, const QString& folder);
 
 class StateKeeper final : public QObject {
@@ -45,8 +46,8 @@ class StateKeeper final : public QObject {
   void PrepareForSleep(bool starting);
 
  private:
-  bool SaveSettings();
-  // Reasons of a failure go to standard error when told is set.
+  bool SaveSettings(int& reason);
+  // Reasons of a failure go to standard error when tell is set.
   bool SaveQuietly(bool tell = false);
   void Autosave();
   void TerminationRequested();

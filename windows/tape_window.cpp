@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,11 +13,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/atomic_file.h"
 #include "windows/core/tape.h"
 #include "windows/schedule_print.h"
 #include "windows/viewer.h"
@@ -133,23 +134,10 @@ void TapeWindow::CopyTape() {
 }
 
 bool TapeWindow::SaveTo(const QString& path, QString& error) {
-  const std::string text = tape_.Text();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteFileAtomically(QFile::encodeName(path).toStdString(), tape_.Text(), reason)) return true;
+  error = QString::fromLocal8Bit(reason.c_str());
+  return false;
 }
 
 bool TapeWindow::PrintTo(QPrinter& printer) {

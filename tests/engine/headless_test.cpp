@@ -175,6 +175,13 @@ TEST(Headless, AnUnknownTokenIsShownEscapedAndCut) {
   EXPECT_EQ(run.err, "numora: unknown key: \\x1B[2J" + std::string(36, 'y') + "...\n");
 }
 
+TEST(Headless, AnUnknownTokenShowsC1ControlsAndInvalidUtf8Escaped) {
+  const HeadlessRun run = RunHeadlessArgs({"--keys",
+                                           "1 \xC2\x9B"
+                                           "2J\xF5é"});
+  EXPECT_EQ(run.err, "numora: unknown key: \\xC2\\x9B2J\\xF5é\n");
+}
+
 // A program that loops for ever (1 + and GTO 01).
 const std::string kEndlessProgram = "f R/S 1 + g RDN 0 1 f R/S R/S";
 

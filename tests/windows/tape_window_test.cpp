@@ -19,12 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <memory>
 
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/modal_dialogs.h"
 #include "windows/data_windows.h"
 #include "windows/tape_window.h"
@@ -149,6 +151,22 @@ TEST_F(TapeWindowTest, SavesUtf8TextAndSaysWhyItCannot) {
   }
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("3 ENTER\n4 \xC3\x97\n= 12.00\n"));
+  saved.close();
+
+  // A full disk, at the first byte or after a few, keeps the saved tape as it was.
+  Keys({kKey5, kKeyAdd});
+  for (const size_t room : {size_t{0}, size_t{4}}) {
+    error.clear();
+    {
+      const test::FullDisk full(test::FullAt::Write, room);
+      EXPECT_FALSE(Tape()->SaveTo(path, error));
+    }
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("3 ENTER\n4 \xC3\x97\n= 12.00\n"));
+    saved.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
 }
 
 TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "base/atomic_file.h"
 #include "base/checked_math.h"
-#include "engine/atomic_file.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "headless/headless.h"
 #include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
