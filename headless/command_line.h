@@ -47,6 +47,7 @@ struct HeadlessRequest {
   bool tokensFromInput = false;  // --keys -: the tokens are standard input's
   std::string printList = "display";
   bool havePrint = false;
+  std::string tapeFile;  // the run's tape lines are appended to it
   std::string loadFile;
   std::string saveFile;
   std::string programFile;

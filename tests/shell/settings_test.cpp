@@ -39,8 +39,8 @@ bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
-         a.tapeOpen == b.tapeOpen && a.faceRequested == b.faceRequested &&
-         a.symbolFont == b.symbolFont;
+         a.tapeOpen == b.tapeOpen && a.keptTape == b.keptTape &&
+         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -52,6 +52,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.keyClicks = true;
   written.useAsWinCalc = true;
   written.tapeOpen = true;
+  written.keptTape = false;  // on unless turned off
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
@@ -297,6 +298,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
                                                         {"Options", "KeyClicks"},
                                                         {"Options", "UseAsWinCalc"},
                                                         {"Options", "Tape"},
+                                                        {"Options", "KeptTape"},
                                                         {"Fonts", "WARNING1"},
                                                         {"Fonts", "WARNING2"},
                                                         {"Fonts", "WARNING3"},
