@@ -607,7 +607,10 @@ void MainWindow::OpenHandedFile(const QString& path) {
     return;
   }
   if (ProgramRunning()) StopProgram(engine_);  // as opening the menu would
-  OpenStateFile(engine_, QFile::encodeName(path).constData());
+  {
+    UndoStep step(engine_);  // as Abrir is: Desfazer brings the machine back
+    OpenStateFile(engine_, QFile::encodeName(path).constData());
+  }
   emit stateChanged();
 }
 
