@@ -56,8 +56,7 @@ test-sanitize: deps
 	@BUILD=build-asan JOBS=$(JOBS) tools/run-tests
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF \
-	  -DNUMORA_BUILD_GUI=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
