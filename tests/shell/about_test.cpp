@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +20,7 @@
 #include "resources/about_dialogs.h"
 #include "shell/about_dialog.h"
 #include "shell/splash_window.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -120,13 +120,11 @@ using AboutCommand = test::WindowTest;
 
 TEST_F(AboutCommand, OpensTheModalDialogAndOkClosesIt) {
   QString opened;
-  QTimer::singleShot(50, [&opened] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    opened = modal->objectName();
-    platform::Control<QPushButton>(*modal, kAboutOk)->click();
-  });
-  window.OnCommand(kCmdAbout, CommandOrigin::Menu);
+  test::WithModal([&] { window.OnCommand(kCmdAbout, CommandOrigin::Menu); },
+                  [&opened](QWidget* modal) {
+                    opened = modal->objectName();
+                    platform::Control<QPushButton>(*modal, kAboutOk)->click();
+                  });
   EXPECT_EQ(opened, "ABOUTDLG");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

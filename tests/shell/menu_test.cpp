@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
 #include "engine/key_codes.h"
@@ -43,21 +42,9 @@ class Menu : public test::WindowTest {
     QMenu* menu = Popup(popup);
     emit menu->aboutToShow();
   }
-  // Runs the action when the next modal window of this class shows, before the test's
-  // watch for unexpected dialogs sees it.
-  template <typename Modal>
-  void WhenModalShows(std::function<void(Modal&)> action) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-      if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-        poll->deleteLater();
-        poll->stop();
-        action(*modal);
-      }
-    });
-    poll->start(10);
-  }
 };
+
+using test::WhenModalShows;
 
 // Types the name into the dialog's file name field and accepts, as a user would.
 void ChooseFile(QFileDialog& dialog, const QString& name) {
@@ -275,8 +262,6 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   EXPECT_EQ(reread.machine.reg[0], 7);
 }
 
-// The file dialogs of the program listings are awaited with WithModal, so that the watch for
-// stray dialogs never races them.
 TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
   QTemporaryDir dir;
   engine.machine.prog[1] = MakeStep(0, kKeySto, kKey5);
@@ -324,7 +309,6 @@ TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
                   [&](QWidget* modal) {
                     auto* dialog = qobject_cast<QFileDialog*>(modal);
                     ASSERT_NE(dialog, nullptr);
-                    // The message box comes while WithModal still waits: no stray dialog.
                     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
                       EXPECT_EQ(box.objectName(), "ImportFailure");
                       EXPECT_EQ(box.windowTitle(), "NUMORA");

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "engine/key_codes.h"
 #include "engine/state_file.h"
@@ -19,6 +18,7 @@
 #include "platform/profile.h"
 #include "shell/settings.h"
 #include "shell/state_keeper.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -165,21 +165,19 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   keeper.MarkChanged();
   QString text;
   int boxes = 0;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    text = box->text();
-    // Retry once while the folder is still blocked, then cancel.
-    box->button(++boxes == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
-  });
-  answer->start(10);
+  // Retry once while the folder is still blocked, then cancel.
+  for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel}) {
+    test::WhenModalShows<QMessageBox>([&, answer](QMessageBox& box) {
+      text = box.text();
+      ++boxes;
+      box.button(answer)->click();
+    });
+  }
   keeper.SaveAll();
   EXPECT_EQ(boxes, 2);
   EXPECT_TRUE(text.startsWith("Não pode gravar: " + FinPath() + "\nRazão: ")) << text.toStdString();
   EXPECT_TRUE(keeper.Changed());
 
-  answer->stop();
   ASSERT_TRUE(QFile::remove(dir.filePath("numora")));
   keeper.SaveAll();
   EXPECT_EQ(SavedX(), 5);
@@ -194,14 +192,10 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhen
   QDir().mkpath(folder);
   WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
   QString text;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
+  test::WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    box.accept();
   });
-  answer->start(10);
   RestoreAutomaticState(engine, folder);
   EXPECT_EQ(text, FinPath() + " foi danificado");
   EXPECT_EQ(engine.machine.reg[0], 0);  // the machine as it was

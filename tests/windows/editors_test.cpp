@@ -10,13 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstring>
 #include <vector>
 
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
 #include "resources/editor_dialogs.h"
+#include "tests/support/modal_dialogs.h"
 #include "windows/cash_flow_editor.h"
 #include "windows/register_editor.h"
 
@@ -264,12 +264,10 @@ TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
     Type(editor, kFirstCountField, c.count);
     Leave(editor);
     QString boxText, boxCaption;
-    QTimer::singleShot(0, &editor, [&] {  // the first thing the box's own loop does
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxText = box->text();
-        boxCaption = box->windowTitle();
-        box->close();
-      }
+    test::WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+      boxText = box.text();
+      boxCaption = box.windowTitle();
+      box.close();
     });
     Click(editor, kCalculateButton);
     EXPECT_EQ(boxText, c.text) << c.rate;
