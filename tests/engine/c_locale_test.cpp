@@ -16,11 +16,9 @@ namespace {
 
 TEST(CLocale, NumbersStayInTheCConventionsUnderTheUsersLocale) {
   const char* active = std::setlocale(LC_ALL, "");
-  const bool required = std::getenv("NUMORA_REQUIRE_PT_BR") != nullptr;
   if (!active || !std::strstr(active, "pt_BR")) {
-    if (required) FAIL() << "the pt_BR.UTF-8 locale is not available";
     std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "runs under pt_BR.UTF-8 only";
+    FAIL() << "runs under pt_BR.UTF-8 only (ctest builds it and runs the test there)";
   }
   // The user's locale is really active: the plain C library uses the comma.
   char plain[32];

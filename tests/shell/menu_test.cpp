@@ -154,17 +154,9 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 // Run by ctest once under LANG=pt_BR.UTF-8 and once under LANG=en_US.UTF-8.
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
-  const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
-  if (!required.isEmpty()) {
-    ASSERT_EQ(name, required);
-  }
-  if (name == "pt_BR") {
-    ExpectPastes(window, engine, kBrazilianCases);
-  } else if (name == "en_US") {
-    ExpectPastes(window, engine, kAmericanCases);
-  } else {
-    GTEST_SKIP() << "runs under pt_BR or en_US, not " << name.toStdString();
-  }
+  ASSERT_EQ(name, qEnvironmentVariable("NUMORA_PASTE_LOCALE"))
+      << "ctest builds the locale and names it in NUMORA_PASTE_LOCALE";
+  ExpectPastes(window, engine, name == "pt_BR" ? kBrazilianCases : kAmericanCases);
 }
 
 TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {
