@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <set>
+#include <string>
 
 #include "converter/converter_settings.h"
 #include "dialog_test_support.h"
@@ -143,12 +145,24 @@ TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {
   EXPECT_EQ(value->objectName(), "valueField");
   EXPECT_EQ(value->geometry(), QRect(units.X(17), units.Y(135), units.X(46), units.Y(12)));
   EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
+}
+
+// Every control of the template is found by its id and by its name and lies inside the
+// dialog: no two share an id or a name, and none is placed off the dialog.
+TEST(DialogTemplate, EveryControlIsItsOwnAndInsideTheDialog) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  std::set<int> ids;
+  std::set<std::string> names;
   for (const auto& control : dialog::kMezuraControls) {
+    EXPECT_TRUE(ids.insert(control.id).second) << "two controls have the id " << control.id;
+    EXPECT_TRUE(names.insert(control.objectName).second) << control.objectName;
     QWidget* widget = numora::platform::ControlById(dialog, control.id);
     ASSERT_NE(widget, nullptr) << control.id;
-    EXPECT_EQ(widget->objectName(), control.objectName);
+    EXPECT_EQ(dialog.findChild<QWidget*>(control.objectName), widget) << control.objectName;
+    EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << control.objectName;
   }
-  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
 }
 
 // The source list always shows its scroll bar; the target list shows one only when its

@@ -129,6 +129,23 @@ TEST_F(AboutCommand, OpensTheModalDialogAndOkClosesIt) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// While a modal dialog is open the calculator takes no keys, typed at its keys or at the
+// window; once the dialog has closed, they reach the engine again.
+TEST_F(AboutCommand, KeysTypedAtTheCalculatorWhileItIsOpenDoNotReachTheEngine) {
+  engine.machine.x = 7;
+  test::WithModal([&] { window.OnCommand(kCmdAbout, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    QTest::keyClick(&face(), Qt::Key_5);
+                    QTest::keyClick(&window, Qt::Key_Plus);
+                    QTest::keyClick(&window, Qt::Key_Return);
+                    platform::Control<QPushButton>(*modal, kAboutOk)->click();
+                  });
+  EXPECT_EQ(engine.machine.x, 7);
+  QTest::keyClick(&face(), Qt::Key_5);
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(engine.machine.x, 5);
+}
+
 TEST(Splash, NeverShownItClosesAtOnceButShownItWaitsForItsPaint) {
   QPointer<SplashWindow> hidden = new SplashWindow;
   hidden->CloseWhenDue();

@@ -154,8 +154,10 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 // Run by ctest once under LANG=pt_BR.UTF-8 and once under LANG=en_US.UTF-8.
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
-  ASSERT_EQ(name, qEnvironmentVariable("NUMORA_PASTE_LOCALE"))
-      << "ctest builds the locale and names it in NUMORA_PASTE_LOCALE";
+  const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
+  // ctest runs it only under the locales it builds; a run by hand may not have them.
+  if (required.isEmpty()) GTEST_SKIP() << "ctest runs this under pt_BR and en_US";
+  ASSERT_EQ(name, required) << "the locale " << required.toStdString() << " is not in force";
   ExpectPastes(window, engine, name == "pt_BR" ? kBrazilianCases : kAmericanCases);
 }
 
