@@ -372,7 +372,7 @@ TEST(Dispatcher, FirstKeyReadsTheModesBackFromTheDisplay) {
 }
 
 TEST(Dispatcher, CodesOutsideThePadDoNothing) {
-  for (int code : {0, 9, 46, 50, 4035}) {
+  for (int code : {0, 9, 46, 50, kCmdBackspace}) {
     Calculator c;
     c.Keys("5 ENTER");
     DispatchKey(c.engine, code);
@@ -473,7 +473,7 @@ TEST(Texts, MissingAndZero) {
   EXPECT_STREQ(LoadText(0), "");
   EXPECT_STREQ(LoadText(12345), "");
   EXPECT_STREQ(LoadText(48), "•");
-  EXPECT_STREQ(LoadText(4312), "12 ÷");
+  EXPECT_STREQ(LoadText(GLegendText(kKeyI)), "12 ÷");
 }
 
 }  // namespace

@@ -120,8 +120,9 @@ TEST_F(SymbolTexts, TheSymbolFaceGivesTheGreekSigns) {
   face().Objects().SetFaces({"Arial", "DejaVu Sans"});
   face().Objects().Ensure();
   EXPECT_EQ(key(kKeySigmaPlus).FaceText(), QString::fromUtf8("Σ+"));
-  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), QString::fromUtf8("Σ"));
-  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), QString::fromUtf8("Σ−"));
+  EXPECT_EQ(face().Pad().FindLabel(FLegendText(kKeySst))->ShownText(), QString::fromUtf8("Σ"));
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeySigmaPlus))->ShownText(),
+            QString::fromUtf8("Σ−"));
 }
 
 TEST_F(SymbolTexts, AFaceWithoutTheSignsGivesTheWordedTexts) {
@@ -133,9 +134,9 @@ TEST_F(SymbolTexts, AFaceWithoutTheSignsGivesTheWordedTexts) {
   face().Objects().SetFaces({"Arial", plain});
   face().Objects().Ensure();
   EXPECT_EQ(key(kKeySigmaPlus).FaceText(), "S&UM +");
-  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), "STAT");
-  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), "SUM -");
-  EXPECT_EQ(face().Pad().FindLabel(4321)->ShownText(), "SQRT x");
+  EXPECT_EQ(face().Pad().FindLabel(FLegendText(kKeySst))->ShownText(), "STAT");
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeySigmaPlus))->ShownText(), "SUM -");
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeyPower))->ShownText(), "SQRT x");
 }
 
 using DrawingLifecycle = test::WindowTest;

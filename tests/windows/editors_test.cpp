@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
+#include "resources/codes/codes.h"
 #include "resources/editor_dialogs.h"
 #include "tests/support/modal_dialogs.h"
 #include "windows/cash_flow_editor.h"
@@ -292,7 +293,7 @@ TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
   Show(editor);
   ASSERT_TRUE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
   Click(editor, kHelpButton);
-  EXPECT_EQ(topics, std::vector<int>{2004});
+  EXPECT_EQ(topics, std::vector<int>{kCmdEditCashFlows});
   EXPECT_TRUE(editor.isVisible());
 }
 
