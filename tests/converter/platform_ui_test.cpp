@@ -1,5 +1,5 @@
-// The platform pieces the converter brings: profile files, dialog templates, the 3-D
-// controls loader, the configuration and data paths.
+// The platform pieces the converter brings: profile files, dialog templates, the
+// configuration and data paths.
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,7 +16,6 @@
 #include "dialog_test_support.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 #include "platform/profile.h"
 #include "tests/support/files.h"
 
@@ -183,32 +182,6 @@ TEST(DialogTemplate, DialogUnitsFollowTheFont) {
   QFont small("DejaVu Sans", 8);
   EXPECT_GT(numora::platform::DialogUnitsOf(large).averageCharWidth,
             numora::platform::DialogUnitsOf(small).averageCharWidth);
-}
-
-TEST(Controls3d, AnAbsentLibraryLeavesEveryWrapperAtZero) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(1));
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 0);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0u);
-  EXPECT_EQ(Version3d(), 0);
-  EXPECT_EQ(Unload3dControls(1), 0);
-}
-
-TEST(Controls3d, CountsItsUsersAndReleasesTheLibraryWithTheLast) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(0, MEZURA_CTL3D_FIXTURE));  // registration refused
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  ASSERT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_EQ(Controls3dUseCount(), 2);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 1);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0xB0Bu);
-  EXPECT_EQ(Version3d(), 0x0231);
-  EXPECT_EQ(Unload3dControls(7), 2);
-  EXPECT_EQ(Unload3dControls(7), 42);  // the unregister result
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(Version3d(), 0);
 }
 
 }  // namespace

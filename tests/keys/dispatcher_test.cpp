@@ -454,7 +454,7 @@ TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
   struct CountingShell : Shell {
     int asked = 0;
     BoxAnswer AskAbortRetryIgnore(const char* text, const char* caption) override {
-      EXPECT_STREQ(text, "Memory Exhasted!");
+      EXPECT_STREQ(text, "Memory Exhausted!");
       EXPECT_STREQ(caption, "NUMORA");
       ++asked;
       return BoxAnswer::Retry;
