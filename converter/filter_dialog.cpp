@@ -8,6 +8,7 @@
 
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
+#include "platform/dialog_template.h"
 #include "resources/mezura_dialogs.h"
 
 namespace mezura {

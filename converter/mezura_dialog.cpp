@@ -20,6 +20,7 @@
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
+#include "platform/dialog_template.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"

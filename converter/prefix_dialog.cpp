@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/dialog_template.h"
 #include "resources/mezura_dialogs.h"
 
 namespace mezura {

@@ -29,7 +29,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"shell",
        {"windows", "windows/core", "headless", "keys", "engine", "functions", "base", "platform",
         "resources"}},
-      {"resources", {"platform"}},
+      {"resources", {}},
   };
   return allowed;
 }
