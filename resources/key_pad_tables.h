@@ -14,6 +14,9 @@ enum class Match {
   PadKey,     // the key on the numeric pad, with exactly the Shift and Ctrl state given
   AnyKey,     // the key wherever it is, with exactly the Shift and Ctrl state given
   Character,  // the typed character, whatever keys made it, when neither Ctrl nor Alt is held
+  // The typed character as Character matches it, only where it is the locale's decimal
+  // separator (the "," of a Brazilian keyboard and of its numeric pad's decimal key).
+  DecimalCharacter,
 };
 
 struct Accelerator {
@@ -99,6 +102,7 @@ inline constexpr Accelerator kAccelerators[] = {
     {kKey0, Match::Key, Qt::Key_0},
     {kKey0, Match::PadKey, Qt::Key_0},
     {kKeyPoint, Match::Character, '.'},
+    {kKeyPoint, Match::DecimalCharacter, ','},
     {kKeySigmaPlus, Match::Key, Qt::Key_U},
     {kKeySigmaPlus, Match::Key, Qt::Key_U, kShift},
     {kKeySigmaPlus, Match::PadKey, Qt::Key_Plus, kCtrl},

@@ -17,6 +17,7 @@ constexpr int kEndText = 7007;
 constexpr char kSwitchedOn[] = " ligado";
 constexpr char kSwitchedOff[] = " desligado";
 constexpr char kErrorFallback[] = "ERROR";
+constexpr char kPastedText[] = " Colar";  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -162,6 +163,18 @@ void Tape::RunMayHaveStopped(const Engine& e) {
   wroteThisKey_ = false;
   FinishRun(e);
   if (wroteThisKey_ && listener_) listener_();
+}
+
+void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
+  wroteThisKey_ = false;
+  if (before.entryState == kDigitEntry && !typed_.empty()) Write(typed_);
+  Write(TapeNumberText(e.state, e.machine.x) + kPastedText);
+  if (listener_) listener_();
+}
+
+void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
+  Write(std::string(name) + " = " + TapeNumberText(e.state, value));
+  if (listener_) listener_();
 }
 
 // The key that completes an operation: the number keyed, the keys and the outcome.

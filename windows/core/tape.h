@@ -1,8 +1,10 @@
 // The paper tape: one line per finished operation, as an adding machine prints them. A key
 // recorder of the engine: the dispatcher reports every key it handled, and the tape compares
 // the state the key found with the state it left. The number keyed and the keys that used it
-// make one line ("1.234,50 ENTER", "3 ×"), the result another ("= 3.703,50"); errors and mode
-// changes have lines of their own. A running program writes only when it stops. No Qt.
+// make one line ("1.234,50 ENTER", "3 ×"), the result another ("= 3.703,50"); errors, mode
+// changes, a pasted value ("1.234,50 Colar") and a value an editor set ("R3 = 12,00") have
+// lines of their own, so that the tape always explains X. A running program writes only when it
+// stops. No Qt.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +23,10 @@ class Tape final : public KeyRecorder {
  public:
   void KeyHandled(const Engine& e, const KeyReport& before) override;
   void RunMayHaveStopped(const Engine& e) override;
+  // "1.234,50 Colar"; a number being keyed that the paste finished gets its own line first.
+  void ValuePasted(const Engine& e, const KeyReport& before) override;
+  // "R3 = 12,00": a value an editor set.
+  void RegisterSet(const Engine& e, const char* name, Real value) override;
 
   // The lines kept, oldest first.
   const std::deque<std::string>& Lines() const { return lines_; }
