@@ -23,6 +23,7 @@ constexpr TextEntry kTable[] = {
 #include "resources/strings/schedule.inc"
 #include "resources/strings/shell.inc"
 #include "resources/strings/state_file.inc"
+#include "resources/strings/tape.inc"
 #include "resources/strings/viewers.inc"
 };
 

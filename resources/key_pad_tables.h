@@ -114,6 +114,10 @@ inline constexpr Accelerator kAccelerators[] = {
     {kCmdPaste, Match::AnyKey, Qt::Key_Insert, kShift},
     {kCmdPaste, Match::Key, Qt::Key_V, kCtrl},
     {kCmdPaste, Match::Key, Qt::Key_V, kCtrl | kShift},
+    // Desfazer and Refazer.
+    {kCmdUndo, Match::Key, Qt::Key_Z, kCtrl},
+    {kCmdRedo, Match::Key, Qt::Key_Z, kCtrl | kShift},
+    {kCmdRedo, Match::Key, Qt::Key_Y, kCtrl},
     {kCmdBackspace, Match::AnyKey, Qt::Key_Backspace},
     {kCmdBackspace, Match::AnyKey, Qt::Key_Left},
     {kCmdMinimize, Match::Key, Qt::Key_M, kCtrl},

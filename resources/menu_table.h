@@ -2,6 +2,8 @@
 // tab is the keyboard hint shown at the right of the item.
 #pragma once
 
+#include "resources/codes/codes.h"
+
 namespace numora::resources {
 
 struct MenuEntry {
@@ -24,6 +26,9 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {0, kCmdImportProgram, "&Importar Programa..."},
     {0, 0, nullptr},
     {0, kCmdExit, "&Sair\tAlt+F4"},
+    {1, kCmdUndo, "&Desfazer\tCtrl+Z"},
+    {1, kCmdRedo, "R&efazer\tCtrl+Shift+Z"},
+    {1, 0, nullptr},
     {1, kCmdCopy, "&Copiar\tCtrl+C"},
     {1, kCmdPaste, "Co&Lar\tCtrl+V"},
     {1, 0, nullptr},
@@ -37,6 +42,7 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {2, kCmdSchedule, "&Esquema de Amortização..."},
     {3, kCmdAlwaysOnTop, "&Sempre no Topo"},
     {3, kCmdKeyClicks, "&Clicks de Tecla"},
+    {3, kCmdKeptTape, "&Fita Permanente"},
     {3, kCmdConverter, "&Usa Calculadora de Conversão..."},
     {4, kCmdHelpIndex, "&Índice\tF1"},
     {4, kCmdHelpMode, "&O que é aquilo..\tShift+F1"},

@@ -39,8 +39,8 @@ bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
-         a.tapeOpen == b.tapeOpen && a.faceRequested == b.faceRequested &&
-         a.symbolFont == b.symbolFont;
+         a.tapeOpen == b.tapeOpen && a.keptTape == b.keptTape &&
+         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -52,6 +52,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.keyClicks = true;
   written.useAsWinCalc = true;
   written.tapeOpen = true;
+  written.keptTape = false;  // on unless turned off
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
@@ -106,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"Empty", "", ExpectDefaults},
         HostileCase{"OtherSectionsOnly", "[Other]\nX=1\nAlwaysOnTop=1\n", ExpectDefaults},
         HostileCase{"Binary", QByteArray("\0\xff\xfe[\x01]\n=\n[Location\nX", 17), ExpectDefaults},
-        HostileCase{"Huge", "[Fonts]\nFace Font Requested=" + QByteArray(4 << 20, 'A') + "\n",
+        HostileCase{"LongFace", "[Fonts]\nFace Font Requested=" + QByteArray(60000, 'A') + "\n",
                     [](const CalculatorSettings& s) {
                       EXPECT_EQ(s.faceRequested, QString(kMaxFaceName, 'A'));
                     }},
+        // Beyond 64 KiB it is no settings file of ours: not read at all.
+        HostileCase{"Huge",
+                    "[Options]\nAlwaysOnTop=1\n[Fonts]\nFace Font Requested=" +
+                        QByteArray(4 << 20, 'A') + "\n",
+                    ExpectDefaults},
         HostileCase{"CoordinatesBeyondSixteenBits",
                     "[Location]\nX=40000\nY=-40000\nWidth=99999999999999\nHeight=0\n",
                     ExpectDefaults},
@@ -168,19 +174,23 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   blocker.close();
   engine.machine.x = 5;
   keeper.MarkChanged();
-  QString text;
-  int boxes = 0;
-  // Retry once while the folder is still blocked, then cancel.
-  for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel}) {
-    test::WhenModalShows<QMessageBox>([&, answer](QMessageBox& box) {
-      text = box.text();
-      ++boxes;
+  QStringList texts;
+  // Retry once while the folder is still blocked, then cancel (the settings, then the state).
+  for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::Cancel}) {
+    test::WhenModalShows<QMessageBox>([&texts, answer](QMessageBox& box) {
+      texts << box.text();
       box.button(answer)->click();
     });
   }
   keeper.SaveAll();
-  EXPECT_EQ(boxes, 2);
-  EXPECT_TRUE(text.startsWith("Não pode gravar: " + FinPath() + "\nRazão: ")) << text.toStdString();
+  // The settings first, then the state file: each says which file and why.
+  ASSERT_EQ(texts.size(), 3);
+  const QString ini = folder + kSettingsFileName;
+  EXPECT_TRUE(texts[0].startsWith("Não pode gravar: " + ini + "\nRazão: "))
+      << texts[0].toStdString();
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_TRUE(texts[2].startsWith("Não pode gravar: " + FinPath() + "\nRazão: "))
+      << texts[2].toStdString();
   EXPECT_TRUE(keeper.Changed());
 
   ASSERT_TRUE(QFile::remove(dir.filePath("numora")));
@@ -283,6 +293,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
                                                         {"Options", "KeyClicks"},
                                                         {"Options", "UseAsWinCalc"},
                                                         {"Options", "Tape"},
+                                                        {"Options", "KeptTape"},
                                                         {"Fonts", "WARNING1"},
                                                         {"Fonts", "WARNING2"},
                                                         {"Fonts", "WARNING3"},
