@@ -169,7 +169,7 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-// The index (6001) or help on help (6003).
+// The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
 void MainWindow::HelpCommand(int command) {
   help_.Help(command, command);
 }
