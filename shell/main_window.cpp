@@ -39,7 +39,7 @@
 namespace numora {
 namespace {
 
-constexpr int kKeyboardPressMilliseconds = 50;
+constexpr int kPressShownMilliseconds = 50;
 constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -427,7 +427,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
   }
   key->ShowPressed(true, false);
   key->ShowPressed(false, false);
-  if (source != kSourceReplay) key->ShowPressedFor(kKeyboardPressMilliseconds);
+  if (source != kSourceReplay) key->ShowPressedFor(kPressShownMilliseconds);
   PressKey(*key, source);
 }
 

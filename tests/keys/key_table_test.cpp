@@ -101,7 +101,9 @@ TEST(KeyTable, EachKeysSlotsRecordTheFormsThatProgramsKeep) {
     EXPECT_EQ(Recorded(code, "g"), key.g) << "g " << key.name;
   }
   for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code) {
-    if (KeyName(code) != nullptr) EXPECT_TRUE(covered.count(code)) << KeyName(code);
+    if (KeyName(code) != nullptr) {
+      EXPECT_TRUE(covered.count(code)) << KeyName(code);
+    }
   }
 }
 
