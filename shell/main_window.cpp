@@ -39,7 +39,7 @@
 namespace numora {
 namespace {
 
-constexpr int kKeyboardPressMilliseconds = 50;
+constexpr int kPressShownMilliseconds = 50;
 constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -169,7 +169,7 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-// The index (6001) or help on help (6003).
+// The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
 void MainWindow::HelpCommand(int command) {
   help_.Help(command, command);
 }
@@ -427,7 +427,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
   }
   key->ShowPressed(true, false);
   key->ShowPressed(false, false);
-  if (source != kSourceReplay) key->ShowPressedFor(kKeyboardPressMilliseconds);
+  if (source != kSourceReplay) key->ShowPressedFor(kPressShownMilliseconds);
   PressKey(*key, source);
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "resources/codes/codes.h"
 #include "windows/core/tape.h"
 
 namespace numora {
@@ -16,16 +17,6 @@ namespace numora {
 struct Engine;
 class Viewer;
 class TapeWindow;
-
-// The menu commands of the data windows.
-enum DataWindowCommand : int {
-  kCmdEditRegisters = 2003,
-  kCmdEditCashFlows = 2004,
-  kCmdStatViewer = 7002,
-  kCmdStackViewer = 7003,
-  kCmdFinRegViewer = 7004,
-  kCmdTape = 7005,
-};
 
 class DataWindows final : public QObject {
   Q_OBJECT
