@@ -24,6 +24,7 @@
 #include "engine/program.h"
 #include "engine/program_listing.h"
 #include "engine/state_file.h"
+#include "headless/rate_commands.h"
 #include "keys/dispatcher.h"
 #include "windows/core/schedule_sheet.h"
 #include "windows/core/schedule_text.h"
@@ -386,29 +387,33 @@ constexpr const char* kUsage =
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"
+    "       numora --rate PERCENT --per PERIOD --to PERIOD|all [--days-per-year 360|365]\n"
+    "              PERIOD: business-day, day, month, quarter, half-year or year\n"
+    "       numora [--keys \"TOKENS\"] [--load FILE] --business-days FROM TO [--holidays FILE]\n"
     "       numora --help | --version\n";
 
-// Options of the headless mode, and whether each takes a value.
+// Options of the headless mode, and how many values each takes.
 struct Option {
   const char* name;
-  bool takesValue;
+  int values;
 };
 constexpr Option kHeadlessOptions[] = {
-    {"--keys", true},         {"--print", true},        {"--load", true},     {"--save", true},
-    {"--timeout", true},      {"--no-pause", false},    {"--schedule", true}, {"--sac", false},
-    {"--load-program", true}, {"--list-program", false}};
+    {"--keys", 1},         {"--print", 1},         {"--load", 1},          {"--save", 1},
+    {"--timeout", 1},      {"--no-pause", 0},      {"--schedule", 1},      {"--sac", 0},
+    {"--load-program", 1}, {"--list-program", 0},  {"--rate", 1},          {"--per", 1},
+    {"--to", 1},           {"--days-per-year", 1}, {"--business-days", 2}, {"--holidays", 1}};
 // The window's options: its own, then Qt's, which it passes on to Qt (a restored session
 // starts with -session).
-constexpr Option kWindowOptions[] = {{kStartMinimizedOption, false},
-                                     {"-platform", true},
-                                     {"-style", true},
-                                     {"-display", true},
-                                     {"-geometry", true},
-                                     {"-session", true},
-                                     {"-name", true},
-                                     {"-title", true},
-                                     {"-reverse", false},
-                                     {"-qwindowgeometry", true}};
+constexpr Option kWindowOptions[] = {{kStartMinimizedOption, 0},
+                                     {"-platform", 1},
+                                     {"-style", 1},
+                                     {"-display", 1},
+                                     {"-geometry", 1},
+                                     {"-session", 1},
+                                     {"-name", 1},
+                                     {"-title", 1},
+                                     {"-reverse", 0},
+                                     {"-qwindowgeometry", 1}};
 
 template <size_t N>
 const Option* FindOption(const Option (&options)[N], const std::string& arg) {
@@ -462,8 +467,8 @@ std::string VersionText() {
 std::string HelpText() {
   return "Numora, an RPN financial calculator.\n\n" + UsageText() +
          "\nWithout options the calculator window opens. Any of --keys, --load, --save, --print,\n"
-         "--timeout, --no-pause, --schedule, --load-program and --list-program runs the headless\n"
-         "mode instead, which needs no display:\n"
+         "--timeout, --no-pause, --schedule, --load-program, --list-program, --rate and\n"
+         "--business-days runs the headless mode instead, which needs no display:\n"
          "  --keys TOKENS      keys to press, such as \"2 ENTER 3 +\" (- reads standard input)\n"
          "  --load FILE        open a state file before the keys\n"
          "  --load-program FILE\n"
@@ -477,6 +482,18 @@ std::string HelpText() {
          "  --schedule FORMAT  print the amortization schedule after the keys: text, csv,\n"
          "                     csv-rfc, csv-br, or xlsx FILE (written to FILE)\n"
          "  --sac              the schedule by constant amortization (SAC), END mode only\n"
+         "  --rate PERCENT --per PERIOD --to PERIOD\n"
+         "                     print the compound equivalent of a rate per PERIOD in percent,\n"
+         "                     15 significant digits (--to all: the table of every period);\n"
+         "                     business days are 252 a year, calendar days 360 or 365\n"
+         "                     (--days-per-year, 360 when not given)\n"
+         "  --business-days FROM TO\n"
+         "                     print the business days from FROM (counted) to TO (not\n"
+         "                     counted): Monday to Friday less the national holidays and those\n"
+         "                     of the user's file (~/.config/numora/feriados.txt); dates in the\n"
+         "                     calculator's order after the keys (M.DY unless \"g 4\" or the\n"
+         "                     state file chose D.MY: 01.02.2027 or 02.01.2027) or ISO 2027-01-02\n"
+         "  --holidays FILE    the extra holidays of this run, instead of the user's file\n"
          "SIGINT and SIGTERM stop a running program; the items are still printed and the file\n"
          "saved, and the exit status is 128 + the signal.\n";
 }
@@ -504,7 +521,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       option = FindOption(kWindowOptions, arg);
       if (!option) return {StartMode::UsageError, "unknown option: " + ShownToken(arg)};
     }
-    if (option->takesValue) ++i;
+    i += static_cast<size_t>(option->values);
   }
   if (headless) return {StartMode::Headless, {}};  // its own reading judges the rest
   if (files > 1) return {StartMode::UsageError, "the calculator opens one state file"};
@@ -544,6 +561,11 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   bool haveSchedule = false;
   std::string programFile;
   bool listProgram = false;
+  RateRequest rate;
+  bool haveRate = false;
+  BusinessDaysRequest businessDays;
+  bool haveBusinessDays = false;
+  std::vector<std::string> others;  // the options that go with neither of the two
   RunLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -569,7 +591,33 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       return 2;
     }
     const std::string& value = args[++i];
-    if (arg == "--keys") {
+    if (arg != "--rate" && arg != "--per" && arg != "--to" && arg != "--days-per-year" &&
+        arg != "--business-days" && arg != "--holidays")
+      others.push_back(arg);
+    if (arg == "--rate") {
+      rate.rate = value;
+      haveRate = true;
+    } else if (arg == "--per") {
+      rate.per = value;
+    } else if (arg == "--to") {
+      rate.to = value;
+    } else if (arg == "--days-per-year") {
+      rate.daysPerYear = value;
+    } else if (arg == "--holidays") {
+      businessDays.holidayFile = value;
+      if (value.empty()) {
+        err << "numora: --holidays needs a file name\n" << kUsage;
+        return 2;
+      }
+    } else if (arg == "--business-days") {
+      if (i + 1 >= args.size()) {
+        err << "numora: --business-days needs two dates\n" << kUsage;
+        return 2;
+      }
+      businessDays.from = value;
+      businessDays.to = args[++i];
+      haveBusinessDays = true;
+    } else if (arg == "--keys") {
       tokens = value;
       if (value == "-") tokens.assign(std::istreambuf_iterator<char>(in), {});
     } else if (arg == "--print") {
@@ -601,6 +649,32 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(seconds));
     }
+  }
+  if (haveRate) {
+    if (rate.per.empty() || rate.to.empty()) {
+      err << "numora: --rate needs --per PERIOD and --to PERIOD\n" << kUsage;
+      return 2;
+    }
+    if (haveBusinessDays || !others.empty() || listProgram || limits.noPause || schedule.sac ||
+        !businessDays.holidayFile.empty()) {
+      err << "numora: --rate takes --per, --to and --days-per-year, and nothing else\n" << kUsage;
+      return 2;
+    }
+    return PrintEquivalentRates(rate, out, err);
+  }
+  if (!rate.per.empty() || !rate.to.empty() || !rate.daysPerYear.empty()) {
+    err << "numora: --per, --to and --days-per-year go with --rate\n" << kUsage;
+    return 2;
+  }
+  if (!businessDays.holidayFile.empty() && !haveBusinessDays) {
+    err << "numora: --holidays goes with --business-days\n" << kUsage;
+    return 2;
+  }
+  if (haveBusinessDays && (havePrint || haveSchedule || listProgram)) {
+    err << "numora: --business-days prints the count alone: no --print, --schedule or "
+           "--list-program\n"
+        << kUsage;
+    return 2;
   }
   if (schedule.sac && !haveSchedule) {
     err << "numora: --sac needs --schedule\n" << kUsage;
@@ -670,6 +744,9 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     if (status == 0 && !WriteSchedule(engine, schedule, out, err)) status = 2;
     return status;
   }
+  // The dates are read in the date order the keys left.
+  if (haveBusinessDays)
+    return status != 0 ? status : PrintBusinessDays(businessDays, engine.state.dateMode, out, err);
   // The listing alone, unless items were asked for too: they come first.
   if (!listProgram || havePrint) {
     for (const std::string& item : items) {
