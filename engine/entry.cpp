@@ -111,6 +111,21 @@ void TogglePrefix(Engine& e, int code) {
   SetAnnunciators(e, e.state.annunciators);
 }
 
+bool PutValueInX(Engine& e, Real value, const std::string& what) {
+  if (e.state.entryState == kProgramMode || e.state.runState == kRunning) return false;
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  // The number being keyed is finished: it moves up as a number ended by another would.
+  const bool endedNumber = e.state.entryState == kDigitEntry;
+  if (endedNumber) e.state.liftEnabled = true;
+  if (e.state.entryState == kErrorShown) e.state.runState = kStopped;  // as ClearError does
+  LiftForNewNumber(e);
+  ResetEntry(e);
+  e.machine.x = value;
+  ShowX(e);
+  if (e.keyRecorder) e.keyRecorder->ValuePut(e, what, endedNumber);
+  return true;
+}
+
 void ResetEntry(Engine& e) {
   e.state.finKeyModeNext = kFinUnchanged;
   e.state.stoOperator = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/machine_state.h"
 
@@ -37,6 +38,13 @@ class KeyRecorder {
   // stopped by the shell. Called whenever the runner returns; a recorder ignores the calls
   // that find nothing new.
   virtual void RunMayHaveStopped(const Engine& e) = 0;
+  // A value came into X from outside the keys (PutValueInX); what names where it came from,
+  // and endedNumber tells that it ended a number being keyed.
+  virtual void ValuePut(const Engine& e, const std::string& what, bool endedNumber) {
+    (void)e;
+    (void)what;
+    (void)endedNumber;
+  }
 };
 
 }  // namespace numora

@@ -21,6 +21,9 @@ class Tape final : public KeyRecorder {
  public:
   void KeyHandled(const Engine& e, const KeyReport& before) override;
   void RunMayHaveStopped(const Engine& e) override;
+  // A value put into X from a window: the number being keyed, if any, then what brought the
+  // value and the value itself.
+  void ValuePut(const Engine& e, const std::string& what, bool endedNumber) override;
 
   // The lines kept, oldest first.
   const std::deque<std::string>& Lines() const { return lines_; }
