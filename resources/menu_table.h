@@ -33,6 +33,7 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {2, 7004, "&Registradores Financeiros..."},
     {2, 7002, "Es&tatísticas..."},
     {2, 7005, "&Fita..."},
+    {2, 7006, "Taxas E&quivalentes..."},
     {2, 0, nullptr},
     {2, 7001, "&Esquema de Amortização..."},
     {3, 4001, "&Sempre no Topo"},

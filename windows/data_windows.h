@@ -6,14 +6,18 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
+#include "functions/equivalent_rates.h"
 #include "windows/core/tape.h"
+#include "windows/core/viewer_placement.h"
 
 namespace numora {
 
 struct Engine;
 class Viewer;
 class TapeWindow;
+class RatesWindow;
 
 // The menu commands of the data windows.
 enum DataWindowCommand : int {
@@ -23,6 +27,7 @@ enum DataWindowCommand : int {
   kCmdStackViewer = 7003,
   kCmdFinRegViewer = 7004,
   kCmdTape = 7005,
+  kCmdRates = 7006,
 };
 
 class DataWindows final : public QObject {
@@ -55,14 +60,24 @@ class DataWindows final : public QObject {
   void OpenTapeSoon();
   // The tape is open, or was open when the calculator closed: the settings keep it.
   bool TapeWanted() const { return tapeWanted_; }
+  // The calendar days of a year that the equivalent-rate window uses; the settings keep it.
+  CalendarYear RatesYear() const { return ratesYear_; }
+  void SetRatesYear(CalendarYear year) { ratesYear_ = year; }
+  RatesWindow* Rates() const;
 
  signals:
   void tapeWantedChanged();
+  void ratesYearChanged();
+  // A window put a value into X.
+  void valuePut();
 
  public:
  private:
   void ToggleViewer(int command);
   void ToggleTape();
+  void ToggleRates();
+  // Where the open viewers (and the tape, unless that is the window placed) are.
+  std::vector<ScreenRect> TakenPlaces(bool withTape) const;
   void RunEditor(int command);
   QPointer<Viewer>& Slot(int command);
   const QPointer<Viewer>& Slot(int command) const;
@@ -73,6 +88,8 @@ class DataWindows final : public QObject {
   // The tape listens to the engine only while its window is open.
   Tape tape_;
   QPointer<TapeWindow> tapeWindow_;
+  QPointer<RatesWindow> ratesWindow_;
+  CalendarYear ratesYear_ = CalendarYear::Days360;
   bool closingWithCalculator_ = false;
   bool tapeWanted_ = false;
   Help help_;
