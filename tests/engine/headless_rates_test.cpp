@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,47 @@ TEST(HeadlessBusinessDays, TheUsersHolidayFileCountsAndARunsFileReplacesIt) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("feriados.txt line 3: not a date: \"25 de janeiro\""), std::string::npos)
       << run.err;
+}
+
+// The words of a command line as a shell splits them: blanks between words, double quotes
+// around a word with blanks.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, inWord = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (c == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// Every "$ numora ..." line of the help's worked example prints the line after it.
+TEST(HeadlessRates, TheHelpsWorkedExamplesPrintWhatTheHelpSays) {
+  const std::string page = test::ReadFile(NUMORA_TEST_DIR "/../resources/help/examples.html");
+  std::istringstream lines(page.substr(page.find("name=\"taxas\"")));
+  std::string line, expected;
+  int examples = 0;
+  while (std::getline(lines, line) && line != "</pre>") {
+    if (!line.starts_with("$ numora ")) continue;
+    ASSERT_TRUE(std::getline(lines, expected));
+    std::vector<std::string> args = Words(line.substr(9));
+    const HeadlessRun run = RunHeadlessArgs(args);
+    EXPECT_EQ(run.status, 0) << line << run.err;
+    EXPECT_EQ(run.out, expected + "\n") << line;
+    ++examples;
+  }
+  EXPECT_EQ(examples, 3);
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ TEST(RateTable, RowsShowEveryPeriodTheNominalRateTheFactorAndTheBusinessDays) {
   EXPECT_NEAR(*rows[7].value, 1.012L, 1e-18L);
 }
 
+// The help's worked example: a CDI of 13.65 % a year.
+TEST(RateTable, TheHelpsCdiExample) {
+  RateQuestion q;
+  q.ratePercent = 13.65L;
+  q.period = RatePeriod::Year;
+  q.days = 21;
+  const std::vector<RateRow> rows = AnswerRates(q, HolidayCalendar(), kDateModeDMY, '.', ',');
+  EXPECT_EQ(rows[0].text, "0,0507880373261858 %");
+  EXPECT_EQ(rows[7].text, "1,01071983039205");
+}
+
 TEST(RateTable, RowsWithoutARateOrBeyondTheRangeHaveNoValue) {
   RateQuestion q;
   std::vector<RateRow> rows = AnswerRates(q, HolidayCalendar(), kDateModeDMY, '.', ',');
