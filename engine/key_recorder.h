@@ -38,13 +38,13 @@ class KeyRecorder {
   // stopped by the shell. Called whenever the runner returns; a recorder ignores the calls
   // that find nothing new.
   virtual void RunMayHaveStopped(const Engine& e) = 0;
-  // A value came into X from outside the keys (PutValueInX); what names where it came from,
-  // and endedNumber tells that it ended a number being keyed.
-  virtual void ValuePut(const Engine& e, const std::string& what, bool endedNumber) {
-    (void)e;
-    (void)what;
-    (void)endedNumber;
-  }
+  // Paste put a value in X; before holds what it found (its code is kCmdPasteX).
+  virtual void ValuePasted(const Engine& /*e*/, const KeyReport& /*before*/) {}
+  // An editor set a register ("R3", "FV") to a new value.
+  virtual void RegisterSet(const Engine& /*e*/, const char* /*name*/, Real /*value*/) {}
+  // A window put one of its results in X (PutValueInX); what names the result, and
+  // endedNumber tells that it ended a number being keyed.
+  virtual void ValuePut(const Engine& /*e*/, const std::string& /*what*/, bool /*endedNumber*/) {}
 };
 
 }  // namespace numora

@@ -14,6 +14,9 @@ enum class Match {
   PadKey,     // the key on the numeric pad, with exactly the Shift and Ctrl state given
   AnyKey,     // the key wherever it is, with exactly the Shift and Ctrl state given
   Character,  // the typed character, whatever keys made it, when neither Ctrl nor Alt is held
+  // The typed character as Character matches it, only where it is the locale's decimal
+  // separator (the "," of a Brazilian keyboard and of its numeric pad's decimal key).
+  DecimalCharacter,
 };
 
 struct Accelerator {
@@ -99,6 +102,7 @@ inline constexpr Accelerator kAccelerators[] = {
     {47, Match::Key, Qt::Key_0},
     {47, Match::PadKey, Qt::Key_0},
     {48, Match::Character, '.'},
+    {48, Match::DecimalCharacter, ','},
     {49, Match::Key, Qt::Key_U},
     {49, Match::Key, Qt::Key_U, kShift},
     {49, Match::PadKey, Qt::Key_Plus, kCtrl},

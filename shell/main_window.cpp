@@ -274,11 +274,12 @@ void MainWindow::CopyCommand(int) {
 }
 
 void MainWindow::PasteCommand(int) {
-  PasteIntoX(engine_, PasteSeparators(numberLocale_).Get());
+  // Ctrl+V with no number on the clipboard is a refused key.
+  if (!PasteIntoX(engine_, UserSeparators(engine_.state))) Beep(BeepKind::Default);
 }
 
 bool MainWindow::CanPaste(int) const {
-  return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
+  return ClipboardNumber(UserSeparators(engine_.state)).has_value();
 }
 
 void MainWindow::AlwaysOnTopCommand(int) {
@@ -447,7 +448,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }
@@ -626,6 +627,12 @@ char MainWindow::IntlChar(IntlKey key, char current) {
   // The engine keeps one plain character per setting: others leave the setting as it is.
   if (text.isEmpty() || text[0].unicode() < 0x20 || text[0].unicode() > 0x7E) return current;
   return static_cast<char>(text[0].unicode());
+}
+
+std::string MainWindow::CurrencySymbol(const std::string& current) {
+  const std::string symbol = numberLocale_.currencySymbol().toStdString();
+  if (symbol.empty() || symbol.size() > static_cast<size_t>(kCurrencyBytes)) return current;
+  return symbol;
 }
 
 }  // namespace numora

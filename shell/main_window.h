@@ -86,6 +86,7 @@ class MainWindow final : public QMainWindow, public Shell {
   void FocusMainWindow() override;
   void MessageBox(const char* text, const char* caption, MessageIcon icon) override;
   char IntlChar(IntlKey key, char current) override;
+  std::string CurrencySymbol(const std::string& current) override;
 
  signals:
   // After every key handed to the dispatcher, and after the backspace command.

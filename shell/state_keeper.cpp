@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include "engine/state_file.h"
+#include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/profile.h"
 #include "shell/main_window.h"
@@ -43,7 +44,20 @@ const char* kLogin1Manager = "org.freedesktop.login1.Manager";
 
 void RestoreAutomaticState(Engine& engine, const QString& folder) {
   const QString path = folder + kAutomaticStateFileName;
-  if (QFile::exists(path)) OpenStateFile(engine, QFile::encodeName(path).constData());
+  if (!QFile::exists(path)) return;
+  const QByteArray name = QFile::encodeName(path);
+  int error = 0;
+  if (LoadStateFile(engine, name.constData(), error)) return;
+  if (error != kStateFileDamaged && error != kStateFileForeign) return;
+  // The next save would replace the file: what may be recovered from it goes aside first.
+  const std::string kept = KeepDamagedFile(name.constData());
+  if (kept.empty()) {
+    ShowStateFileError(engine, name.constData(), error);
+    return;
+  }
+  const std::string message = KeptFileMessage(name.constData(), error, kept);
+  engine.shell->Beep(BeepKind::Stop);
+  engine.shell->MessageBox(message.c_str(), kProgramClassName, MessageIcon::Stop);
 }
 
 StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,

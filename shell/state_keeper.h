@@ -18,7 +18,8 @@ class MainWindow;
 inline constexpr int kAutosaveMilliseconds = 3000;
 
 // Reads NUMORA.FIN of the folder into the machine: a missing file changes nothing silently,
-// a damaged or foreign one says so and leaves the machine as it was.
+// a damaged or foreign one is renamed to NUMORA.FIN.damaged (numbered when that is taken),
+// says so, names the copy, and leaves the machine as it was.
 void RestoreAutomaticState(Engine& engine, const QString& folder);
 
 class StateKeeper final : public QObject {

@@ -23,6 +23,7 @@
 #include "platform/dialog_template.h"
 #include "resources/editor_dialogs.h"
 #include "windows/core/cash_flow_table.h"
+#include "windows/core/edited_values.h"
 #include "windows/core/viewer_texts.h"
 #include "windows/editor_layout.h"
 #include "windows/number_field.h"
@@ -211,12 +212,14 @@ std::array<Real, kGroupCount> CashFlowEditor::Amounts() const {
 void CashFlowEditor::accept() {
   CommitFocusedField(false);
   const auto counts = Counts();
+  const MachineState before = engine_.machine;
   for (int j = 0; j < kGroupCount; ++j) {
     CashFlowAmount(engine_.machine, j) = amounts_[j]->Value();
     engine_.machine.nj[j] = counts[j];
   }
   engine_.machine.finI = rate_->Value() / 100;
   engine_.machine.finN = LastGroup();
+  ReportEditedValues(engine_, before);
   QDialog::accept();
 }
 

@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "base/number_text.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/entry.h"
 #include "engine/holiday_file.h"
@@ -258,8 +259,7 @@ void RatesWindow::TakeX() {
 // or date (the rows it feeds then have no value).
 RateQuestion RatesWindow::Question(QString& problem) const {
   const EngineState& s = engine_.state;
-  const NumberSeparators separators{s.thousandsSep, s.decimalSep,
-                                    std::string_view(&s.currencySym, 1)};
+  const NumberSeparators separators = UserSeparators(s);
   const QString example =
       QString::fromStdString(ResultNumberText(1.2L, s.thousandsSep, s.decimalSep));
   const auto number = [&](const QLineEdit& edit, const char* name) -> std::optional<Real> {

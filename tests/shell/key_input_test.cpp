@@ -88,8 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlI", Qt::Key_I, kCtrl, "\t", 4099},
         KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", 4099},
         KeyCase{"CtrlReturn", Qt::Key_Return, kCtrl, "\n", 0},
-        KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0}),
+        KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0},
+        KeyCase{"CommaWhereThePointIsDecimal", Qt::Key_Comma, kNone, ",", 0}),
     numora::test::CaseName());
+
+// Where the locale's decimal separator is ",", the "," key of the main keyboard and the
+// numeric pad's decimal key (which types "," on a Brazilian keyboard) press the point key.
+TEST(KeyboardMapComma, PressesThePointWhereTheCommaIsDecimal) {
+  const QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, kNone, ",");
+  const QKeyEvent padComma(QEvent::KeyPress, Qt::Key_Comma, kPad, ",");
+  const QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, kNone, ".");
+  const QKeyEvent ctrlComma(QEvent::KeyPress, Qt::Key_Comma, kCtrl, ",");
+  EXPECT_EQ(MatchAccelerator(comma, ','), 48);
+  EXPECT_EQ(MatchAccelerator(padComma, ','), 48);
+  EXPECT_EQ(MatchAccelerator(point, ','), 48);
+  EXPECT_EQ(MatchAccelerator(ctrlComma, ','), 0);
+  EXPECT_EQ(MatchAccelerator(comma, '.'), 0);
+}
 
 // Records every key the window hands to the dispatcher.
 class Dispatched {

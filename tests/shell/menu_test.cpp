@@ -9,9 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
+#include "base/c_locale.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/program_listing.h"
@@ -141,7 +144,7 @@ struct PasteCase {
   Real value;
 };
 
-// The Part's examples under the separators of each convention; the currency symbol goes
+// Pasted texts under the separators of each convention; the currency symbol goes
 // as a whole.
 void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
   for (const PasteCase& c : cases) {
@@ -152,10 +155,50 @@ void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCas
   }
 }
 
-const std::vector<PasteCase> kBrazilianCases = {
-    {"1.234,5", 1234.5L}, {"R$ 12", 12}, {"R$1.000.000,25", 1000000.25L}, {"-3,5E2", -350}};
+const std::vector<PasteCase> kBrazilianCases = {{"1.234,5", 1234.5L},
+                                                {"R$ 12", 12},
+                                                {"R$1.000.000,25", 1000000.25L},
+                                                {"-3,5E2", -350},
+                                                {"1.5", 1.5L},
+                                                {"1234.5678", 1234.5678L},
+                                                {"1234.56781234568", 1234.56781234568L}};
 const std::vector<PasteCase> kAmericanCases = {
     {"1,234.5", 1234.5L}, {"$ 12", 12}, {"$1,000,000.25", 1000000.25L}, {"-3.5E2", -350}};
+// Group separators out of place: no number, whatever the C notation would say.
+const std::vector<const char*> kBrazilianRefused = {"1,234.5", "12.34,5"};
+const std::vector<const char*> kAmericanRefused = {"1,5", "1.234,5"};
+
+// Copy X then Paste gives X back to the 15 digits copied, for values typed, computed and
+// pasted; the clipboard holds the decimal separator and no group separator.
+void ExpectCopyPasteKeepsX(MainWindow& window, Engine& engine) {
+  const Real values[] = {1234.5678L,      1.0L / 3, -1234567.891L,    1.5E20L, 2.5E-7L,
+                         std::sqrt(2.0L), 1E100L,   -0.000123L,       7.5L,    1000000.25L,
+                         123456789012.5L, 42,       9.999999999E999L, -1E-99L, 0.1L,
+                         2.0L / 3,        -350,     12.345678901234L, 1E15L,   99.99L};
+  for (Real v : values) {
+    engine.machine.x = v;
+    window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains(QChar(engine.state.thousandsSep))) << copied.toStdString();
+    char c[64];
+    FormatC(c, sizeof c, "%.15LG", v);
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.machine.x, ReadRealC(c)) << copied.toStdString();
+    EXPECT_EQ(engine.machine.y, v);
+  }
+}
+
+void ExpectRefused(MainWindow& window, Engine& engine, const std::vector<const char*>& texts,
+                   int& beeps) {
+  for (const char* text : texts) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    engine.machine.x = -1;
+    const int before = beeps;
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.machine.x, -1) << text;
+    EXPECT_EQ(beeps, before + 1) << text;
+  }
+}
 
 TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -171,13 +214,47 @@ TEST_F(Menu, PasteFollowsTheSystemLocale) {
   if (!required.isEmpty()) {
     ASSERT_EQ(name, required);
   }
+  int beeps = 0;
+  QObject::connect(&window, &MainWindow::beeped, [&beeps] { ++beeps; });
   if (name == "pt_BR") {
     ExpectPastes(window, engine, kBrazilianCases);
+    ExpectRefused(window, engine, kBrazilianRefused, beeps);
+    ExpectCopyPasteKeepsX(window, engine);
+    QApplication::clipboard()->setText("1.234,5");
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(DisplayText(), " 1.234,50");
+    // The decimal mark Brazilians type is the point key.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(&window, "1234,5678");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(engine.machine.x, 1234.5678L);
   } else if (name == "en_US") {
     ExpectPastes(window, engine, kAmericanCases);
+    ExpectRefused(window, engine, kAmericanRefused, beeps);
+    ExpectCopyPasteKeepsX(window, engine);
   } else {
     GTEST_SKIP() << "runs under pt_BR or en_US, not " << name.toStdString();
   }
+}
+
+// A paste finishes the number being keyed: 12 goes up as a number, 5 is X, and the next
+// digit starts a new number that lifts the 5. A pasted -0 is 0.
+TEST_F(Menu, PasteFinishesTheNumberBeingKeyed) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::clipboard()->setText("5");
+  QTest::keyClicks(&window, "c12");
+  window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+  QTest::keyClicks(&window, "3");
+  EXPECT_EQ(engine.machine.x, 3);
+  EXPECT_EQ(engine.machine.y, 5);
+  EXPECT_EQ(engine.machine.z, 12);
+  QApplication::clipboard()->setText("-0");
+  window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.x, 0);
+  EXPECT_FALSE(std::signbit(engine.machine.x));
+  EXPECT_EQ(DisplayText(), std::string(" 0") + engine.state.decimalSep + "00");  // no sign
 }
 
 TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {

@@ -30,6 +30,11 @@ void WriteAll(const QString& path, const QByteArray& text) {
   file.write(text);
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
@@ -186,7 +191,7 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   EXPECT_FALSE(keeper.Changed());
 }
 
-TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhenDamaged) {
+TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndKeptAsideWhenDamaged) {
   engine.machine.reg[2] = 9;
   RestoreAutomaticState(engine, folder);  // missing: no message (a box would fail the test)
   EXPECT_EQ(engine.machine.reg[2], 9);
@@ -203,9 +208,22 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhen
   });
   answer->start(10);
   RestoreAutomaticState(engine, folder);
-  EXPECT_EQ(text, FinPath() + " foi danificado");
+  EXPECT_EQ(text, FinPath() +
+                      QString::fromUtf8(" foi danificado\nUma cópia do arquivo foi guardada em ") +
+                      FinPath() + ".damaged");
   EXPECT_EQ(engine.machine.reg[0], 0);  // the machine as it was
   EXPECT_EQ(engine.machine.reg[2], 9);
+  // The damaged file is kept whole beside the new one; a second one gets a number.
+  EXPECT_FALSE(QFile::exists(FinPath()));
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged"), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
+  WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n3\n");
+  RestoreAutomaticState(engine, folder);
+  EXPECT_TRUE(text.endsWith(FinPath() + ".damaged.2")) << text.toStdString();
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged.2"), "Arquivo de Dados para: NUMORA \n20\n3\n");
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged"), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
+  keeper.SaveAll();  // the save point writes a new file and leaves the copies alone
+  EXPECT_TRUE(QFile::exists(FinPath()));
+  EXPECT_TRUE(QFile::exists(FinPath() + ".damaged.2"));
 }
 
 // A real calculator in a child process, with configuration and runtime folders of its own.

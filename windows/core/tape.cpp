@@ -17,6 +17,7 @@ constexpr int kEndText = 7007;
 constexpr char kSwitchedOn[] = " ligado";
 constexpr char kSwitchedOff[] = " desligado";
 constexpr char kErrorFallback[] = "ERROR";
+constexpr char kPastedText[] = " Colar";  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -164,9 +165,21 @@ void Tape::RunMayHaveStopped(const Engine& e) {
   if (wroteThisKey_ && listener_) listener_();
 }
 
+void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
+  wroteThisKey_ = false;
+  if (before.entryState == kDigitEntry && !typed_.empty()) Write(typed_);
+  Write(TapeNumberText(e.state, e.machine.x) + kPastedText);
+  if (listener_) listener_();
+}
+
+void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
+  Write(std::string(name) + " = " + TapeNumberText(e.state, value));
+  if (listener_) listener_();
+}
+
 void Tape::ValuePut(const Engine& e, const std::string& what, bool endedNumber) {
   wroteThisKey_ = false;
-  if (endedNumber && !pending_.active) Write(typed_);
+  if (endedNumber && !pending_.active && !typed_.empty()) Write(typed_);
   pending_ = {};
   Write(what);
   Write(ResultLine(e));

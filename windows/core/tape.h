@@ -1,8 +1,10 @@
 // The paper tape: one line per finished operation, as an adding machine prints them. A key
 // recorder of the engine: the dispatcher reports every key it handled, and the tape compares
 // the state the key found with the state it left. The number keyed and the keys that used it
-// make one line ("1.234,50 ENTER", "3 ×"), the result another ("= 3.703,50"); errors and mode
-// changes have lines of their own. A running program writes only when it stops. No Qt.
+// make one line ("1.234,50 ENTER", "3 ×"), the result another ("= 3.703,50"); errors, mode
+// changes, a pasted value ("1.234,50 Colar") and a value an editor set ("R3 = 12,00") have
+// lines of their own, so that the tape always explains X. A running program writes only when it
+// stops. No Qt.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +23,11 @@ class Tape final : public KeyRecorder {
  public:
   void KeyHandled(const Engine& e, const KeyReport& before) override;
   void RunMayHaveStopped(const Engine& e) override;
-  // A value put into X from a window: the number being keyed, if any, then what brought the
-  // value and the value itself.
+  // "1.234,50 Colar"; a number being keyed that the paste finished gets its own line first.
+  void ValuePasted(const Engine& e, const KeyReport& before) override;
+  // "R3 = 12,00": a value an editor set.
+  void RegisterSet(const Engine& e, const char* name, Real value) override;
+  // "Taxa ao ano" and "= 15,39": a result a window put in X, after the number it ended.
   void ValuePut(const Engine& e, const std::string& what, bool endedNumber) override;
 
   // The lines kept, oldest first.
