@@ -241,6 +241,11 @@ void RatesWindow::ReadHolidays() {
 }
 
 void RatesWindow::Refresh() {
+  // Called after every key: only a change of the date order or the separators shows anew.
+  const ShownSettings shown{engine_.state.dateMode, engine_.state.thousandsSep,
+                            engine_.state.decimalSep};
+  if (shown == shown_) return;
+  shown_ = shown;
   const QString pattern = DatePattern(engine_.state.dateMode);
   from_->setPlaceholderText(pattern);
   to_->setPlaceholderText(pattern);

@@ -44,7 +44,8 @@ class RatesWindow final : public QDialog {
   CalendarYear Year() const { return year_; }
   // The rows shown now.
   const std::vector<RateRow>& Rows() const { return rows_; }
-  // The calculator's date order or separators changed: the fields are read again.
+  // After a key: when the calculator's date order or separators changed, the fields are
+  // read again.
   void Refresh();
 
   void accept() override;
@@ -68,6 +69,13 @@ class RatesWindow final : public QDialog {
   QString holidayProblem_;
   std::optional<Real> takenX_;  // the exact value of X while the field shows it unchanged
   std::vector<RateRow> rows_;
+  // What the rows were shown with: the date order and the separators.
+  struct ShownSettings {
+    int16_t dateMode = -1;
+    char group = 0, decimal = 0;
+    bool operator==(const ShownSettings&) const = default;
+  };
+  ShownSettings shown_;
 
   QLineEdit* rate_ = nullptr;
   QComboBox* period_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "tests/shell/window_fixture.h"
@@ -90,10 +91,10 @@ TEST_F(TextFit, RatesWindowHoldsItsLongestRows) {
   ASSERT_NE(rates, nullptr);
   rates->TakeX();
   rates->findChild<QComboBox*>("period")->setCurrentIndex(0);  // 100 % a business day
-  rates->findChild<QLineEdit*>("days")->setText("1000");
-  rates->findChild<QLineEdit*>("from")->setText("2027-01-02");
-  rates->findChild<QLineEdit*>("to")->setText("2099-12-31");
-  rates->Refresh();
+  QTest::keyClicks(rates->findChild<QLineEdit*>("days"), "1000");
+  QTest::keyClicks(rates->findChild<QLineEdit*>("from"), "2027-01-02");
+  QTest::keyClicks(rates->findChild<QLineEdit*>("to"), "2099-12-31");
+  ASSERT_EQ(rates->Rows().size(), 11u);
   rates->adjustSize();
   QApplication::processEvents();
   ExpectWholeTexts(*rates);
