@@ -5,7 +5,9 @@
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
+#include "base/standard_output.h"
 #include "converter/converter_settings.h"
 #include "converter/core/headless.h"
 #include "converter/mezura_dialog.h"
@@ -45,11 +47,17 @@ int main(int argc, char** argv) {
   if (mezura::WantsHeadless(argc, argv)) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string data = numora::platform::FindDataFile("mezura.dat").toStdString();
-    return mezura::RunHeadless(args, data, std::cout, std::cerr);
+    // Written once the run has ended, so that a failed write is known with its reason.
+    std::ostringstream out;
+    const int status = mezura::RunHeadless(args, data, out, std::cerr);
+    return numora::WriteStandardOutput("mezura", out.str(), status);
   }
-  // Started by hand, or by a calculator that has gone since: nothing to do.
+  // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
-  if (!mezura::CalculatorOwnsWindow(owner)) return 0;
+  if (!mezura::CalculatorOwnsWindow(owner)) {
+    std::cerr << mezura::NotStartedMessage(owner);
+    return mezura::kNotStartedExitCode;
+  }
 
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Mezura");

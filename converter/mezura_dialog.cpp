@@ -1,6 +1,8 @@
 #include "converter/mezura_dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
+#include <cstring>
 
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
@@ -290,8 +293,24 @@ void MezuraDialog::ShowHelp() {
   help_->ShowIndex();
 }
 
+// Settings that cannot be written are said so, with the reason, until written or given up.
+void MezuraDialog::SaveSettings() {
+  for (;;) {
+    int error = 0;
+    if (WriteConverterSettings(options_.settingsPath, settings_, error)) return;
+    QApplication::beep();
+    const QString text = QString::fromUtf8(kCannotWriteSettings)
+                             .arg(QDir::toNativeSeparators(options_.settingsPath),
+                                  QString::fromLocal8Bit(std::strerror(error)));
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text,
+                    QMessageBox::Retry | QMessageBox::Cancel, this);
+    box.setObjectName("cannotWriteSettings");
+    if (box.exec() != QMessageBox::Retry) return;
+  }
+}
+
 void MezuraDialog::CloseWith(int id) {
-  WriteConverterSettings(options_.settingsPath, settings_);
+  SaveSettings();
   if (help_ != nullptr) help_->close();  // the help is needed no more
   done(id);
 }

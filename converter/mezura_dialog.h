@@ -28,6 +28,8 @@ inline constexpr char kTargetCaption[] = "Unidade Destino";
 inline constexpr char kTargetCaptionWithCategory[] = "Unidade Destino - [%s]";
 inline constexpr char kStartValue[] = "1%c00";
 inline constexpr char kOutOfMemory[] = "Whoa!, Outta Memory!";
+// The settings file that cannot be written at the close, with the file and the reason.
+inline constexpr char kCannotWriteSettings[] = "Não pode gravar: %1\nRazão: %2";
 inline constexpr int kMaxCaptionCharacters = 39;
 inline constexpr int kMaxTypedNameCharacters = 49;
 
@@ -66,6 +68,7 @@ class MezuraDialog : public QDialog {
 
  private:
   void ConnectControls();
+  void SaveSettings();
   void CloseWith(int id);
   void ReadSeparatorsAndResetValue();
 

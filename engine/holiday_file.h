@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/regular_file.h"
+#include "base/regular_file.h"
 #include "functions/business_days.h"
 #include "functions/holiday_list.h"
 

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/atomic_file.h"
 #include "base/c_locale.h"
-#include "engine/atomic_file.h"
+#include "base/regular_file.h"
 #include "engine/display.h"
 #include "engine/program.h"
-#include "engine/regular_file.h"
 #include "engine/texts.h"
 
 namespace numora {

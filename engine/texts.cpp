@@ -39,6 +39,9 @@ constexpr TextEntry kTable[] = {
 #if __has_include("resources/strings/schedule.inc")
 #include "resources/strings/schedule.inc"
 #endif
+#if __has_include("resources/strings/tape.inc")
+#include "resources/strings/tape.inc"
+#endif
 #if __has_include("resources/strings/windows.inc")
 #include "resources/strings/windows.inc"
 #endif

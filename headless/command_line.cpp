@@ -1,9 +1,12 @@
 #include "headless/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <iterator>
 
+#include "base/c_locale.h"
 #include "headless/key_tokens.h"
 
 namespace numora {
@@ -46,6 +49,11 @@ bool SetSave(OptionValues& values, HeadlessRequest& request, OptionError&) {
 bool SetPrint(OptionValues& values, HeadlessRequest& request, OptionError&) {
   request.printList = values.Value();
   request.havePrint = true;
+  return true;
+}
+
+bool SetTapeFile(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.tapeFile = values.Value();
   return true;
 }
 
@@ -121,6 +129,99 @@ bool SetHolidays(OptionValues& values, HeadlessRequest& request, OptionError& er
   return true;
 }
 
+bool SetCents(OptionValues&, HeadlessRequest& request, OptionError&) {
+  request.schedule.choices.cents = true;
+  return true;
+}
+
+// An amount of the command line: a number in C notation, nothing after it.
+bool ReadAmount(const std::string& text, Real& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  value = ReadRealC(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(value);
+}
+
+bool ReadCount(std::string_view text, int32_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// PERIOD:AMOUNT[,PERIOD:AMOUNT...]
+bool ReadExtras(const std::string& text, std::vector<ExtraPayment>& extras) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, comma - start);
+    const size_t colon = item.find(':');
+    ExtraPayment e;
+    if (colon == std::string::npos ||
+        !ReadCount(std::string_view(item).substr(0, colon), e.period) ||
+        !ReadAmount(item.substr(colon + 1), e.amount))
+      return false;
+    extras.push_back(e);
+    start = comma + 1;
+  }
+  return true;
+}
+
+bool SetExtra(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  if (ReadExtras(values.Value(), request.schedule.choices.extras)) return true;
+  error = {"--extra needs PERIOD:AMOUNT[,PERIOD:AMOUNT...], not " + ShownToken(values.Value()),
+           false};
+  return false;
+}
+
+bool SetExtraMode(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  const std::string& mode = values.Value();
+  if (mode != "term" && mode != "payment") {
+    error = {"--extra-mode needs term or payment, not " + ShownToken(mode), false};
+    return false;
+  }
+  request.schedule.choices.extraMode =
+      mode == "payment" ? ExtraMode::ReducePayment : ExtraMode::ReduceTerm;
+  return true;
+}
+
+// PERIODS[:paid|capitalized]
+bool SetGrace(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  const std::string& text = values.Value();
+  const size_t colon = text.find(':');
+  const std::string kind = colon == std::string::npos ? "paid" : text.substr(colon + 1);
+  ScheduleParams& p = request.schedule.choices;
+  if (!ReadCount(std::string_view(text).substr(0, colon), p.grace) || p.grace < 0 ||
+      (kind != "paid" && kind != "capitalized")) {
+    error = {"--grace needs PERIODS[:paid|capitalized], not " + ShownToken(text), false};
+    return false;
+  }
+  p.graceKind = kind == "capitalized" ? GraceKind::Capitalized : GraceKind::InterestPaid;
+  return true;
+}
+
+// The amount of a cost option: 0 or more.
+bool ReadCost(OptionValues& values, const char* option, Real& value, OptionError& error) {
+  if (ReadAmount(values.Value(), value) && value >= 0) return true;
+  error = {std::string(option) + " needs an amount of 0 or more, not " + ShownToken(values.Value()),
+           false};
+  return false;
+}
+
+bool SetFee(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  return ReadCost(values, "--fee", request.schedule.choices.costs.fee, error);
+}
+
+bool SetFeeRate(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  Real percent = 0;
+  if (!ReadCost(values, "--fee-rate", percent, error)) return false;
+  request.schedule.choices.costs.feeRate = percent / 100;
+  return true;
+}
+
+bool SetPerPayment(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  return ReadCost(values, "--per-payment", request.schedule.choices.costs.perPayment, error);
+}
+
 constexpr OptionRow kOptions[] = {
     {"--help", nullptr, OptionKind::Help, nullptr, nullptr, nullptr},
     {"-h", nullptr, OptionKind::Help, nullptr, nullptr, nullptr},
@@ -139,6 +240,10 @@ constexpr OptionRow kOptions[] = {
      "comma-separated items to print (default: display; tape prints\n"
      "the paper tape of the keys)",
      nullptr, SetPrint},
+    {"--tape-file", "FILE", OptionKind::Headless,
+     "append the paper tape of the keys to FILE, in the form of the\n"
+     "kept tape, after a dated line",
+     nullptr, SetTapeFile},
     {"--timeout", "SECONDS", OptionKind::Headless,
      "stop a running program after that time (exit status 124)", nullptr, SetTimeout},
     {"--no-pause", nullptr, OptionKind::Headless, "skip the one-second waits of PSE and PREFIX",
@@ -149,6 +254,26 @@ constexpr OptionRow kOptions[] = {
      nullptr, SetSchedule},
     {"--sac", nullptr, OptionKind::Headless,
      "the schedule by constant amortization (SAC), END mode only", "--schedule", SetSac},
+    {"--cents", nullptr, OptionKind::Headless,
+     "the schedule in whole cents; the last payment takes what is left", "--schedule", SetCents},
+    {"--extra", "P:AMOUNT[,P:AMOUNT...]", OptionKind::Headless,
+     "extra payments, each made right after the payment of period P", "--schedule", SetExtra},
+    {"--extra-mode", "MODE", OptionKind::Headless,
+     "what the extra payments reduce: term (the default: the loan\n"
+     "ends sooner) or payment (the term stays, the payment is\n"
+     "worked out again)",
+     "--schedule", SetExtraMode},
+    {"--grace", "N[:KIND]", OptionKind::Headless,
+     "N first periods without amortization, their interest paid\n"
+     "(paid, the default) or added to the balance (capitalized);\n"
+     "END mode only",
+     "--schedule", SetGrace},
+    {"--fee", "AMOUNT", OptionKind::Headless, "costs paid at the start, for the all-in cost (CET)",
+     "--schedule", SetFee},
+    {"--fee-rate", "PERCENT", OptionKind::Headless,
+     "costs paid at the start as a percentage of PV (such as IOF)", "--schedule", SetFeeRate},
+    {"--per-payment", "AMOUNT", OptionKind::Headless,
+     "costs paid with every payment (insurance, fees)", "--schedule", SetPerPayment},
     {"--rate", "PERCENT", OptionKind::Headless,
      "print the compound equivalent of a rate in percent per --per PERIOD\n"
      "for --to PERIOD, 15 significant digits (--to all: every period);\n"
@@ -182,8 +307,11 @@ constexpr OptionRow kOptions[] = {
 constexpr const char* kUsage =
     "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
-    "              [--timeout SECONDS] [--no-pause]\n"
+    "              [--tape-file FILE] [--timeout SECONDS] [--no-pause]\n"
     "       numora --keys \"TOKENS\" [--load FILE] [--save FILE] --schedule FORMAT [--sac]\n"
+    "              [--cents] [--extra P:AMOUNT[,P:AMOUNT...]] [--extra-mode term|payment]\n"
+    "              [--grace N[:paid|capitalized]] [--fee AMOUNT] [--fee-rate PERCENT]\n"
+    "              [--per-payment AMOUNT]\n"
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"

@@ -47,6 +47,7 @@ struct HeadlessRequest {
   std::string tokens;
   std::string printList = "display";
   bool havePrint = false;
+  std::string tapeFile;  // the run's tape lines are appended to it
   std::string loadFile;
   std::string saveFile;
   std::string programFile;

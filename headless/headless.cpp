@@ -15,6 +15,7 @@
 #include "headless/rate_commands.h"
 #include "headless/schedule_output.h"
 #include "windows/core/tape.h"
+#include "windows/core/tape_file.h"
 
 namespace numora {
 namespace {
@@ -66,6 +67,19 @@ void WriteItems(const HeadlessRequest& request, const std::vector<std::string>& 
   if (request.listProgram) out << ProgramListing(engine.machine.prog);
 }
 
+// The run's tape lines after the dated line of the run, appended to the file of --tape-file.
+// A run that wrote no line appends nothing.
+bool AppendTape(const Engine& engine, const Tape& tape, const std::string& file,
+                std::ostream& err) {
+  if (tape.Lines().empty()) return true;
+  std::deque<TapeLine> lines = tape.Lines();
+  lines.push_front(SessionLine(tape.Now(), engine.state.dateMode));
+  std::string reason;
+  if (AppendTapeFile(file, lines, reason)) return true;
+  err << "numora: cannot write the tape to " << file << ": " << reason << "\n";
+  return false;
+}
+
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -93,9 +107,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   for (const std::string& item : items) {
     if (!PrintItem(item, engine, shell, tape, value))
       return UsageFailure("unknown item to print: " + ShownToken(item), false, err);
-    // The tape listens only when it is to be printed.
+    // The tape listens only when it is to be printed or kept.
     if (item == "tape") engine.keyRecorder = &tape;
   }
+  if (!request.tapeFile.empty()) engine.keyRecorder = &tape;
 
   engine.AttachShell(&shell);
   engine.AttachDisplay(&shell);
@@ -114,6 +129,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
       if (status == 0) status = 2;
     }
   }
+  if (!request.tapeFile.empty() && !AppendTape(engine, tape, request.tapeFile, err) && status == 0)
+    status = 2;
   if (request.haveSchedule) {
     if (status == 0 && !WriteSchedule(engine, request.schedule, out, err)) status = 2;
     return status;

@@ -1,8 +1,8 @@
 #include "headless/key_tokens.h"
 
 #include <cctype>
-#include <cstdio>
 
+#include "base/shown_text.h"
 #include "engine/key_codes.h"
 #include "engine/key_names.h"
 
@@ -85,25 +85,7 @@ constexpr size_t kShownTokenLength = 40;
 }  // namespace
 
 std::string ShownToken(std::string_view token) {
-  size_t length = token.size();
-  const bool cut = length > kShownTokenLength;
-  if (cut) {
-    length = kShownTokenLength;
-    while (length > 0 && (static_cast<unsigned char>(token[length]) & 0xC0) == 0x80) --length;
-  }
-  std::string shown;
-  for (const char c : token.substr(0, length)) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
-  if (cut) shown += "...";
-  return shown;
+  return ShownText(token, kShownTokenLength);
 }
 
 bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error) {

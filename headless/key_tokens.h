@@ -15,8 +15,8 @@ struct HeadlessKey {
 // Turns the tokens into key codes. On an unknown token returns false and names it in error.
 bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std::string& error);
 
-// A text from the command line as a message shows it: control bytes escaped, at most 40
-// characters (not cutting a UTF-8 character in two).
+// A text from the command line as a message shows it: control characters (C1 too) and bytes
+// that are no UTF-8 escaped, at most 40 bytes of it (not cutting a character in two).
 std::string ShownToken(std::string_view token);
 
 }  // namespace numora

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/errors.h"
+#include "windows/core/schedule_cost.h"
 #include "windows/core/schedule_sheet.h"
 #include "windows/core/schedule_text.h"
 
@@ -18,10 +19,25 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
   try {
     ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
     if (request.sac) params.kind = AmortizationKind::ConstantAmortization;
+    const ScheduleParams& choices = request.choices;
+    params.cents = choices.cents;
+    params.extras = choices.extras;
+    params.extraMode = choices.extraMode;
+    params.grace = choices.grace;
+    params.graceKind = choices.graceKind;
+    params.costs = choices.costs;
     ScheduleTable table;
-    if (!BuildSchedule(params, table)) {
-      err << ScheduleRefusal(params) << "\n";
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
+      err << reason << "\n";
       return false;
+    }
+    if (params.costs.Any()) {
+      const ScheduleCost cost = ScheduleCostRate(table);
+      if (!cost.found) {
+        err << cost.reason << "\n";
+        return false;
+      }
     }
     if (request.layout == "text" || request.layout == "csv") {
       const auto format =
@@ -37,7 +53,6 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
                                                            : ScheduleFileFormat::CsvRfc4180);
       return true;
     }
-    std::string reason;
     if (!SaveScheduleSheet(sheet, ScheduleFileFormat::Xlsx, request.file, reason)) {
       err << "numora: cannot write " << request.file << ": " << reason << "\n";
       return false;

@@ -114,6 +114,10 @@ inline constexpr Accelerator kAccelerators[] = {
     {2002, Match::AnyKey, Qt::Key_Insert, kShift},
     {2002, Match::Key, Qt::Key_V, kCtrl},
     {2002, Match::Key, Qt::Key_V, kCtrl | kShift},
+    // Desfazer and Refazer.
+    {2005, Match::Key, Qt::Key_Z, kCtrl},
+    {2006, Match::Key, Qt::Key_Z, kCtrl | kShift},
+    {2006, Match::Key, Qt::Key_Y, kCtrl},
     {4035, Match::AnyKey, Qt::Key_Backspace},
     {4035, Match::AnyKey, Qt::Key_Left},
     {4099, Match::Key, Qt::Key_M, kCtrl},

@@ -16,6 +16,7 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
+#include "engine/undo_history.h"
 #include "keys/dispatcher.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
@@ -120,6 +121,8 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdUndo, &MainWindow::UndoCommand, &MainWindow::CanUndo},
+      {kCmdRedo, &MainWindow::RedoCommand, &MainWindow::CanRedo},
       {kCmdEditRegisters, &MainWindow::DataWindowCommand},
       {kCmdEditCashFlows, &MainWindow::DataWindowCommand},
       {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
@@ -130,6 +133,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
+      {kCmdKeptTape, &MainWindow::KeptTapeCommand, nullptr, &MainWindow::KeptTapeOn},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
       {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
       {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
@@ -181,6 +185,18 @@ void MainWindow::DataWindowCommand(int command) {
 
 bool MainWindow::ViewerOpen(int command) const {
   return dataWindows_->IsOpen(command);
+}
+
+void MainWindow::KeepTapeIn(const QString& folder) {
+  dataWindows_->KeepTapeIn(folder);
+}
+
+void MainWindow::KeptTapeCommand(int) {
+  dataWindows_->SetTapeKept(!dataWindows_->TapeKept());
+}
+
+bool MainWindow::KeptTapeOn(int) const {
+  return dataWindows_->TapeKept();
 }
 
 void MainWindow::KeyClicksCommand(int) {
@@ -282,6 +298,24 @@ bool MainWindow::CanPaste(int) const {
   return ClipboardNumber(UserSeparators(engine_.state)).has_value();
 }
 
+void MainWindow::UndoCommand(int) {
+  if (!UndoLastStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+void MainWindow::RedoCommand(int) {
+  if (!RedoStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+bool MainWindow::CanUndo(int) const {
+  return engine_.undo.CanUndo();
+}
+
+bool MainWindow::CanRedo(int) const {
+  return engine_.undo.CanRedo();
+}
+
 void MainWindow::AlwaysOnTopCommand(int) {
   settings_.alwaysOnTop = !settings_.alwaysOnTop;
   ApplyAlwaysOnTop();
@@ -308,6 +342,7 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);
+  dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
   dataWindows_->SetRatesYear(settings_.calendarDays == 365 ? CalendarYear::Days365
                                                            : CalendarYear::Days360);
@@ -318,6 +353,7 @@ CalculatorSettings MainWindow::CurrentSettings() const {
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
   settings.calendarDays = static_cast<int>(dataWindows_->RatesYear());
+  settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
   const PadFonts& fonts = face_->Objects().Fonts();
@@ -370,7 +406,13 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin != CommandOrigin::Replay) {
     if (const MenuRoute* route = FindRoute(command)) {
-      (this->*route->run)(command);
+      if (IsHistoryCommand(command)) {
+        (this->*route->run)(command);
+      } else {
+        // What a command changes in the machine (a Paste, an editor's OK, Abrir) is a step.
+        UndoStep step(engine_);
+        (this->*route->run)(command);
+      }
       emit stateChanged();
       return;
     }

@@ -40,10 +40,13 @@ inline constexpr int kCmdExportProgram = 1004;
 inline constexpr int kCmdImportProgram = 1005;
 inline constexpr int kCmdCopy = 2001;
 inline constexpr int kCmdPaste = 2002;
+inline constexpr int kCmdUndo = 2005;
+inline constexpr int kCmdRedo = 2006;
 inline constexpr int kCmdAlwaysOnTop = 4001;
 inline constexpr int kCmdSchedule = 7001;
 inline constexpr int kCmdKeyClicks = 4002;
 inline constexpr int kCmdConverter = 4003;
+inline constexpr int kCmdKeptTape = 4004;
 inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -71,6 +74,8 @@ class MainWindow final : public QMainWindow, public Shell {
   // The settings as they are now, with the window's rectangle and the faces in use.
   CalculatorSettings CurrentSettings() const;
   ConverterStarter& Converter() { return *converter_; }
+  // The paper tape is kept in this folder from run to run, while Fita Permanente is on.
+  void KeepTapeIn(const QString& folder);
 
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
@@ -123,11 +128,19 @@ class MainWindow final : public QMainWindow, public Shell {
   void CopyCommand(int);
   void PasteCommand(int);
   bool CanPaste(int) const;
+  void UndoCommand(int);
+  void RedoCommand(int);
+  bool CanUndo(int) const;
+  bool CanRedo(int) const;
+  // Whether a command moves through the undo history rather than making a step of it.
+  static bool IsHistoryCommand(int command) { return command == kCmdUndo || command == kCmdRedo; }
   void AlwaysOnTopCommand(int);
   bool AlwaysOnTop(int) const { return settings_.alwaysOnTop; }
   void ApplyAlwaysOnTop();
   void ConverterCommand(int);
   bool ConverterPresent(int) const;
+  void KeptTapeCommand(int);
+  bool KeptTapeOn(int) const;
   void KeyClicksCommand(int);
   bool KeyClicksOn(int) const { return keyClicks_; }
   void HelpCommand(int command);

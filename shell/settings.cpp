@@ -51,6 +51,7 @@ CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
   s.tapeOpen = profile.ReadInt(kOptions, "Tape", 0) != 0;
   // Any other value is none a year has: the commercial year.
   s.calendarDays = profile.ReadInt(kOptions, "CalendarDays", 360) == 365 ? 365 : 360;
+  s.keptTape = profile.ReadInt(kOptions, "KeptTape", 1) != 0;
   s.faceRequested = ReadFace(profile, "Face Font Requested", "Arial");
   s.symbolFont = ReadFace(profile, "Symbol Font", "Symbol");
   return s;
@@ -70,6 +71,7 @@ void WriteSettings(platform::ProfileFile& profile, const CalculatorSettings& s,
   profile.WriteString(kOptions, "UseAsWinCalc", QString::number(s.useAsWinCalc ? 1 : 0));
   profile.WriteString(kOptions, "Tape", QString::number(s.tapeOpen ? 1 : 0));
   profile.WriteString(kOptions, "CalendarDays", QString::number(s.calendarDays == 365 ? 365 : 360));
+  profile.WriteString(kOptions, "KeptTape", QString::number(s.keptTape ? 1 : 0));
   profile.DeleteSection(kFonts);
   profile.WriteString(kFonts, "WARNING1", "These are the REQUESTED fonts for the calculator ");
   profile.WriteString(kFonts, "WARNING2",

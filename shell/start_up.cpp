@@ -121,6 +121,7 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(settings.rect, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
+  window.KeepTapeIn(folder);
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);
   // A file named on the command line is not yet in the automatic state.

@@ -19,6 +19,7 @@
 #include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/profile.h"
+#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/state_file_dialogs.h"
@@ -85,18 +86,23 @@ void StateKeeper::MarkChanged() {
   autosave_.start();  // restarted by every change: the save waits for a quiet moment
 }
 
-bool StateKeeper::SaveSettings() {
+bool StateKeeper::SaveSettings(int& reason) {
   CalculatorSettings settings = window_.CurrentSettings();
   platform::ProfileFile profile(folder_ + kSettingsFileName);
   WriteSettings(profile, settings, platform::ExecutableDirectory(), !window_.isMinimized());
-  return profile.Save();
+  int error = 0;
+  const bool saved = profile.Save(error);
+  reason = saved ? 0 : SaveReasonOf(error);
+  return saved;
 }
 
 void StateKeeper::SaveAll() {
   autosave_.stop();
-  SaveSettings();
-  const QString path = folder_ + kAutomaticStateFileName;
   QDir().mkpath(folder_);
+  // The settings that cannot be written are offered for retry in the state file's box.
+  const QString settingsPath = folder_ + kSettingsFileName;
+  SaveWithRetry(settingsPath, [this](int& reason) { return SaveSettings(reason); });
+  const QString path = folder_ + kAutomaticStateFileName;
   if (SaveStateWithRetry(engine_, path, path)) changed_ = false;
 }
 
@@ -104,7 +110,7 @@ void StateKeeper::SaveAll() {
 bool StateKeeper::SaveQuietly() {
   QDir().mkpath(folder_);
   int reason = 0;
-  const bool settings = SaveSettings();
+  const bool settings = SaveSettings(reason);
   const bool state = SaveStateFile(
       engine_, QFile::encodeName(folder_ + kAutomaticStateFileName).constData(), reason);
   if (settings && state) changed_ = false;

@@ -45,7 +45,7 @@ class StateKeeper final : public QObject {
   void PrepareForSleep(bool starting);
 
  private:
-  bool SaveSettings();
+  bool SaveSettings(int& reason);
   bool SaveQuietly();
   void Autosave();
   void TerminationRequested();

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -65,6 +67,17 @@ class DataWindows final : public QObject {
   void SetRatesYear(CalendarYear year) { ratesYear_ = year; }
   RatesWindow* Rates() const;
 
+  // The kept tape ("Fita Permanente"): the tape's lines in the file NUMORA.FITA of folder,
+  // read when the tape first opens (its lines then come before this session's, which begin
+  // with a dated line) and written a moment after new lines, at Limpar and when the
+  // calculator closes. Without a folder nothing is kept.
+  void KeepTapeIn(const QString& folder);
+  void SetTapeKept(bool on);
+  bool TapeKept() const { return tapeKept_; }
+  // Writes the kept tape now when it has lines not yet written; false when that failed. With
+  // tell, a failure is shown in a box (a quiet save tries again later).
+  bool SaveKeptTape(bool tell = false);
+
  signals:
   void tapeWantedChanged();
   void ratesYearChanged();
@@ -78,6 +91,9 @@ class DataWindows final : public QObject {
   void ToggleRates();
   // Where the open viewers (and the tape, unless that is the window placed) are.
   std::vector<ScreenRect> TakenPlaces(bool withTape) const;
+  void LoadKeptTape();
+  void KeptTapeChanged();
+  QString KeptTapePath() const;
   void RunEditor(int command);
   QPointer<Viewer>& Slot(int command);
   const QPointer<Viewer>& Slot(int command) const;
@@ -92,6 +108,12 @@ class DataWindows final : public QObject {
   CalendarYear ratesYear_ = CalendarYear::Days360;
   bool closingWithCalculator_ = false;
   bool tapeWanted_ = false;
+  QString keptTapeFolder_;
+  bool tapeKept_ = true;
+  bool keptLoaded_ = false;   // the file was read (or found missing) into the tape
+  bool keptRefused_ = false;  // the file could not be read: it is left as it is
+  bool keptDirty_ = false;    // the tape has lines the file does not
+  QTimer keptSave_;
   Help help_;
 };
 

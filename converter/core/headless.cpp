@@ -142,6 +142,14 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
     err << "mezura: " << texts.result.substr(0, texts.result.find('\n')) << "\n";
     return 2;
   }
+  // The weight of a substance gives a result only against a density written as mass/volume;
+  // the dialog then leaves the result blank, a script gets the reason.
+  if (texts.path == ConversionPath::kWeight && texts.resultText.empty()) {
+    err << "mezura: \"" << source->name << "\" and \"" << target->name
+        << "\" do not convert: the weight of a substance converts only to and from a density "
+           "unit written as mass/volume, such as kg/m³\n";
+    return 2;
+  }
   out << texts.explanation << '\n' << texts.result << '\n';
   return 0;
 }

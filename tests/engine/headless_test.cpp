@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "headless/headless.h"
 #include "tests/support/case_name.h"
 #include "tests/support/headless_run.h"
+#include "windows/core/tape_file.h"
 
 namespace numora {
 namespace {
@@ -169,10 +171,49 @@ TEST(Headless, ReadsAndPrintsAStateFileWithoutKeys) {
   EXPECT_EQ(run.out, "42\n1\n1\n0\n");
 }
 
+// --tape-file appends each run's lines, after a dated line, to one audit trail that reads
+// back as a kept tape; the printed tape stays as it was.
+TEST(Headless, TapeFileAppendsEachRunAfterItsDatedLine) {
+  char folder[] = "/tmp/numora-trail-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string trail = std::string(folder) + "/trail.txt";
+  const HeadlessRun first =
+      RunHeadlessArgs({"--keys", "1234.5 ENTER 3 *", "--tape-file", trail, "--print", "tape"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "1,234.5 ENTER\n3 ×\n= 3,703.50\n");
+  EXPECT_EQ(RunHeadlessArgs({"--keys", "2 ENTER", "--tape-file", trail}).status, 0);
+  EXPECT_EQ(RunHeadlessArgs({"--keys", "5", "--tape-file", trail}).status, 0);  // no line
+
+  std::deque<TapeLine> lines;
+  std::string reason;
+  ASSERT_EQ(ReadTapeFile(trail, lines, reason), TapeFileStatus::Read) << reason;
+  std::vector<std::string> texts;
+  for (const TapeLine& line : lines) texts.push_back(line.text.substr(0, 4));
+  EXPECT_EQ(texts, (std::vector<std::string>{"— ", "1,23", "3 ×", "= 3,", "— ", "2 EN"}));
+  EXPECT_EQ(lines[1].number, "1234.5");
+  EXPECT_EQ(lines[3].number, "3703.5");
+
+  const std::string fifo = std::string(folder) + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const HeadlessRun refused = RunHeadlessArgs({"--keys", "2 ENTER", "--tape-file", fifo});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("cannot write the tape to " + fifo), std::string::npos) << refused.err;
+  unlink(fifo.c_str());
+  unlink(trail.c_str());
+  rmdir(folder);
+}
+
 TEST(Headless, AnUnknownTokenIsShownEscapedAndCut) {
   const HeadlessRun run = RunHeadlessArgs({"--keys", "1 \x1b[2J" + std::string(60, 'y')});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "numora: unknown key: \\x1B[2J" + std::string(36, 'y') + "...\n");
+}
+
+TEST(Headless, AnUnknownTokenShowsC1ControlsAndInvalidUtf8Escaped) {
+  const HeadlessRun run = RunHeadlessArgs({"--keys",
+                                           "1 \xC2\x9B"
+                                           "2J\xF5é"});
+  EXPECT_EQ(run.err, "numora: unknown key: \\xC2\\x9B2J\\xF5é\n");
 }
 
 // A program that loops for ever (1 + and GTO 01).

@@ -22,7 +22,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"windows/core", {"engine", "functions", "base"}},
       {"headless", {"windows/core", "keys", "engine", "functions", "base"}},
       {"converter/core", {"base"}},
-      {"platform", {"resources"}},
+      {"platform", {"resources", "base"}},
       {"converter", {"converter/core", "platform", "resources", "base"}},
       {"windows", {"windows/core", "keys", "engine", "functions", "base", "platform", "resources"}},
       {"shell",

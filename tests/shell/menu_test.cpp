@@ -19,9 +19,12 @@
 #include "engine/program.h"
 #include "engine/program_listing.h"
 #include "engine/state_file.h"
+#include "platform/dialog_template.h"
+#include "resources/editor_dialogs.h"
 #include "shell/converter_start.h"
 #include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
+#include "windows/data_windows.h"
 
 namespace numora {
 namespace {
@@ -84,15 +87,17 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Exportar Programa...",
                          "&Importar Programa...", "-", "&Sair\tAlt+F4"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()),
-            (QStringList{"&Copiar\tCtrl+C", "Co&Lar\tCtrl+V", "-",
-                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
+            (QStringList{"&Desfazer\tCtrl+Z", "R&efazer\tCtrl+Shift+Z", "-", "&Copiar\tCtrl+C",
+                         "Co&Lar\tCtrl+V", "-", "&Registradores de Armazenamento...",
+                         "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
                          "&Fita...", "Taxas E&quivalentes...", "-", "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
-  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
+                                  "&Usa Calculadora de Conversão..."}));
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
                          "&About..."}));
@@ -387,6 +392,40 @@ TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
                   });
   EXPECT_EQ(std::vector<uint32_t>(std::begin(prog), std::end(prog)), exported);
   EXPECT_EQ(engine.machine.pc, 0);
+
+  // The import is one step of Desfazer: the program and its counter come back.
+  window.OnCommand(kCmdUndo, CommandOrigin::Accelerator);
+  EXPECT_EQ(prog[1], 0u);
+  EXPECT_EQ(prog[2], 0u);
+  EXPECT_EQ(engine.machine.pc, 2);
+}
+
+// An editor's OK is one step of Desfazer; its Cancel is none.
+TEST_F(Menu, TheRegisterEditorsOkIsUndoneAndItsCancelIsNoStep) {
+  engine.machine.reg[4] = 7;
+  auto edit = [&](bool ok) {
+    test::WithModal([&] { window.OnCommand(kCmdEditRegisters, CommandOrigin::Menu); },
+                    [&](QWidget* modal) {
+                      auto* field =
+                          platform::Control<QLineEdit>(*modal, resources::kFirstRegisterField + 4);
+                      ASSERT_NE(field, nullptr);
+                      field->setFocus();
+                      field->selectAll();
+                      QTest::keyClicks(field, "42");
+                      if (ok)
+                        static_cast<QDialog*>(modal)->accept();
+                      else
+                        static_cast<QDialog*>(modal)->reject();
+                    });
+  };
+  edit(false);
+  EXPECT_FALSE(engine.undo.CanUndo());
+  edit(true);
+  ASSERT_EQ(engine.machine.reg[4], 42);
+  window.OnCommand(kCmdUndo, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.reg[4], 7);
+  window.OnCommand(kCmdRedo, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.reg[4], 42);
 }
 
 TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {

@@ -39,8 +39,8 @@ bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
-         a.tapeOpen == b.tapeOpen && a.faceRequested == b.faceRequested &&
-         a.symbolFont == b.symbolFont;
+         a.tapeOpen == b.tapeOpen && a.keptTape == b.keptTape &&
+         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -52,6 +52,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.keyClicks = true;
   written.useAsWinCalc = true;
   written.tapeOpen = true;
+  written.keptTape = false;  // on unless turned off
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
@@ -106,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"Empty", "", ExpectDefaults},
         HostileCase{"OtherSectionsOnly", "[Other]\nX=1\nAlwaysOnTop=1\n", ExpectDefaults},
         HostileCase{"Binary", QByteArray("\0\xff\xfe[\x01]\n=\n[Location\nX", 17), ExpectDefaults},
-        HostileCase{"Huge", "[Fonts]\nFace Font Requested=" + QByteArray(4 << 20, 'A') + "\n",
+        HostileCase{"LongFace", "[Fonts]\nFace Font Requested=" + QByteArray(60000, 'A') + "\n",
                     [](const CalculatorSettings& s) {
                       EXPECT_EQ(s.faceRequested, QString(kMaxFaceName, 'A'));
                     }},
+        // Beyond 64 KiB it is no settings file of ours: not read at all.
+        HostileCase{"Huge",
+                    "[Options]\nAlwaysOnTop=1\n[Fonts]\nFace Font Requested=" +
+                        QByteArray(4 << 20, 'A') + "\n",
+                    ExpectDefaults},
         HostileCase{"CoordinatesBeyondSixteenBits",
                     "[Location]\nX=40000\nY=-40000\nWidth=99999999999999\nHeight=0\n",
                     ExpectDefaults},
@@ -168,20 +174,25 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   blocker.close();
   engine.machine.x = 5;
   keeper.MarkChanged();
-  QString text;
-  int boxes = 0;
+  QStringList texts;
   auto* answer = new QTimer(&window);
   QObject::connect(answer, &QTimer::timeout, answer, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    text = box->text();
+    texts << box->text();
     // Retry once while the folder is still blocked, then cancel.
-    box->button(++boxes == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
+    box->button(texts.size() == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
   });
   answer->start(10);
   keeper.SaveAll();
-  EXPECT_EQ(boxes, 2);
-  EXPECT_TRUE(text.startsWith("Não pode gravar: " + FinPath() + "\nRazão: ")) << text.toStdString();
+  // The settings first, then the state file: each says which file and why.
+  ASSERT_EQ(texts.size(), 3);
+  const QString ini = folder + kSettingsFileName;
+  EXPECT_TRUE(texts[0].startsWith("Não pode gravar: " + ini + "\nRazão: "))
+      << texts[0].toStdString();
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_TRUE(texts[2].startsWith("Não pode gravar: " + FinPath() + "\nRazão: "))
+      << texts[2].toStdString();
   EXPECT_TRUE(keeper.Changed());
 
   answer->stop();
@@ -287,6 +298,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
                                                         {"Options", "KeyClicks"},
                                                         {"Options", "UseAsWinCalc"},
                                                         {"Options", "Tape"},
+                                                        {"Options", "KeptTape"},
                                                         {"Fonts", "WARNING1"},
                                                         {"Fonts", "WARNING2"},
                                                         {"Fonts", "WARNING3"},

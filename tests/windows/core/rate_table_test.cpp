@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/entry.h"
+#include "engine/undo_history.h"
 #include "tests/test_support.h"
 #include "windows/core/tape.h"
 
@@ -96,6 +97,18 @@ TEST(PutValueInX, LiftsAsAKeyedNumberAndWritesTheTape) {
   EXPECT_EQ(c.engine.machine.z, 17.5L);
   EXPECT_EQ(c.tape.Text(),
             "7 ENTER\nTaxa ao ano\n= 15.50\n2 +\n= 17.50\n3\nDias úteis\n= 250.00\n");
+}
+
+TEST(PutValueInX, IsOneStepOfUndo) {
+  test::Calculator c;
+  c.Keys("7 ENTER 8");
+  ASSERT_TRUE(PutValueInX(c.engine, 15.5L, "Taxa ao ano"));
+  ASSERT_TRUE(UndoLastStep(c.engine));
+  EXPECT_EQ(c.X(), 8);
+  EXPECT_EQ(c.engine.machine.y, 7);
+  ASSERT_TRUE(RedoStep(c.engine));
+  EXPECT_EQ(c.X(), 15.5L);
+  EXPECT_EQ(c.engine.machine.y, 8);
 }
 
 TEST(PutValueInX, IsRefusedInProgramModeAndClearsAPrefixOrAnError) {

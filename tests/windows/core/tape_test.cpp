@@ -153,7 +153,7 @@ TEST(Tape, KeepsTheLastLines) {
   for (size_t k = 0; k < kTapeLineLimit + 4; ++k) c.Press(kKeyEnter);
   EXPECT_EQ(c.tape.Lines().size(), kTapeLineLimit);
   EXPECT_EQ(c.tape.Written(), kTapeLineLimit + 5);
-  EXPECT_EQ(c.tape.Lines().front(), "ENTER");
+  EXPECT_EQ(c.tape.Lines().front().text, "ENTER");
 }
 
 }  // namespace
