@@ -139,7 +139,7 @@ void ResetEntry(Engine& e) {
 
 void PasteValue(Engine& e, Real value) {
   KeyReport before;
-  before.code = kCmdPasteX;
+  before.code = kCmdPaste;
   before.entryState = e.state.entryState;
   before.x = e.machine.x;
   if (e.state.entryState == kDigitEntry) e.state.entryState = kIdle;  // its value is X already

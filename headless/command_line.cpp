@@ -20,9 +20,9 @@ bool ReadSeconds(const std::string& text, double& seconds) {
 }
 
 bool SetKeys(OptionValues& values, HeadlessRequest& request, OptionError&) {
-  request.tokens = values.Value();
-  if (values.Value() == "-")
-    request.tokens.assign(std::istreambuf_iterator<char>(values.Input()), {});
+  // "-" is read from standard input once all the options are known (the clock among them).
+  request.tokensFromInput = values.Value() == "-";
+  request.tokens = request.tokensFromInput ? std::string() : values.Value();
   return true;
 }
 

@@ -45,6 +45,7 @@ std::string UsageText();
 // Everything the headless options ask of one run.
 struct HeadlessRequest {
   std::string tokens;
+  bool tokensFromInput = false;  // --keys -: the tokens are standard input's
   std::string printList = "display";
   bool havePrint = false;
   std::string tapeFile;  // the run's tape lines are appended to it

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "functions/equivalent_rates.h"
+#include "resources/codes/codes.h"
 #include "windows/core/tape.h"
 #include "windows/core/viewer_placement.h"
 
@@ -20,17 +21,6 @@ struct Engine;
 class Viewer;
 class TapeWindow;
 class RatesWindow;
-
-// The menu commands of the data windows.
-enum DataWindowCommand : int {
-  kCmdEditRegisters = 2003,
-  kCmdEditCashFlows = 2004,
-  kCmdStatViewer = 7002,
-  kCmdStackViewer = 7003,
-  kCmdFinRegViewer = 7004,
-  kCmdTape = 7005,
-  kCmdRates = 7006,
-};
 
 class DataWindows final : public QObject {
   Q_OBJECT
