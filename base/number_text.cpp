@@ -9,7 +9,6 @@ namespace numora {
 namespace {
 
 constexpr size_t kFieldTextLimit = 39;
-constexpr size_t kClipboardTextLimit = 100;  // this many bytes or more are not a number
 constexpr Real kDisplayLimit = 9.999999999E999L;
 
 // Marks of the cleaned text for the two separators, kept apart from the characters that stay.

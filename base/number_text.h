@@ -38,6 +38,8 @@ std::optional<Real> ReadPersonNumber(std::string_view text, const NumberSeparato
 // (9.999999999E999 itself, the largest value the display holds, included). -0 becomes +0.
 std::optional<Real> ParseNumberText(std::string_view text, const NumberSeparators& separators);
 
+// A clipboard text of this many bytes or more is not a number.
+inline constexpr size_t kClipboardTextLimit = 100;
 // The clipboard's number: a text under 100 bytes, read and limited as ParseNumberText reads a
 // field.
 std::optional<Real> ParseClipboardNumber(std::string_view text, const NumberSeparators& separators);

@@ -16,28 +16,24 @@
 #include "converter/start_check.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 
 namespace {
 
 constexpr int kEndedExitCode = 1;  // the dialog ran and was closed
 
-int RunDialog(QApplication& app, quint64 owner) {
+int RunDialog(quint64 owner) {
   // One converter per calculator, and none that outlives it.
   mezura::OwnerLink link;
   if (!link.Attach(owner)) return 0;
-  const auto instance = reinterpret_cast<numora::platform::ProgramInstance>(&app);
-  const bool controls3d = numora::platform::Load3dControls(instance);
   {
     mezura::MezuraDialog dialog({numora::platform::FindDataFile("mezura.dat"),
                                  mezura::ConverterSettingsPath(),
-                                 numora::platform::FindDataFile("help/mezura.html"), controls3d});
+                                 numora::platform::FindDataFile("help/mezura.html")});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
     QObject::connect(&link, &mezura::OwnerLink::ownerGone, &dialog, &QDialog::reject);
     dialog.exec();
   }
   link.HandOverClipboard();
-  numora::platform::Unload3dControls(instance);
   return kEndedExitCode;
 }
 
@@ -63,5 +59,5 @@ int main(int argc, char** argv) {
   numora::platform::ApplyApplicationIdentity(app, "Mezura");
   // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  return RunDialog(app, owner);
+  return RunDialog(owner);
 }

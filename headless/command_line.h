@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/rate_commands.h"
 #include "headless/schedule_output.h"
 
 namespace numora {
@@ -44,6 +45,7 @@ std::string UsageText();
 // Everything the headless options ask of one run.
 struct HeadlessRequest {
   std::string tokens;
+  bool tokensFromInput = false;  // --keys -: the tokens are standard input's
   std::string printList = "display";
   bool havePrint = false;
   std::string tapeFile;  // the run's tape lines are appended to it
@@ -55,6 +57,10 @@ struct HeadlessRequest {
   bool haveSchedule = false;
   bool noPause = false;
   std::optional<std::chrono::steady_clock::time_point> deadline;
+  RateRequest rate;
+  bool haveRate = false;
+  BusinessDaysRequest businessDays;
+  bool haveBusinessDays = false;
 };
 
 // A mistake on the headless command line: the message, and whether the usage follows it.

@@ -1,7 +1,16 @@
 #include "headless/headless.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <istream>
+#include <iterator>
 #include <ostream>
 
 #include "engine/engine.h"
@@ -12,6 +21,7 @@
 #include "engine/state_file.h"
 #include "headless/headless_shell.h"
 #include "headless/print_items.h"
+#include "headless/rate_commands.h"
 #include "headless/schedule_output.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
@@ -24,6 +34,43 @@ int UsageFailure(const std::string& message, bool withUsage, std::ostream& err) 
   err << "numora: " << message << "\n";
   if (withUsage) err << UsageText();
   return 2;
+}
+
+// The tokens of `--keys -`: the whole stream, or, from a descriptor, what arrives before the
+// end of the input, a stop signal or the --timeout clock. The stop signals are let in only
+// while ppoll waits, so that one arriving between the check and the wait is not missed.
+void ReadInputTokens(std::istream& in, int descriptor, RunLimits& limits, std::string& tokens) {
+  if (descriptor < 0) {
+    tokens.assign(std::istreambuf_iterator<char>(in), {});
+    return;
+  }
+  sigset_t stops, open;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, &open);
+  while (!limits.MustStop()) {
+    timespec wait{};
+    if (limits.deadline) {
+      const auto left = std::max(std::chrono::steady_clock::duration::zero(),
+                                 *limits.deadline - std::chrono::steady_clock::now());
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+      wait.tv_sec = static_cast<time_t>(seconds.count());
+      wait.tv_nsec = static_cast<long>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count());
+    }
+    pollfd ready{descriptor, POLLIN, 0};
+    const int n = ppoll(&ready, 1, limits.deadline ? &wait : nullptr, &open);
+    if (n < 0 && errno != EINTR) break;
+    if (n <= 0) continue;  // a signal or the clock: the check above says which
+    char chunk[4096];
+    const ssize_t got = read(descriptor, chunk, sizeof chunk);
+    if (got > 0)
+      tokens.append(chunk, static_cast<size_t>(got));
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN))
+      break;  // the end of the input, or a failure that ends it
+  }
+  pthread_sigmask(SIG_SETMASK, &open, nullptr);
 }
 
 // Opens a state file as the calculator does, its messages included; a file that cannot even
@@ -82,15 +129,19 @@ bool AppendTape(const Engine& engine, const Tape& tape, const std::string& file,
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, int inputDescriptor) {
   const StopSignals stopSignals;
   HeadlessRequest request;
   OptionError optionError;
   if (!ReadHeadlessOptions(args, in, request, optionError))
     return UsageFailure(optionError.message, optionError.withUsage, err);
+  if (request.haveRate) return PrintEquivalentRates(request.rate, out, err);
   RunLimits limits;
   limits.noPause = request.noPause;
   limits.deadline = request.deadline;
+  // Read once every option is known: the --timeout clock, which runs from the start, and a
+  // stop signal end the wait for input too.
+  if (request.tokensFromInput) ReadInputTokens(in, inputDescriptor, limits, request.tokens);
 
   std::vector<HeadlessKey> keys;
   std::string error;
@@ -133,6 +184,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     if (status == 0 && !WriteSchedule(engine, request.schedule, out, err)) status = 2;
     return status;
   }
+  // The dates are read in the date order that the keys (or the state file) left.
+  if (request.haveBusinessDays)
+    return status != 0 ? status
+                       : PrintBusinessDays(request.businessDays, engine.state.dateMode, out, err);
   WriteItems(request, items, engine, shell, tape, out);
   return status;
 }

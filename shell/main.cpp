@@ -1,5 +1,7 @@
 // The calculator program: help, version and usage without a display; the headless mode when
 // any of its options is given; the window otherwise.
+#include <unistd.h>
+
 #include <QApplication>
 #include <clocale>
 #include <iostream>
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     case numora::StartMode::Headless: {
       // Written once the run has ended, so that a failed write is known with its reason.
       std::ostringstream out;
-      const int status = numora::RunHeadless(args, std::cin, out, std::cerr);
+      const int status = numora::RunHeadless(args, std::cin, out, std::cerr, STDIN_FILENO);
       return numora::WriteStandardOutput("numora", out.str(), status);
     }
     case numora::StartMode::Window:

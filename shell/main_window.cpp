@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QThread>
 #include <QWindow>
 
 #include "engine/display.h"
@@ -16,6 +16,7 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
+#include "engine/state_file.h"
 #include "engine/undo_history.h"
 #include "keys/dispatcher.h"
 #include "platform/help_window.h"
@@ -38,7 +39,8 @@
 namespace numora {
 namespace {
 
-constexpr unsigned kKeyboardPressMilliseconds = 50;
+constexpr int kPressShownMilliseconds = 50;
+constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
@@ -98,6 +100,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   qApp->installEventFilter(this);
   // Opening or closing the paper tape is a setting to save.
   connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::ratesYearChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::valuePut, this, &MainWindow::stateChanged);
   // Opening the sound device takes a moment: it waits until the window is up.
   QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
@@ -127,6 +131,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdTape, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdRates, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
@@ -167,7 +172,7 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-// The index (6001) or help on help (6003).
+// The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
 void MainWindow::HelpCommand(int command) {
   help_.Help(command, command);
 }
@@ -341,12 +346,15 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   SetKeyClicks(settings_.keyClicks);
   dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
+  dataWindows_->SetRatesYear(settings_.calendarDays == 365 ? CalendarYear::Days365
+                                                           : CalendarYear::Days360);
 }
 
 CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
+  settings.calendarDays = static_cast<int>(dataWindows_->RatesYear());
   settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
@@ -414,18 +422,18 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
 }
 
-// A key pressed by the keyboard or by a program: shown pressed (for a moment when typed),
-// then released and handed on.
+// A key pressed by the keyboard or by a program: pressed and released at once (what the key
+// shows meanwhile, the step preview of SST, comes and goes with it), then handed on. A typed
+// key keeps its pressed face for a moment by a timer: it acts now, and nothing waits.
 void MainWindow::PressKeyboardKey(int code, int source) {
   KeyButton* key = face_->Pad().FindKey(code);
   if (!key) {
     Beep(BeepKind::Default);
     return;
   }
-  const bool typed = source != kSourceReplay;
-  key->ShowPressed(true, typed);
-  if (typed) Pause(kKeyboardPressMilliseconds, false);
+  key->ShowPressed(true, false);
   key->ShowPressed(false, false);
+  if (source != kSourceReplay) key->ShowPressedFor(kPressShownMilliseconds);
   PressKey(*key, source);
 }
 
@@ -597,6 +605,21 @@ void MainWindow::BringToFront() {
   activateWindow();
 }
 
+void MainWindow::OpenHandedFile(const QString& path) {
+  BringToFront();
+  // The open dialog's own copy of the machine would be written back over the file's.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kHandedFileRetryMilliseconds, this, [this, path] { OpenHandedFile(path); });
+    return;
+  }
+  if (ProgramRunning()) StopProgram(engine_);  // as opening the menu would
+  {
+    UndoStep step(engine_);  // as Abrir is: Desfazer brings the machine back
+    OpenStateFile(engine_, QFile::encodeName(path).constData());
+  }
+  emit stateChanged();
+}
+
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
@@ -622,18 +645,17 @@ void MainWindow::ReplayKey(int code, bool sent) {
       this, [this, code] { OnCommand(code, CommandOrigin::Replay); }, Qt::QueuedConnection);
 }
 
+// Without event handling the user's input waits, in its order, until the pause ends; the
+// window still paints and the socket, the autosave and the signals are still served, so the
+// window's thread never sleeps.
 void MainWindow::Pause(unsigned milliseconds, bool handleEvents) {
-  if (!handleEvents) {
-    QThread::msleep(milliseconds);
-    return;
-  }
   // Ends early when the application quits: quitting ends every running event loop. The
   // program timer rests meanwhile: it would only fire and return, spinning the processor.
   const bool programTimerWasActive = programTimer_.isActive();
   programTimer_.stop();
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(milliseconds), &loop, &QEventLoop::quit);
-  loop.exec();
+  loop.exec(handleEvents ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   if (programTimerWasActive && ProgramRunning()) programTimer_.start();
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/state_file.h"
 #include "engine/texts.h"
@@ -36,6 +37,8 @@ void OnTerminationSignal(int) {
   [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
   errno = saved;
 }
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 const char* kLogin1Service = "org.freedesktop.login1";
 const char* kLogin1Path = "/org/freedesktop/login1";
@@ -75,10 +78,8 @@ StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,
 
 StateKeeper::~StateKeeper() {
   if (sleepDelayLock_ >= 0) close(sleepDelayLock_);
-  if (signalNotifier_ != nullptr) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-  }
+  if (signalNotifier_ != nullptr)
+    for (const int signal : kTerminationSignals) std::signal(signal, SIG_DFL);
 }
 
 void StateKeeper::MarkChanged() {
@@ -98,6 +99,7 @@ bool StateKeeper::SaveSettings(int& reason) {
 
 void StateKeeper::SaveAll() {
   autosave_.stop();
+  if (endingBySignal_) return;  // saved already, and nobody is there to answer a box
   QDir().mkpath(folder_);
   // The settings that cannot be written are offered for retry in the state file's box.
   const QString settingsPath = folder_ + kSettingsFileName;
@@ -107,14 +109,22 @@ void StateKeeper::SaveAll() {
 }
 
 // No box: nobody asked for this save. A failure keeps the change marked for the next one.
-bool StateKeeper::SaveQuietly() {
+bool StateKeeper::SaveQuietly(bool tell) {
   QDir().mkpath(folder_);
-  int reason = 0;
-  const bool settings = SaveSettings(reason);
-  const bool state = SaveStateFile(
-      engine_, QFile::encodeName(folder_ + kAutomaticStateFileName).constData(), reason);
-  if (settings && state) changed_ = false;
-  return settings && state;
+  int settingsReason = 0;
+  int stateReason = 0;
+  const bool settings = SaveSettings(settingsReason);
+  const QByteArray settingsName = QFile::encodeName(folder_ + kSettingsFileName);
+  const QByteArray state = QFile::encodeName(folder_ + kAutomaticStateFileName);
+  const bool stateSaved = SaveStateFile(engine_, state.constData(), stateReason);
+  if (tell && !settings)
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(settingsName.constData(), settingsReason).c_str());
+  if (tell && !stateSaved)
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(state.constData(), stateReason).c_str());
+  if (settings && stateSaved) changed_ = false;
+  return settings && stateSaved;
 }
 
 void StateKeeper::Autosave() {
@@ -136,16 +146,18 @@ void StateKeeper::WatchTerminationSignals() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  for (const int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 void StateKeeper::TerminationRequested() {
   char bytes[16];
   [[maybe_unused]] const ssize_t n = read(signalPipe[0], bytes, sizeof bytes);
   // Saved first, so that nothing is lost should the shutdown be cut short; then the
-  // shutdown a closed window makes, which ends any dialog that is open.
-  SaveQuietly();
+  // shutdown a closed window makes, which ends any dialog that is open. Nobody may be there
+  // to answer a box: the signal's save is the last, and a failure is told on standard error.
+  autosave_.stop();
+  SaveQuietly(true);
+  endingBySignal_ = true;
   window_.close();
   QCoreApplication::quit();
 }

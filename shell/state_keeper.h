@@ -36,7 +36,8 @@ class StateKeeper final : public QObject {
   void MarkChanged();
   bool Changed() const { return changed_; }
 
-  // SIGTERM and SIGHUP save and then close the window as the user would.
+  // SIGTERM, SIGINT and SIGHUP save without asking anyone (a failure is told on standard
+  // error) and then end the calculator.
   void WatchTerminationSignals();
   // Before the machine sleeps (logind on the system bus), saves what changed.
   void WatchSleep();
@@ -46,7 +47,8 @@ class StateKeeper final : public QObject {
 
  private:
   bool SaveSettings(int& reason);
-  bool SaveQuietly();
+  // Reasons of a failure go to standard error when tell is set.
+  bool SaveQuietly(bool tell = false);
   void Autosave();
   void TerminationRequested();
   void TakeSleepDelay();
@@ -56,6 +58,7 @@ class StateKeeper final : public QObject {
   QString folder_;
   QTimer autosave_;
   bool changed_ = false;
+  bool endingBySignal_ = false;  // the signal's save was the last: the closing asks nothing
   QSocketNotifier* signalNotifier_ = nullptr;
   int sleepDelayLock_ = -1;  // a logind delay lock: the machine waits for the save
 };

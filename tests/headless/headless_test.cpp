@@ -46,8 +46,8 @@ struct HeadlessCase {
 // The rows of the case table; a row the test cannot read becomes a case that fails.
 std::vector<HeadlessCase> ReadCases() {
   std::vector<HeadlessCase> cases;
-  std::ifstream file(NUMORA_TEST_DIR "/engine/headless_cases.txt");
-  if (!file) return {{"MissingCaseTable", "", "", "the file tests/engine/headless_cases.txt"}};
+  std::ifstream file(NUMORA_TEST_DIR "/headless/headless_cases.txt");
+  if (!file) return {{"MissingCaseTable", "", "", "the file tests/headless/headless_cases.txt"}};
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -294,6 +294,60 @@ TEST(CommandLine, HelpAndVersionPrintWithoutADisplay) {
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0) << run.option;
     EXPECT_NE(text.find(run.expected), std::string::npos) << text;
+  }
+}
+
+// `--keys -` waiting for input that never comes (`sleep 30 | numora --keys - ...`): the
+// clock, which runs from the start, and SIGTERM end the wait as they end a program.
+TEST(CommandLine, TheClockAndTheSignalsEndAWaitForInput) {
+  if (std::string(NUMORA_EXECUTABLE).empty()) GTEST_SKIP() << "the window program is not built";
+  const struct {
+    std::vector<std::string> args;
+    int signal;  // sent after a moment, or 0
+    int status;
+  } runs[] = {{{"--keys", "-", "--timeout", "1"}, 0, 124},
+              {{"--timeout", "1", "--keys", "-", "--print", "x"}, 0, 124},
+              {{"--keys", "-"}, SIGTERM, 128 + SIGTERM}};
+  for (const auto& run : runs) {
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      close(input[1]);
+      close(output[0]);
+      std::vector<char*> argv{const_cast<char*>(NUMORA_EXECUTABLE)};
+      for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(NUMORA_EXECUTABLE, argv.data());
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    if (run.signal != 0) {
+      usleep(300 * 1000);
+      kill(child, run.signal);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int k = 0; k < 200 && !ended; ++k) {  // ten seconds at most, then it hangs
+      ended = waitpid(child, &status, WNOHANG) == child;
+      if (!ended) usleep(50 * 1000);
+    }
+    if (!ended) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+    close(input[1]);  // the writer stayed silent, and never closed, until now
+    char printed[64] = {};
+    [[maybe_unused]] const ssize_t n = read(output[0], printed, sizeof printed - 1);
+    close(output[0]);
+    EXPECT_TRUE(ended) << run.args[0];
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.status) << run.args[0];
+    EXPECT_EQ(std::string(printed).substr(0, 2), run.args.size() > 4 ? "0\n" : " 0") << run.args[0];
   }
 }
 #endif
