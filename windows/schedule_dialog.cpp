@@ -44,6 +44,8 @@ namespace numora {
 namespace {
 
 constexpr int kProgramNameText = 11001;
+// The copy button's text while the clipboard does not hold the schedule shown.
+constexpr const char* kCopyText = "&Copiar p/ Clipboard";
 
 QString Text(int number) {
   return QString::fromUtf8(LoadText(number));
@@ -192,7 +194,7 @@ void ScheduleDialog::BuildControls() {
 
   auto* buttons = new QVBoxLayout;
   close_ = new QPushButton(QStringLiteral("Encerrar"));
-  copy_ = new QPushButton(QStringLiteral("&Copiar p/ Clipboard"));
+  copy_ = new QPushButton(QString::fromUtf8(kCopyText));
   graph_ = new QPushButton(QStringLiteral("&Grafico..."));
   print_ = new QPushButton(QStringLiteral("&Imprimir..."));
   save_ = new QPushButton(QStringLiteral("&Salvar..."));
@@ -344,7 +346,7 @@ void ScheduleDialog::Fill() {
 }
 
 void ScheduleDialog::ForgetCopy() {
-  copy_->setText(QStringLiteral("&Copiar p/ Clipboard"));
+  copy_->setText(QString::fromUtf8(kCopyText));
 }
 
 void ScheduleDialog::Copy() {
