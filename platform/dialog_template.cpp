@@ -196,7 +196,12 @@ void Spread(std::vector<Placed>& placed, Axis axis) {
     }
     return e;
   };
+  // Controls planned on one line (the same start, no frame) move together: a label and its
+  // value stay side by side whichever of them grew.
+  std::vector<Placed*> line;
   for (Placed* c : order) {
+    if (!line.empty() && (c->frame || Start(line.front()->plan, axis) != Start(c->plan, axis)))
+      line.clear();
     int start = Start(c->plan, axis);
     for (const Placed& other : placed) {
       if (&other == c) continue;
@@ -208,13 +213,32 @@ void Spread(std::vector<Placed>& placed, Axis axis) {
         start = std::max(start, end(other) + Start(c->plan, axis) - End(other.plan, axis));
       }
     }
-    MoveTo(c->now, start, axis);
+    if (!c->frame) {
+      if (!line.empty()) start = std::max(start, Start(line.front()->now, axis));
+      line.push_back(c);
+      for (Placed* same : line) MoveTo(same->now, start, axis);
+    } else {
+      MoveTo(c->now, start, axis);
+    }
   }
   // Frames last, innermost first, so an outer frame sees its inner frames grown.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if ((*it)->frame)
       Resize((*it)->now, std::max(Length((*it)->now, axis), end(**it) - Start((*it)->now, axis)),
              axis);
+  }
+}
+
+// Texts planned on one line with one height keep one height, so that their texts, centred in
+// their boxes, stand on the same line.
+void ShareLineHeights(std::vector<Placed>& placed) {
+  for (Placed& p : placed) {
+    if (p.frame) continue;
+    for (const Placed& other : placed) {
+      if (!other.frame && other.plan.top() == p.plan.top() &&
+          other.plan.height() == p.plan.height())
+        p.now.setHeight(std::max(p.now.height(), other.now.height()));
+    }
   }
 }
 
@@ -271,6 +295,7 @@ void FitToText(QDialog& dialog) {
   for (Placed& p : placed) {
     p.now.setHeight(std::max(p.plan.height(), NeededHeight(*p.widget, p.now.width())));
   }
+  ShareLineHeights(placed);
   Spread(placed, Axis::kVertical);
   const QRect planned = dialog.property(kTemplateGeometryProperty).toRect();
   int right = 0, bottom = 0, plannedRight = 0, plannedBottom = 0;

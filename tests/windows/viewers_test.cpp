@@ -113,6 +113,29 @@ TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
             QPoint(window.frameGeometry().left(), window.frameGeometry().bottom() + 1));
 }
 
+// Each value stands on its label's line, whatever the fonts of labels and values.
+TEST_F(ViewerTest, ValuesStandOnTheirLabelsLines) {
+  engine.machine.reg[1] = 1;
+  const std::pair<int, const platform::DialogTemplate*> viewers[] = {
+      {kCmdStackViewer, &resources::kStackDialog},
+      {kCmdFinRegViewer, &resources::kFinRegDialog},
+      {kCmdStatViewer, &resources::kStatDialog}};
+  for (const auto& [command, dialogTemplate] : viewers) {
+    window.OnCommand(command, CommandOrigin::Menu);
+    QDialog* viewer = Viewer(dialogTemplate->objectName);
+    ASSERT_NE(viewer, nullptr) << dialogTemplate->objectName;
+    for (const platform::ControlTemplate& label : dialogTemplate->controls) {
+      if (label.kind != platform::ControlKind::kLeftText) continue;
+      for (const platform::ControlTemplate& value : dialogTemplate->controls) {
+        if (value.kind != platform::ControlKind::kRightText || value.y != label.y) continue;
+        const QRect l = platform::ControlById(*viewer, label.id)->geometry();
+        const QRect v = platform::ControlById(*viewer, value.id)->geometry();
+        EXPECT_EQ(l.center().y(), v.center().y()) << label.objectName << " / " << value.objectName;
+      }
+    }
+  }
+}
+
 // The editors are modal: a running program stops first, and keys typed at the calculator
 // meanwhile do not reach the engine.
 TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
