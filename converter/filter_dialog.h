@@ -32,6 +32,9 @@ class FilterDialog : public QDialog {
   void FillCategoryBoxes();
   void OnCategoryClicked(QCheckBox* box);
   void OnAllUnitsClicked();
+  bool AllCategoriesChecked() const;
+  // Checks "Mostra Todas Unidades" or not; the category boxes are usable only without it.
+  void ShowAllUnits(bool all);
   void OnArchaicClicked();
   void OnOk();
   QCheckBox* Box(int id) const;

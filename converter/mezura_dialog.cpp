@@ -160,6 +160,10 @@ void MezuraDialog::ConvertSelection() {
 }
 
 void MezuraDialog::OnSourceFocusEntered() {
+  ClearTargetSide();
+}
+
+void MezuraDialog::ClearTargetSide() {
   SetTargetCaption(kTargetCaption);
   target_->Clear();
   ShowConversion({}, {});
@@ -264,7 +268,12 @@ void MezuraDialog::CopyResult() {
 
 void MezuraDialog::ShowFilterDialog() {
   FilterDialog filter(
-      settings_, [this] { ReloadUnits(); }, options_.controls3d, this);
+      settings_,
+      [this] {
+        ReloadUnits();
+        ClearTargetSide();  // the result was of units the lists may no longer hold
+      },
+      options_.controls3d, this);
   filter.exec();
 }
 
