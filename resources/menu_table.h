@@ -1,5 +1,6 @@
-// The menu bar "NUMORA": its popups and items with their command numbers. The text after a
-// tab is the keyboard hint shown at the right of the item.
+// The menu bar "NUMORA": its popups and items with their command numbers, and the key that
+// carries out an item, which the menu shows at the right of the item and a screen reader
+// announces as its shortcut.
 #pragma once
 
 namespace numora::resources {
@@ -8,6 +9,7 @@ struct MenuEntry {
   int popup;    // index into kMenuPopups
   int command;  // 0 for a separator
   const char* text;
+  const char* shortcut = nullptr;  // in QKeySequence's portable form
 };
 
 inline constexpr const char* kMenuName = "NUMORA";
@@ -23,9 +25,9 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {0, 1004, "&Exportar Programa..."},
     {0, 1005, "&Importar Programa..."},
     {0, 0, nullptr},
-    {0, 1003, "&Sair\tAlt+F4"},
-    {1, 2001, "&Copiar\tCtrl+C"},
-    {1, 2002, "Co&Lar\tCtrl+V"},
+    {0, 1003, "&Sair", "Alt+F4"},
+    {1, 2001, "&Copiar", "Ctrl+C"},
+    {1, 2002, "Co&Lar", "Ctrl+V"},
     {1, 0, nullptr},
     {1, 2003, "&Registradores de Armazenamento..."},
     {1, 2004, "&Fluxos de Caixa..."},
@@ -38,8 +40,8 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {3, 4001, "&Sempre no Topo"},
     {3, 4002, "&Clicks de Tecla"},
     {3, 4003, "&Usa Calculadora de Conversão..."},
-    {4, 6001, "&Índice\tF1"},
-    {4, 6002, "&O que é aquilo..\tShift+F1"},
+    {4, 6001, "&Índice", "F1"},
+    {4, 6002, "&O que é aquilo..", "Shift+F1"},
     {4, 0, nullptr},
     {4, 6003, "&Help no Help"},
     {4, 0, nullptr},

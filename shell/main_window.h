@@ -104,11 +104,15 @@ class MainWindow final : public QMainWindow, public Shell {
  private:
   // A menu command: what it does, and how its item is prepared when its menu opens.
   // Each member is given the item's command, so that one handler serves a family of items.
+  // An item that opens a modal dialog runs once its click has returned: a screen reader's
+  // action on it, or the menu's own click, is not held up until the dialog closes.
+  enum class Opens { Nothing, ModalDialog };
   struct MenuRoute {
     int command;
     void (MainWindow::*run)(int command);
     bool (MainWindow::*enabled)(int command) const = nullptr;  // null: always enabled
     bool (MainWindow::*checked)(int command) const = nullptr;  // null: no check mark
+    Opens opens = Opens::Nothing;
   };
   static const MenuRoute* FindRoute(int command);
   void BuildMenu();
@@ -155,6 +159,7 @@ class MainWindow final : public QMainWindow, public Shell {
   void ShowHelpFor(int context);
   bool HelpClick(QObject* watched);
   bool HelpKey(QWidget* widget, const QKeyEvent& key);
+  void TakeOwnKeys(QObject* watched, QKeyEvent* key);
   void HelpOnMenuItem(QMenu& menu);
 
   Engine& engine_;
