@@ -121,12 +121,7 @@ void DataWindows::ToggleTape() {
     tapeWanted_ = false;
     emit tapeWantedChanged();
   });
-  // The viewers keep their places; the tape does not cover them.
-  std::vector<ScreenRect> taken;
-  for (int command : {kCmdStackViewer, kCmdFinRegViewer, kCmdStatViewer}) {
-    if (IsOpen(command)) taken.push_back(ScreenRectOf(*Slot(command)));
-  }
-  window->Open(taken);
+  window->Open();
   tapeWanted_ = true;
   emit tapeWantedChanged();
 }

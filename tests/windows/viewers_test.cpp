@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "engine/key_codes.h"
 #include "platform/dialog_template.h"
@@ -108,9 +109,33 @@ TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
   EXPECT_EQ(Value(finReg, 106), "BEGIN ");
   EXPECT_EQ(Value(stat, 102), " 15.00  ");
   EXPECT_EQ(platform::Control<QLabel>(*stat, 203)->text(), " Σx²");
-  // The statistics viewer opens below the calculator.
-  EXPECT_EQ(stat->pos(),
+  // Both open below the calculator, the second beside the first.
+  EXPECT_EQ(finReg->pos(),
             QPoint(window.frameGeometry().left(), window.frameGeometry().bottom() + 1));
+  EXPECT_EQ(stat->pos(),
+            QPoint(finReg->frameGeometry().right() + 1, window.frameGeometry().bottom() + 1));
+}
+
+// The viewers and the tape open where none covers the calculator or another one.
+TEST_F(ViewerTest, OpenWindowsCoverNeitherTheCalculatorNorEachOther) {
+  SetClientSize(QSize(300, 220));
+  std::vector<QWidget*> windows{&window};
+  for (int command : {kCmdStackViewer, kCmdStatViewer, kCmdFinRegViewer, kCmdTape}) {
+    window.OnCommand(command, CommandOrigin::Menu);
+    QApplication::processEvents();
+  }
+  for (const char* name : {"STACKDLG", "STATDLG", "FINREGDLG", "TAPE"}) {
+    QWidget* opened = window.findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(opened, nullptr) << name;
+    windows.push_back(opened);
+  }
+  for (size_t a = 0; a < windows.size(); ++a) {
+    for (size_t b = a + 1; b < windows.size(); ++b) {
+      EXPECT_FALSE(windows[a]->frameGeometry().intersects(windows[b]->frameGeometry()))
+          << windows[a]->objectName().toStdString() << " / "
+          << windows[b]->objectName().toStdString();
+    }
+  }
 }
 
 // Each value stands on its label's line, whatever the fonts of labels and values.
