@@ -295,12 +295,17 @@ void MainWindow::AlwaysOnTopCommand(int) {
   ApplyAlwaysOnTop();
 }
 
+// The flag goes to the window as it is: changing a widget's flags would make a new native
+// window (hidden, shown again, and under the windows it owns). Those come up again on top.
 void MainWindow::ApplyAlwaysOnTop() {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == settings_.alwaysOnTop) return;
-  const bool shown = isVisible();
-  // Changing the flags hides the window; the same position and size come back.
-  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
-  if (shown) show();
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
+  overrideWindowFlags(flags);
+  if (QWindow* native = windowHandle()) native->setFlags(flags);
+  for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (owned->isWindow() && owned->isVisible()) owned->raise();
+  }
 }
 
 void MainWindow::ConverterCommand(int) {

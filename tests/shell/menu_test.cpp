@@ -237,8 +237,12 @@ TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {
   EXPECT_TRUE(item->isCheckable());
   EXPECT_FALSE(item->isChecked());
   const QRect before = window.geometry();
+  const WId id = window.winId();
   item->trigger();
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // The same window takes the flag: no new one is made in its place.
+  EXPECT_EQ(window.winId(), id);
+  EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.geometry(), before);
   EXPECT_TRUE(window.CurrentSettings().alwaysOnTop);
