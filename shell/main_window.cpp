@@ -336,6 +336,11 @@ CalculatorSettings MainWindow::CurrentSettings() const {
   return settings;
 }
 
+bool MainWindow::RectWorthSaving() const {
+  if (isMinimized()) return false;
+  return defaultRect_.isNull() || QRect(pos(), size()) != defaultRect_;
+}
+
 bool MainWindow::ProgramRunning() const {
   return engine_.state.runState == kRunning;
 }

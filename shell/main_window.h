@@ -70,6 +70,10 @@ class MainWindow final : public QMainWindow, public Shell {
   void ApplySettings(const CalculatorSettings& settings);
   // The settings as they are now, with the window's rectangle and the faces in use.
   CalculatorSettings CurrentSettings() const;
+  // The window's rectangle now is a default the user did not choose: it is not to be saved
+  // while the window keeps it.
+  void MarkDefaultRect() { defaultRect_ = QRect(pos(), size()); }
+  bool RectWorthSaving() const;
   ConverterStarter& Converter() { return *converter_; }
 
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
@@ -178,6 +182,7 @@ class MainWindow final : public QMainWindow, public Shell {
   bool soundPresent_ = true;
   bool inProgram_ = false;
   bool closing_ = false;
+  QRect defaultRect_;  // null unless the window started at a default
 };
 
 }  // namespace numora

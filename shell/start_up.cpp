@@ -20,12 +20,15 @@
 
 namespace numora {
 
-QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
+bool StoredRectFits(const StoredRect& s, const QSize& screen) {
   const bool complete = s.left != kAbsentField && s.top != kAbsentField &&
                         s.width != kAbsentField && s.height != kAbsentField;
-  if (complete && s.width < screen.width() && s.height < screen.height() &&
-      s.left + s.width <= screen.width() && s.top + s.height <= screen.height())
-    return QRect(s.left, s.top, s.width, s.height);
+  return complete && s.width < screen.width() && s.height < screen.height() &&
+         s.left + s.width <= screen.width() && s.top + s.height <= screen.height();
+}
+
+QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
+  if (StoredRectFits(s, screen)) return QRect(s.left, s.top, s.width, s.height);
   return QRect(16, 16, screen.width() * 10 / 16, screen.height() * 10 / 16);
 }
 
@@ -121,6 +124,9 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(settings.rect, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
+  // A default taken because the stored rectangle does not fit this screen (another scale, a
+  // smaller monitor) is not saved over it, unless the user moves or resizes the window.
+  if (!StoredRectFits(settings.rect, screen->geometry().size())) window.MarkDefaultRect();
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);
   // A file named on the command line is not yet in the automatic state.

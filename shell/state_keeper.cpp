@@ -74,7 +74,7 @@ void StateKeeper::MarkChanged() {
 bool StateKeeper::SaveSettings() {
   CalculatorSettings settings = window_.CurrentSettings();
   platform::ProfileFile profile(folder_ + kSettingsFileName);
-  WriteSettings(profile, settings, platform::ExecutableDirectory(), !window_.isMinimized());
+  WriteSettings(profile, settings, platform::ExecutableDirectory(), window_.RectWorthSaving());
   return profile.Save();
 }
 
