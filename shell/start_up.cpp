@@ -20,10 +20,13 @@
 
 namespace numora {
 
+bool StoredRectComplete(const StoredRect& s) {
+  return s.left != kAbsentField && s.top != kAbsentField && s.width != kAbsentField &&
+         s.height != kAbsentField;
+}
+
 bool StoredRectFits(const StoredRect& s, const QSize& screen) {
-  const bool complete = s.left != kAbsentField && s.top != kAbsentField &&
-                        s.width != kAbsentField && s.height != kAbsentField;
-  return complete && s.width < screen.width() && s.height < screen.height() &&
+  return StoredRectComplete(s) && s.width < screen.width() && s.height < screen.height() &&
          s.left + s.width <= screen.width() && s.top + s.height <= screen.height();
 }
 
@@ -126,7 +129,9 @@ int RunCalculator(QApplication& app) {
   window.resize(rect.size());
   // A default taken because the stored rectangle does not fit this screen (another scale, a
   // smaller monitor) is not saved over it, unless the user moves or resizes the window.
-  if (!StoredRectFits(settings.rect, screen->geometry().size())) window.MarkDefaultRect();
+  if (StoredRectComplete(settings.rect) &&
+      !StoredRectFits(settings.rect, screen->geometry().size()))
+    window.MarkDefaultRect();
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);
   // A file named on the command line is not yet in the automatic state.

@@ -29,6 +29,8 @@ struct StoredRect {
   int height = kAbsentField;
 };
 
+// All four fields of the rectangle were stored.
+bool StoredRectComplete(const StoredRect& stored);
 // The stored rectangle is complete and fits the screen (in the screen's device-independent
 // pixels at the scale of this run).
 bool StoredRectFits(const StoredRect& stored, const QSize& screen);

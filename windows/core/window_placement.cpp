@@ -1,6 +1,7 @@
 #include "windows/core/window_placement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -28,22 +29,32 @@ struct Candidates {
     points.push_back({Inside(x, width, d.left, d.right), Inside(y, height, d.top, d.bottom)});
   }
 
-  // The places along one side: level with the calculator, then after or before each open
-  // window along that side, then level with the calculator's far end.
-  void AlongSide(Side side, int across) {
+  // The places along one side: level with the calculator, after or before each open window
+  // along that side, level with the calculator's far end; the nearest to the calculator's
+  // start first. A side the screen has no room on gives none unless pushed is set: its places
+  // are then pushed inside the screen.
+  void AlongSide(Side side, int across, bool pushed) {
     const ScreenRect& m = scene.main;
+    const ScreenRect& d = scene.desktop;
     const bool vertical = side == Side::Right || side == Side::Left;
-    const auto add = [&](int along) { vertical ? Add(across, along) : Add(along, across); };
-    add(vertical ? m.top : m.left);
+    const int acrossLength = vertical ? width : height;
+    const bool room = across >= (vertical ? d.left : d.top) &&
+                      across + acrossLength <= (vertical ? d.right : d.bottom);
+    if (room == pushed) return;
+    const int start = vertical ? m.top : m.left;
+    std::vector<int> along{start};
     for (const ScreenRect& r : scene.open) {
-      add(vertical ? r.bottom : r.right);
-      add(vertical ? r.top - height : r.left - width);
+      along.push_back(vertical ? r.bottom : r.right);
+      along.push_back(vertical ? r.top - height : r.left - width);
     }
-    add(vertical ? m.bottom - height : m.right - width);
+    along.push_back(vertical ? m.bottom - height : m.right - width);
+    std::stable_sort(along.begin(), along.end(),
+                     [start](int a, int b) { return std::abs(a - start) < std::abs(b - start); });
+    for (int a : along) vertical ? Add(across, a) : Add(a, across);
   }
 
-  // Next to the calculator on this side, then next to the windows that stand out from it.
-  void NextTo(Side side) {
+  // Next to the calculator on this side, then next to the windows that stand beyond it there.
+  void NextTo(Side side, bool pushed) {
     const ScreenRect& m = scene.main;
     const auto across = [&](const ScreenRect& r) {
       switch (side) {
@@ -58,8 +69,22 @@ struct Candidates {
       }
       return r.right;
     };
-    AlongSide(side, across(m));
-    for (const ScreenRect& r : scene.open) AlongSide(side, across(r));
+    AlongSide(side, across(m), pushed);
+    const auto beyond = [&](const ScreenRect& r) {
+      switch (side) {
+        case Side::Right:
+          return r.left >= m.right;
+        case Side::Left:
+          return r.right <= m.left;
+        case Side::Above:
+          return r.bottom <= m.top;
+        case Side::Below:
+          return r.top >= m.bottom;
+      }
+      return false;
+    };
+    for (const ScreenRect& r : scene.open)
+      if (beyond(r)) AlongSide(side, across(r), pushed);
   }
 
   // Every corner the edges of the screen, the calculator and the open windows make.
@@ -83,7 +108,9 @@ struct Candidates {
 ScreenPoint PlaceNewWindow(const PlacementScene& scene, int width, int height,
                            const SideOrder& sides) {
   Candidates candidates{scene, width, height, {}};
-  for (const Side side : sides) candidates.NextTo(side);
+  // The sides with room, then the sides without it, pushed inside the screen, then the rest.
+  for (const bool pushed : {false, true})
+    for (const Side side : sides) candidates.NextTo(side, pushed);
   candidates.Grid();
   // Covering the keys weighs before any other covering; the first of equal places wins.
   ScreenPoint best = candidates.points.front();

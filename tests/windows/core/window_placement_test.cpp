@@ -110,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
              120,
              kStackViewerSides,
              {804, 0}},
+        // The nearest free place along a side first, whatever order the open windows are in:
+        // beside the financial viewer, not beyond the stack viewer far to the right.
+        Case{"NearestAlongTheSide",
+             kScale1,
+             {16, 16, 1016, 766},
+             {{1016, 16, 1240, 144}, {16, 766, 300, 900}},
+             270,
+             128,
+             kStatViewerSides,
+             {300, 766}},
+        // No room on the left: the tape goes right, under the stack viewer, not below the
+        // viewers at the screen's edge.
+        Case{"TapeUnderTheStackViewer",
+             kScale1,
+             {16, 16, 1016, 766},
+             {{300, 766, 570, 894}, {16, 766, 300, 900}, {1016, 16, 1240, 144}},
+             446,
+             280,
+             kTapeSides,
+             {1016, 144}},
         // Three sides taken by open windows: the one left free.
         Case{"TheOneSideLeftFree",
              kScale1,
