@@ -13,12 +13,27 @@ Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, Q
                const SideOrder& sides)
     : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), sides_(sides) {
   platform::BuildDialog(*this, dialogTemplate);
+  DescribeValuesByTheirLabels(dialogTemplate);
   platform::UseDialogBackground(*this);
   // The calculator keeps the keyboard: the viewer is only looked at.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setModal(false);
   if (auto* close = platform::Control<QPushButton>(*this, resources::kViewerClose)) {
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+  }
+}
+
+// A screen reader reads each value (its name is the value's text) with its label's words
+// ("X", "Σx²") as its description.
+void Viewer::DescribeValuesByTheirLabels(const platform::DialogTemplate& dialogTemplate) {
+  for (const platform::ControlTemplate& value : dialogTemplate.controls) {
+    if (value.kind != platform::ControlKind::kRightText) continue;
+    for (const platform::ControlTemplate& label : dialogTemplate.controls) {
+      if (label.kind != platform::ControlKind::kLeftText || label.y != value.y) continue;
+      QString name = QString::fromUtf8(label.text).trimmed();
+      if (name.endsWith(QLatin1Char('='))) name.chop(1);
+      platform::ControlById(*this, value.id)->setAccessibleDescription(name.trimmed());
+    }
   }
 }
 

@@ -44,6 +44,7 @@ class Viewer : public QDialog {
 
  private:
   void GiveFocusBack();
+  void DescribeValuesByTheirLabels(const platform::DialogTemplate& dialogTemplate);
 
   QWidget& mainWindow_;
   SideOrder sides_;

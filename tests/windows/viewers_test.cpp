@@ -156,6 +156,9 @@ TEST_F(ViewerTest, ValuesStandOnTheirLabelsLines) {
         const QRect l = platform::ControlById(*viewer, label.id)->geometry();
         const QRect v = platform::ControlById(*viewer, value.id)->geometry();
         EXPECT_EQ(l.center().y(), v.center().y()) << label.objectName << " / " << value.objectName;
+        // A screen reader reads the value with its label's words.
+        EXPECT_EQ(platform::ControlById(*viewer, value.id)->accessibleDescription(),
+                  QString::fromUtf8(label.text).remove('=').trimmed());
       }
     }
   }
