@@ -21,6 +21,7 @@
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
 #include "platform/controls3d.h"
+#include "platform/focus_return.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
@@ -68,6 +69,8 @@ int EntryOf(const SimpleComboBox& box, const UnitRecord* unit) {
 MezuraDialog::MezuraDialog(Options options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)) {
   numora::platform::BuildDialog(*this, dialog::kMezuraDialog);
+  // The filter and prefix dialogs hand the keyboard back, also without a window manager.
+  numora::platform::ReturnFocusToOpeners(*this);
   source_ = Control<SimpleComboBox>(*this, dialog::kSourceList);
   target_ = Control<SimpleComboBox>(*this, dialog::kTargetList);
   targetGroup_ = Control<QGroupBox>(*this, dialog::kTargetGroup);

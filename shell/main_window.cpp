@@ -17,6 +17,7 @@
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
 #include "keys/dispatcher.h"
+#include "platform/focus_return.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
 #include "resources/menu_table.h"
@@ -77,6 +78,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   ReadSeparators(engine_);
   // An allocation that fails asks the user, in this window's box, whether to end or retry.
   InstallOutOfMemoryHandler(this);
+  // A closed dialog hands the keyboard back to its window, also without a window manager.
+  platform::ReturnFocusToOpeners(*this);
 
   for (KeyButton* key : face_->Pad().Keys()) {
     connect(key, &QAbstractButton::clicked, this,

@@ -5,10 +5,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+
+#include "engine/engine.h"
+#include "shell/main_window.h"
+#include "tests/support/modal_dialogs.h"
 
 namespace numora {
 namespace {
@@ -89,6 +95,36 @@ TEST(WindowsOnX11, AlwaysOnTopKeepsTheWindowAndTheTapeStaysAbove) {
   EXPECT_GT(StackPlace(tape), StackPlace(main));
   calculator.terminate();
   EXPECT_TRUE(calculator.waitForFinished(10000));
+}
+
+// Without a window manager nobody hands the keyboard back when a dialog closes: the window
+// that opened it takes it again.
+TEST(WindowsOnX11, TheKeyboardComesBackToTheWindowThatOpenedADialog) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs X11";
+  Engine engine;
+  MainWindow window(engine);
+  window.resize(400, 300);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const bool fileDialog : {false, true}) {
+    test::WithModal(
+        [&] {
+          if (fileDialog) {
+            QFileDialog dialog(&window);
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.exec();
+          } else {
+            window.OnCommand(kCmdAbout, CommandOrigin::Accelerator);
+          }
+        },
+        [](QWidget* modal) {
+          QTest::qWait(200);  // on the screen, with the keyboard
+          modal->close();
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
+        << (fileDialog ? "file dialog" : "about box");
+  }
 }
 
 }  // namespace
