@@ -23,11 +23,7 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, b
       reload_(std::move(reload)),
       working_(settings.categories.substr(0, kMaxFilterCharacters)) {
   numora::platform::BuildDialog(*this, dialog::kFilterDialog);
-  if (parent != nullptr) {
-    const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
-    move(parent->mapToGlobal(
-        QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
-  }
+  PlaceOverParent();
   if (controls3d) numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
   Box(dialog::kArchaicBox)->setChecked(settings_.archaic);
   FillCategoryBoxes();
@@ -45,6 +41,31 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, b
           &FilterDialog::OnOk);
   connect(Control<QPushButton>(*this, dialog::kFilterCancel), &QPushButton::clicked, this,
           &FilterDialog::reject);
+}
+
+// At the template's place inside the main dialog. Set again once shown: the window system may
+// have put a new window elsewhere (without a window manager, at 0,0).
+void FilterDialog::PlaceOverParent() {
+  const QWidget* parent = parentWidget();
+  if (parent == nullptr) return;
+  const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
+  move(parent->mapToGlobal(
+      QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
+}
+
+void FilterDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOverParent();
+  keepPlace_ = true;
+}
+
+// Without a window manager the new window lands at 0,0 once it is on the screen: the first
+// move after the show that is not to its place takes it back there.
+void FilterDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (!keepPlace_ || parentWidget() == nullptr) return;
+  keepPlace_ = false;
+  PlaceOverParent();  // nothing to do when it landed there
 }
 
 QCheckBox* FilterDialog::Box(int id) const {

@@ -28,7 +28,12 @@ class FilterDialog : public QDialog {
  public slots:
   void reject() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
  private:
+  void PlaceOverParent();
   void FillCategoryBoxes();
   void OnCategoryClicked(QCheckBox* box);
   void OnAllUnitsClicked();
@@ -42,6 +47,7 @@ class FilterDialog : public QDialog {
   UnitFilter& settings_;
   std::function<void()> reload_;
   std::string working_;
+  bool keepPlace_ = false;  // from the show until the window system first moved it
 };
 
 }  // namespace mezura

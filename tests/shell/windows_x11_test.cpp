@@ -13,7 +13,10 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "platform/single_instance.h"
+#include "shell/converter_start.h"
 #include "shell/main_window.h"
+#include "shell/start_up.h"
 #include "tests/support/modal_dialogs.h"
 
 namespace numora {
@@ -125,6 +128,58 @@ TEST(WindowsOnX11, TheKeyboardComesBackToTheWindowThatOpenedADialog) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
         << (fileDialog ? "file dialog" : "about box");
   }
+}
+
+struct Geometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+Geometry GeometryOf(xcb_window_t window) {
+  QProcess xdotool;
+  xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+  xdotool.waitForFinished(5000);
+  Geometry g;
+  for (const QString& line : QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n')) {
+    const int value = line.section('=', 1).toInt();
+    if (line.startsWith("X=")) g.x = value;
+    if (line.startsWith("Y=")) g.y = value;
+    if (line.startsWith("WIDTH=")) g.width = value;
+    if (line.startsWith("HEIGHT=")) g.height = value;
+  }
+  return g;
+}
+
+// The converter's filter dialog opens over the converter, not at the screen's corner.
+TEST(WindowsOnX11, TheConvertersFilterOpensOverTheConverter) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs X11";
+  QTemporaryDir runtime;
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  Engine engine;
+  MainWindow window(engine);
+  window.resize(400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  platform::SingleInstance instance;
+  ASSERT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
+  ServeCalculator(instance, window);
+  window.Converter().Start(MEZURA_EXECUTABLE);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return instance.ConverterAttached(); }, 10000));
+  const xcb_window_t converter = FindWindow("Mezura");
+  ASSERT_NE(converter, 0u);
+  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(converter)});
+  QProcess::execute("xdotool", {"key", "alt+f"});
+  const xcb_window_t filter = FindWindow("Filtro...");
+  ASSERT_NE(filter, 0u);
+  QTest::qWait(300);
+  const Geometry c = GeometryOf(converter), f = GeometryOf(filter);
+  EXPECT_TRUE(f.x > c.x && f.y > c.y && f.x < c.x + c.width && f.y < c.y + c.height)
+      << "filter at " << f.x << "," << f.y << ", converter at " << c.x << "," << c.y;
+  QProcess::execute("xdotool", {"key", "Escape"});
+  QTest::qWait(300);
+  QProcess::execute("xdotool", {"key", "Escape"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Converter().Running(); }, 10000));
+  qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 }  // namespace
