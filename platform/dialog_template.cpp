@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -242,6 +244,15 @@ void ShareLineHeights(std::vector<Placed>& placed) {
   }
 }
 
+// The width a title bar needs for the caption: the caption in a bold face the size of the
+// program's font, and room for an icon and three buttons, each about a line high, either side.
+int TitleWidth(const QWidget& dialog) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.height();
+}
+
 }  // namespace
 
 DialogUnits DialogUnitsOf(const QFont& font) {
@@ -306,9 +317,11 @@ void FitToText(QDialog& dialog) {
     plannedBottom = std::max(plannedBottom, p.plan.y() + p.plan.height());
     p.widget->setGeometry(p.now);
   }
-  // The dialog keeps its margins round the controls and never gets smaller than planned.
-  dialog.setFixedSize(std::max(planned.width(), right + planned.width() - plannedRight),
-                      std::max(planned.height(), bottom + planned.height() - plannedBottom));
+  // The dialog keeps its margins round the controls and never gets smaller than planned, nor
+  // than its title needs on a window manager's title bar.
+  dialog.setFixedSize(
+      std::max({planned.width(), right + planned.width() - plannedRight, TitleWidth(dialog)}),
+      std::max(planned.height(), bottom + planned.height() - plannedBottom));
 }
 
 QWidget* ControlById(const QWidget& dialog, int id) {
