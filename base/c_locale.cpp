@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace numora {
 namespace {
@@ -39,6 +40,18 @@ int FormatC(char* out, size_t size, const char* format, ...) {
   int n = std::vsnprintf(out, size, format, args);
   va_end(args);
   return n;
+}
+
+std::string FormatExactC(Real v) {
+  constexpr int kMostDigits = 21;  // enough for every 64-bit mantissa
+  char text[64];
+  for (int digits = TEXT_DIGITS; digits < kMostDigits; ++digits) {
+    FormatC(text, sizeof text, "%.*LG", digits, v);
+    const Real back = ReadRealC(text);
+    if (std::memcmp(&back, &v, 10) == 0) return text;  // the 80 bits that hold the value
+  }
+  FormatC(text, sizeof text, "%.*LG", kMostDigits, v);
+  return text;
 }
 
 }  // namespace numora

@@ -5,6 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/display.h"
 #include "engine/key_codes.h"
+#include "engine/undo_history.h"
 
 namespace numora::bench {
 namespace {
@@ -39,6 +40,32 @@ void BM_MixedKeys(benchmark::State& state) {
       static_cast<double>(state.iterations() * keys.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixedKeys);
+
+// What the undo history adds to a key: the snapshot before it, the comparison after it, and
+// the copy kept when the key changed the machine (here every time), the ring full and
+// turning. Compare with BM_MixedKeys, whose keys pay this too.
+void BM_UndoStepOfAKey(benchmark::State& state) {
+  BenchCalculator c;
+  for (int k = 0; k < kUndoLevels + 10; ++k) c.Press(kKey1);  // the history full
+  for (auto _ : state) {
+    c.engine.undo.BeginStep(c.engine);
+    c.engine.machine.x += 1;
+    c.engine.undo.EndStep(c.engine);
+  }
+  state.counters["bytes/level"] = static_cast<double>(kUndoLevelBytes);
+}
+BENCHMARK(BM_UndoStepOfAKey);
+
+// A key that changes nothing pays only the snapshot and the comparison.
+void BM_UndoStepOfAKeyWithoutChange(benchmark::State& state) {
+  BenchCalculator c;
+  c.Press(kKey1);
+  for (auto _ : state) {
+    c.engine.undo.BeginStep(c.engine);
+    c.engine.undo.EndStep(c.engine);
+  }
+}
+BENCHMARK(BM_UndoStepOfAKeyWithoutChange);
 
 void BM_FormatForDisplay(benchmark::State& state) {
   EngineState s;

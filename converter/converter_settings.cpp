@@ -17,11 +17,11 @@ void ReadConverterSettings(const QString& path, UnitFilter& settings) {
   settings.archaic = profile.ReadInt(kFilterSection, kArchaicKey, settings.archaic ? 1 : 0) != 0;
 }
 
-bool WriteConverterSettings(const QString& path, const UnitFilter& settings) {
+bool WriteConverterSettings(const QString& path, const UnitFilter& settings, int& error) {
   numora::platform::ProfileFile profile(path);
   profile.WriteString(kFilterSection, kLastFilterKey, QString::fromStdString(settings.categories));
   profile.WriteString(kFilterSection, kArchaicKey, settings.archaic ? "1" : "0");
-  return profile.Save();
+  return profile.Save(error);
 }
 
 }  // namespace mezura

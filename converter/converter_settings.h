@@ -22,7 +22,9 @@ QString ConverterSettingsPath();
 // it is when missing).
 void ReadConverterSettings(const QString& path, UnitFilter& settings);
 
-// Writes "LastFilter" and "Archaic" ("1" or "0"), keeping the rest of the file.
-bool WriteConverterSettings(const QString& path, const UnitFilter& settings);
+// Writes "LastFilter" and "Archaic" ("1" or "0"), keeping the rest of the file. False with the
+// system's error number when the file cannot be written (or could not be read, so that its
+// other lines would be lost).
+bool WriteConverterSettings(const QString& path, const UnitFilter& settings, int& error);
 
 }  // namespace mezura

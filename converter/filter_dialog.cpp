@@ -9,22 +9,20 @@
 
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
-#include "platform/controls3d.h"
+#include "platform/dialog_template.h"
 #include "resources/mezura_dialogs.h"
 
 namespace mezura {
 
 using numora::platform::Control;
 
-FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, bool controls3d,
-                           QWidget* parent)
+FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       reload_(std::move(reload)),
       working_(settings.categories.substr(0, kMaxFilterCharacters)) {
   numora::platform::BuildDialog(*this, dialog::kFilterDialog);
   PlaceOverParent();
-  if (controls3d) numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
   Box(dialog::kArchaicBox)->setChecked(settings_.archaic);
   FillCategoryBoxes();
   // A filter of every category is what "Mostra Todas Unidades" stands for: it shows checked,

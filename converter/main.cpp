@@ -5,7 +5,9 @@
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
+#include "base/standard_output.h"
 #include "converter/converter_settings.h"
 #include "converter/core/headless.h"
 #include "converter/mezura_dialog.h"
@@ -14,28 +16,24 @@
 #include "converter/start_check.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 
 namespace {
 
 constexpr int kEndedExitCode = 1;  // the dialog ran and was closed
 
-int RunDialog(QApplication& app, quint64 owner) {
+int RunDialog(quint64 owner) {
   // One converter per calculator, and none that outlives it.
   mezura::OwnerLink link;
   if (!link.Attach(owner)) return 0;
-  const auto instance = reinterpret_cast<numora::platform::ProgramInstance>(&app);
-  const bool controls3d = numora::platform::Load3dControls(instance);
   {
     mezura::MezuraDialog dialog({numora::platform::FindDataFile("mezura.dat"),
                                  mezura::ConverterSettingsPath(),
-                                 numora::platform::FindDataFile("help/mezura.html"), controls3d});
+                                 numora::platform::FindDataFile("help/mezura.html")});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
     QObject::connect(&link, &mezura::OwnerLink::ownerGone, &dialog, &QDialog::reject);
     dialog.exec();
   }
   link.HandOverClipboard();
-  numora::platform::Unload3dControls(instance);
   return kEndedExitCode;
 }
 
@@ -45,15 +43,21 @@ int main(int argc, char** argv) {
   if (mezura::WantsHeadless(argc, argv)) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string data = numora::platform::FindDataFile("mezura.dat").toStdString();
-    return mezura::RunHeadless(args, data, std::cout, std::cerr);
+    // Written once the run has ended, so that a failed write is known with its reason.
+    std::ostringstream out;
+    const int status = mezura::RunHeadless(args, data, out, std::cerr);
+    return numora::WriteStandardOutput("mezura", out.str(), status);
   }
-  // Started by hand, or by a calculator that has gone since: nothing to do.
+  // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
-  if (!mezura::CalculatorOwnsWindow(owner)) return 0;
+  if (!mezura::CalculatorOwnsWindow(owner)) {
+    std::cerr << mezura::NotStartedMessage(owner);
+    return mezura::kNotStartedExitCode;
+  }
 
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Mezura");
   // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  return RunDialog(app, owner);
+  return RunDialog(owner);
 }

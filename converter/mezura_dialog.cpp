@@ -1,6 +1,8 @@
 #include "converter/mezura_dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
+#include <cstring>
 
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
@@ -20,7 +23,7 @@
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
-#include "platform/controls3d.h"
+#include "platform/dialog_template.h"
 #include "platform/focus_return.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
@@ -86,9 +89,6 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
   targetGroup_->setProperty(numora::platform::kWidestTextProperty, WidestTargetCaption());
   numora::platform::FitToText(*this);
 
-  if (options_.controls3d) {
-    numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
-  }
   previousNewHandler_ = std::set_new_handler(OutOfMemory);
   separators_ = SystemSeparators();
   ReadConverterSettings(options_.settingsPath, settings_);
@@ -276,12 +276,12 @@ void MezuraDialog::ShowFilterDialog() {
         ReloadUnits();
         ClearTargetSide();  // the result was of units the lists may no longer hold
       },
-      options_.controls3d, this);
+      this);
   filter.exec();
 }
 
 void MezuraDialog::ShowPrefixDialog() {
-  PrefixDialog prefix(options_.controls3d, this);
+  PrefixDialog prefix(this);
   prefix.exec();
 }
 
@@ -302,8 +302,24 @@ void MezuraDialog::ShowHelp() {
   help_->ShowIndex();
 }
 
+// Settings that cannot be written are said so, with the reason, until written or given up.
+void MezuraDialog::SaveSettings() {
+  for (;;) {
+    int error = 0;
+    if (WriteConverterSettings(options_.settingsPath, settings_, error)) return;
+    QApplication::beep();
+    const QString text = QString::fromUtf8(kCannotWriteSettings)
+                             .arg(QDir::toNativeSeparators(options_.settingsPath),
+                                  QString::fromLocal8Bit(std::strerror(error)));
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text,
+                    QMessageBox::Retry | QMessageBox::Cancel, this);
+    box.setObjectName("cannotWriteSettings");
+    if (box.exec() != QMessageBox::Retry) return;
+  }
+}
+
 void MezuraDialog::CloseWith(int id) {
-  WriteConverterSettings(options_.settingsPath, settings_);
+  SaveSettings();
   if (help_ != nullptr) help_->close();  // the help is needed no more
   done(id);
 }

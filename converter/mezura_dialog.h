@@ -28,6 +28,8 @@ inline constexpr char kTargetCaption[] = "Unidade Destino";
 inline constexpr char kTargetCaptionWithCategory[] = "Unidade Destino - [%s]";
 inline constexpr char kStartValue[] = "1%c00";
 inline constexpr char kOutOfMemory[] = "Whoa!, Outta Memory!";
+// The settings file that cannot be written at the close, with the file and the reason.
+inline constexpr char kCannotWriteSettings[] = "Não pode gravar: %1\nRazão: %2";
 inline constexpr int kMaxCaptionCharacters = 39;
 inline constexpr int kMaxTypedNameCharacters = 49;
 
@@ -39,7 +41,6 @@ class MezuraDialog : public QDialog {
     QString dataPath;      // mezura.dat, kept for the reloads of the filter dialog
     QString settingsPath;  // MEZURA.INI
     QString helpPath;      // the converter's page of the help documents
-    bool controls3d = false;
   };
 
   explicit MezuraDialog(Options options, QWidget* parent = nullptr);
@@ -66,6 +67,7 @@ class MezuraDialog : public QDialog {
 
  private:
   void ConnectControls();
+  void SaveSettings();
   void CloseWith(int id);
   void ReadSeparatorsAndResetValue();
 

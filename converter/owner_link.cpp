@@ -1,6 +1,7 @@
 #include "converter/owner_link.h"
 
 #include <errno.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <QClipboard>
@@ -13,6 +14,8 @@ namespace {
 // The calculator reads lines of at most this many bytes.
 constexpr int kMaxHandOverBytes = 200;
 
+constexpr int kAttachAgainMilliseconds = 20;
+
 }  // namespace
 
 OwnerLink::OwnerLink(QObject* parent) : QObject(parent) {}
@@ -21,10 +24,18 @@ OwnerLink::~OwnerLink() = default;
 
 bool OwnerLink::Attach(quint64 ownerId, int timeoutMilliseconds) {
   const QDeadlineTimer deadline(timeoutMilliseconds, Qt::PreciseTimer);
-  if (!link_.Connect(deadline)) return false;
   const QByteArray command =
       QByteArray(numora::platform::kAttachCommand) + ' ' + QByteArray::number(ownerId);
-  if (link_.Request(command, deadline) != numora::platform::kReplyYes) return false;
+  QByteArray reply;
+  // A connection closed without a reply found the calculator serving as many peers as it
+  // serves at once: tried again until the time is up.
+  while (reply.isEmpty()) {
+    if (!link_.Connect(deadline)) return false;
+    reply = link_.Request(command, deadline);
+    if (reply.isEmpty() && deadline.hasExpired()) return false;
+    if (reply.isEmpty()) poll(nullptr, 0, kAttachAgainMilliseconds);
+  }
+  if (reply != numora::platform::kReplyYes) return false;
   closing_ = std::make_unique<QSocketNotifier>(link_.Descriptor(), QSocketNotifier::Read);
   connect(closing_.get(), &QSocketNotifier::activated, this, &OwnerLink::CheckOwner);
   return true;

@@ -26,4 +26,13 @@ bool CalculatorOwnsWindow(quint64 handle, int timeoutMilliseconds) {
          numora::platform::kReplyYes;
 }
 
+std::string NotStartedMessage(quint64 handle) {
+  const std::string where =
+      "Mezura opens from the calculator's Opções menu; mezura --help shows the conversions it "
+      "does without it";
+  if (handle == 0) return "mezura: " + where + "\n";
+  return "mezura: " + std::to_string(handle) + " is no window of a running calculator. " + where +
+         "\n";
+}
+
 }  // namespace mezura

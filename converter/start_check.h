@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 
 namespace mezura {
 
@@ -12,5 +13,10 @@ quint64 WindowHandleArgument(const char* argument);
 
 // True when the running calculator answers that this id is its main window.
 bool CalculatorOwnsWindow(quint64 handle, int timeoutMilliseconds = 1000);
+
+// Why the converter does not open, for a start without the calculator's live window: the
+// line said on standard error before it ends with kNotStartedExitCode.
+inline constexpr int kNotStartedExitCode = 1;
+std::string NotStartedMessage(quint64 handle);
 
 }  // namespace mezura

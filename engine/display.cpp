@@ -103,7 +103,11 @@ void ReadSeparators(Engine& e) {
       *p = e.state.decimalSep;
   }
   if (e.display) e.display->SetText(text);
-  e.state.currencySym = e.shell->IntlChar(IntlKey::Currency, e.state.currencySym);
+  e.state.currencySym.Assign(e.shell->CurrencySymbol(e.state.currencySym.c_str()).c_str());
+}
+
+NumberSeparators UserSeparators(const EngineState& s) {
+  return {s.thousandsSep, s.decimalSep, s.currencySym.c_str()};
 }
 
 }  // namespace numora

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/format.h"
+#include "base/number_text.h"
 #include "engine/engine.h"
 
 namespace numora {
@@ -34,5 +35,8 @@ void RepaintDisplay(Engine& e);
 void RequestClose(Engine& e);
 // Re-reads the three separators from the system and rewrites the displayed text with them.
 void ReadSeparators(Engine& e);
+// The separators and currency symbol a person's numbers are read with (the editors, Paste).
+// The currency symbol's text lives in s.
+NumberSeparators UserSeparators(const EngineState& s);
 
 }  // namespace numora

@@ -120,4 +120,18 @@ void ResetEntry(Engine& e) {
   e.state.entryState = kIdle;
 }
 
+void PasteValue(Engine& e, Real value) {
+  KeyReport before;
+  before.code = kCmdPaste;
+  before.entryState = e.state.entryState;
+  before.x = e.machine.x;
+  if (e.state.entryState == kDigitEntry) e.state.entryState = kIdle;  // its value is X already
+  PushStack(e);
+  e.machine.x = value;
+  e.state.liftEnabled = true;
+  e.state.finKeyMode = kFinStore;  // a financial key after it stores the value
+  ShowX(e);
+  if (e.keyRecorder) e.keyRecorder->ValuePasted(e, before);
+}
+
 }  // namespace numora

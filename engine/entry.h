@@ -25,4 +25,8 @@ void ShowTypedNumber(Engine& e);
 // A digit key's number-entry effect: start a number or append the digit.
 void DigitEntry(Engine& e, int digit);
 
+// Paste: a number being keyed is finished as it stands, the stack lifts and X takes the
+// value, as it takes a result; the next digit starts a new number.
+void PasteValue(Engine& e, Real value);
+
 }  // namespace numora

@@ -37,6 +37,12 @@ class KeyRecorder {
   // stopped by the shell. Called whenever the runner returns; a recorder ignores the calls
   // that find nothing new.
   virtual void RunMayHaveStopped(const Engine& e) = 0;
+  // Desfazer (redone false) or Refazer brought the machine to another step.
+  virtual void StepUndone(const Engine& /*e*/, bool /*redone*/) {}
+  // Paste put a value in X; before holds what it found (its code is kCmdPaste).
+  virtual void ValuePasted(const Engine& /*e*/, const KeyReport& /*before*/) {}
+  // An editor set a register ("R3", "FV") to a new value.
+  virtual void RegisterSet(const Engine& /*e*/, const char* /*name*/, Real /*value*/) {}
 };
 
 }  // namespace numora

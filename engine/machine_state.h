@@ -17,6 +17,8 @@ inline constexpr int kLastStepNumber = 99;
 inline constexpr int kIntDigits = 12;
 inline constexpr int kFracDigits = 12;
 inline constexpr int kExpDigits = 4;
+// Bytes of the currency symbol kept whole (UTF-8, "R$", "€").
+inline constexpr int kCurrencyBytes = 15;
 
 // Annunciator bits as the display window shows them.
 enum Annunciator : uint16_t {
@@ -130,7 +132,7 @@ struct EngineState {
   DateMode dateMode = kDateModeMDY;
   char thousandsSep = ',';
   char decimalSep = '.';
-  char currencySym = '$';
+  FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
   char mantissaSign = ' ';
   char exponentSign = ' ';
   Prefix prefix = kPrefixNone;

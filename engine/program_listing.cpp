@@ -5,12 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
+#include "base/shown_text.h"
 #include "engine/display.h"
 #include "engine/key_codes.h"
 #include "engine/key_names.h"
 #include "engine/program.h"
-#include "engine/regular_file.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 
@@ -123,24 +124,10 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-// A text from the file as a message shows it, in quotes: control bytes escaped, cut short
-// (not inside a UTF-8 character).
+// A text from the file as a message shows it, in quotes: control bytes and bytes that are no
+// UTF-8 escaped, cut short (not inside a character).
 std::string Quoted(std::string_view t) {
-  size_t length = t.size();
-  const bool cut = length > kQuotedMax;
-  if (cut) {
-    length = kQuotedMax;
-    while (length > 0 && (static_cast<unsigned char>(t[length]) & 0xC0) == 0x80) --length;
-  }
-  std::string shown = "\"";
-  for (char c : t.substr(0, length)) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F)
-      shown += Format("\\x%02X", byte);
-    else
-      shown += c;
-  }
-  return shown + (cut ? "...\"" : "\"");
+  return "\"" + ShownText(t, kQuotedMax) + "\"";
 }
 
 std::string Joined(const std::vector<std::string_view>& words) {

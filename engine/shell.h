@@ -3,6 +3,8 @@
 // and the tests.
 #pragma once
 
+#include <string>
+
 namespace numora {
 
 enum class BeepKind {
@@ -39,6 +41,8 @@ class Shell {
   }
   // The first character of a number setting of the system, or current when it has none.
   virtual char IntlChar(IntlKey, char current) { return current; }
+  // The system's currency symbol whole (UTF-8), or current when it has none.
+  virtual std::string CurrencySymbol(const std::string& current) { return current; }
 };
 
 // The shell of an engine that nobody has connected yet: everything is silently dropped.

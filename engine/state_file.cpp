@@ -1,5 +1,8 @@
 #include "engine/state_file.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -7,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/atomic_file.h"
 #include "base/c_locale.h"
-#include "engine/atomic_file.h"
+#include "base/regular_file.h"
 #include "engine/display.h"
 #include "engine/program.h"
-#include "engine/regular_file.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -21,6 +24,7 @@ constexpr int kTitleText = 10089;  // "Arquivo de Dados para: "
 constexpr int kCannotWriteText = 10094;
 constexpr int kCannotWriteReasonText = 10095;
 constexpr int kReasonTextBase = 10000;
+constexpr int kKeptCopyText = 10096;
 
 // The system error numbers whose reason texts are in the string table (besides disk full).
 constexpr int kReasonsWithText[] = {kSaveReasonDiskFull,
@@ -50,10 +54,10 @@ constexpr uint16_t kFileModeBits = kAnnBegin | kAnnDmy | kAnnC;
 
 // ---- writing ----
 
+// Every bit of the real comes back at the next load: a restart never rounds the machine.
 void AppendReal(std::string& text, Real v) {
-  char line[64];
-  FormatC(line, sizeof line, "%.*LG\n", TEXT_DIGITS, v);
-  text += line;
+  text += FormatExactC(v);
+  text += '\n';
 }
 
 void AppendInt(std::string& text, long v) {
@@ -299,11 +303,45 @@ bool LoadStateFile(Engine& e, const char* fileName, int& error, const char* prog
   return ok;
 }
 
+namespace {
+
+std::string LoadFailureMessage(const char* fileName, int error) {
+  return error == kStateFileForeign
+             ? Format(LoadText(kStateFileForeign), fileName, kProgramClassName)
+             : Format(LoadText(kStateFileDamaged), fileName);
+}
+
+// Renames without replacing what the new name already holds.
+bool RenameNoReplace(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a second link, then the old name goes.
+  if (link(from, to) != 0) return false;
+  unlink(from);
+  return true;
+}
+
+}  // namespace
+
+std::string KeepDamagedFile(const char* fileName) {
+  constexpr int kMostCopies = 1000;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    std::string kept = std::string(fileName) + ".damaged";
+    if (n > 1) kept += "." + std::to_string(n);
+    if (RenameNoReplace(fileName, kept.c_str())) return kept;
+    if (errno != EEXIST) return std::string();
+  }
+  return std::string();
+}
+
+std::string KeptFileMessage(const char* fileName, int error, const std::string& keptName) {
+  return LoadFailureMessage(fileName, error) + '\n' +
+         Format(LoadText(kKeptCopyText), keptName.c_str());
+}
+
 void ShowStateFileError(Engine& e, const char* fileName, int error) {
   if (error != kStateFileForeign && error != kStateFileDamaged) return;
-  const std::string message = error == kStateFileForeign
-                                  ? Format(LoadText(kStateFileForeign), fileName, kProgramClassName)
-                                  : Format(LoadText(kStateFileDamaged), fileName);
+  const std::string message = LoadFailureMessage(fileName, error);
   e.shell->Beep(BeepKind::Stop);
   e.shell->MessageBox(message.c_str(), kProgramClassName, MessageIcon::Stop);
 }

@@ -38,6 +38,13 @@ void ShowStateFileError(Engine& e, const char* fileName, int error);
 bool OpenStateFile(Engine& e, const char* fileName,
                    const char* programName = kStateFileProgramName);
 
+// Moves a damaged or foreign file aside before anything replaces it: to fileName + ".damaged",
+// or ".damaged.2", ".damaged.3" ... when that name is taken (no file is ever replaced).
+// Returns the new name, or an empty text when the file could not be moved.
+std::string KeepDamagedFile(const char* fileName);
+// The message of a foreign or damaged file whose copy was kept under keptName.
+std::string KeptFileMessage(const char* fileName, int error, const std::string& keptName);
+
 // The reason of a failed save for the system's error number of the failure.
 int SaveReasonOf(int systemError);
 // The text of a save's failure reason, or an empty text when the reason has none.

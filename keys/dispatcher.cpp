@@ -176,26 +176,43 @@ void HandleBackspace(Engine& e) {
   ShowTypedNumber(e);
 }
 
+// Whether a key begins a step of the undo history. A key that finds a prefix, STO, RCL or
+// GTO waiting finishes the step of the key that began it; the keys of a running program, and
+// the key that stops it, belong to the step of its R/S.
+bool BeginsUndoStep(const Engine& e) {
+  const EngineState& s = e.state;
+  if (s.runState == kRunning || s.keySource == kSourceReplay) return false;
+  if (s.prefix != kPrefixNone) return false;
+  if (s.entryState == kStoPending || s.entryState == kRclPending || s.entryState == kGotoEntry)
+    return false;
+  if (s.entryState == kProgramMode && (s.recorder.pendingKey != 0 || s.recorder.gotoPending))
+    return false;
+  return true;
+}
+
+// A key or the backspace command, with its undo step and its report to the recorder.
+template <typename Handle>
+void RunKey(Engine& e, int code, Handle handle) {
+  const bool step = BeginsUndoStep(e);
+  if (step) e.undo.BeginStep(e);
+  if (e.keyRecorder) {
+    const KeyReport before = ReportBefore(e, code);
+    handle();
+    e.keyRecorder->KeyHandled(e, before);
+  } else {
+    handle();
+  }
+  if (step) e.undo.EndStep(e);
+}
+
 }  // namespace
 
 void DispatchKey(Engine& e, int code) {
-  if (!e.keyRecorder) {
-    HandleDispatchedKey(e, code);
-    return;
-  }
-  const KeyReport before = ReportBefore(e, code);
-  HandleDispatchedKey(e, code);
-  e.keyRecorder->KeyHandled(e, before);
+  RunKey(e, code, [&] { HandleDispatchedKey(e, code); });
 }
 
 void BackspaceKey(Engine& e) {
-  if (!e.keyRecorder) {
-    HandleBackspace(e);
-    return;
-  }
-  const KeyReport before = ReportBefore(e, kCmdBackspace);
-  HandleBackspace(e);
-  e.keyRecorder->KeyHandled(e, before);
+  RunKey(e, kCmdBackspace, [&] { HandleBackspace(e); });
 }
 
 }  // namespace numora

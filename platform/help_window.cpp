@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -11,11 +12,94 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <algorithm>
 
+#include "base/regular_file.h"
 #include "platform/config_paths.h"
 
 namespace numora::platform {
 namespace {
+
+// No help document, page or picture, comes near this.
+constexpr size_t kMaxHelpFileBytes = 4 * 1024 * 1024;
+// The shipped pages nest six deep; a page far deeper would take the window many seconds to lay
+// out.
+constexpr int kMaxHelpNesting = 64;
+
+bool IsVoidElement(const QByteArray& name) {
+  static const QList<QByteArray> kVoid = {"br",  "img",  "hr",   "meta", "link",  "input",
+                                          "col", "area", "base", "wbr",  "source"};
+  return kVoid.contains(name.toLower());
+}
+
+// How deep the elements of a page nest, counted until limit is passed: tags that close
+// themselves or hold nothing (br, img, …) do not count.
+int NestingDepth(const QByteArray& html, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  for (qsizetype i = html.indexOf('<'); i >= 0 && deepest <= limit; i = html.indexOf('<', i + 1)) {
+    const bool closing = i + 1 < html.size() && html[i + 1] == '/';
+    qsizetype start = closing ? i + 2 : i + 1;
+    qsizetype end = start;
+    while (end < html.size() && QChar::isLetterOrNumber(static_cast<uchar>(html[end]))) ++end;
+    if (end == start || !QChar::isLetter(static_cast<uchar>(html[start]))) continue;
+    const qsizetype close = html.indexOf('>', end);
+    if (close < 0) break;
+    if (closing) {
+      depth = std::max(0, depth - 1);
+    } else if (html[close - 1] != '/' && !IsVoidElement(html.mid(start, end - start))) {
+      deepest = std::max(deepest, ++depth);
+    }
+    i = close;
+  }
+  return deepest;
+}
+
+// The browser of the help window reads only the help folder's own documents: regular files
+// inside it, of a bounded size. A page that names a device, a FIFO or a file elsewhere gets
+// nothing for it, and one nested too deep is not laid out.
+class HelpBrowser final : public QTextBrowser {
+ public:
+  HelpBrowser(const QString& directory, QWidget* parent)
+      : QTextBrowser(parent), folder_(QFileInfo(directory).canonicalFilePath()) {}
+
+  // Never a null answer: the document would then open the file itself.
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QString path = HelpFilePath(name);
+    std::string bytes;
+    int error = 0;
+    if (path.isEmpty() || ReadRegularFile(QFile::encodeName(path).constData(), kMaxHelpFileBytes,
+                                          bytes, error) != FileRead::Done)
+      return type == QTextDocument::HtmlResource ? QVariant(Unshown(name.toString()))
+                                                 : QVariant(QByteArray());
+    QByteArray data = QByteArray::fromStdString(bytes);
+    if (type == QTextDocument::HtmlResource &&
+        NestingDepth(data, kMaxHelpNesting) > kMaxHelpNesting)
+      return Unshown(path);
+    return data;
+  }
+
+ private:
+  // The file of the help folder that url names, or empty when it names none.
+  QString HelpFilePath(const QUrl& name) const {
+    const QUrl url = source().isValid() ? source().resolved(name) : name;
+    if (!url.isLocalFile() && !url.isRelative()) return {};
+    const QString path =
+        QFileInfo(url.isRelative() ? folder_ + '/' + url.path() : url.toLocalFile())
+            .canonicalFilePath();
+    if (folder_.isEmpty() || !path.startsWith(folder_ + '/')) return {};
+    return path;
+  }
+
+  static QString Unshown(const QString& document) {
+    return QString(
+               "<h2>Página de ajuda danificada</h2><p>O documento <b>%1</b> não pode ser "
+               "mostrado. Reinstale o programa para recuperá-lo.</p>")
+        .arg(document.toHtmlEscaped());
+  }
+
+  QString folder_;  // without its final '/'
+};
 
 QToolButton* AddButton(QBoxLayout& row, const QString& text, const QString& name,
                        const QKeySequence& key, QWidget* parent) {
@@ -50,7 +134,7 @@ HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
   // Closing the help never ends the program, and the window is kept for the next topic.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(directory_, this);
   browser_->setObjectName("helpBrowser");
   browser_->setSearchPaths({directory_});
   browser_->setOpenExternalLinks(true);

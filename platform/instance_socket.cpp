@@ -41,22 +41,55 @@ bool WaitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
   }
 }
 
+constexpr int kAskAgainMilliseconds = 20;
+
 bool WouldBlock() {
   return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
-}  // namespace
-
-QString InstanceSocketPath() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime), true)) {
-    return runtime + "/numora.sock";
-  }
-  const QString folder = QDir::tempPath() + QString("/numora-%1").arg(getuid());
+// A folder of ours under a place of the user's own: made with mode 0700 when missing, then
+// held to the same rule as the runtime folder, and never reached through a link.
+QString OwnFolderIn(const QString& parent, const QString& name) {
+  if (parent.isEmpty() || !QDir::isAbsolutePath(parent)) return {};
+  QDir().mkpath(parent);
+  const QString folder = parent + "/" + name;
   const QByteArray encoded = QFile::encodeName(folder);
   mkdir(encoded.constData(), 0700);  // fails harmlessly when the name exists
-  if (IsPrivateFolder(encoded, false)) return folder + "/numora.sock";
-  return {};  // the name is taken by someone else, or open to others: no safe place
+  return IsPrivateFolder(encoded, false) ? folder : QString();
+}
+
+// True when the socket's path in the folder fits in a socket address.
+bool HoldsAnAddress(const QString& folder) {
+  sockaddr_un address{};
+  return !folder.isEmpty() && SocketAddress(folder + "/numora.sock", address);
+}
+
+}  // namespace
+
+QString InstanceFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime), true) &&
+      HoldsAnAddress(runtime))
+    return runtime;
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  const QString home = QDir::homePath();
+  const QString own = QDir::isAbsolutePath(state) ? OwnFolderIn(state, "numora")
+                      : home != QDir::rootPath()  ? OwnFolderIn(home + "/.cache", "numora")
+                                                  : QString();
+  if (HoldsAnAddress(own)) return own;
+  const QString shared = OwnFolderIn(QDir::tempPath(), QString("numora-%1").arg(getuid()));
+  if (HoldsAnAddress(shared)) return shared;
+  return {};  // every name is taken by someone else, or open to others: no safe place
+}
+
+QString InstanceSocketPath() {
+  const QString folder = InstanceFolder();
+  return folder.isEmpty() ? QString() : folder + "/numora.sock";
+}
+
+QString InstanceLockPath() {
+  const QString folder = InstanceFolder();
+  return folder.isEmpty() ? QString() : folder + "/numora.lock";
 }
 
 bool SocketAddress(const QString& path, sockaddr_un& address) {
@@ -140,9 +173,15 @@ void InstanceClient::Close() {
 
 QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds) {
   const QDeadlineTimer deadline(timeoutMilliseconds, Qt::PreciseTimer);
-  InstanceClient client;
-  if (!client.Connect(deadline)) return {};
-  return client.Request(command, deadline);
+  for (;;) {
+    InstanceClient client;
+    if (!client.Connect(deadline)) return {};
+    const QByteArray reply = client.Request(command, deadline);
+    if (!reply.isEmpty() || deadline.hasExpired()) return reply;
+    // Closed without a word before the time was up: the calculator was serving as many
+    // connections as it serves at once. Another try finds a place once one of them ends.
+    poll(nullptr, 0, std::min(kAskAgainMilliseconds, RemainingMilliseconds(deadline)));
+  }
 }
 
 }  // namespace numora::platform

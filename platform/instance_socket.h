@@ -23,18 +23,33 @@ inline constexpr char kAttachCommand[] = "ATTACH";
 // "CLIPBOARD <text>", on the attached connection only: the converter's copy, which the
 // calculator offers on after the converter has ended. The reply is "OK".
 inline constexpr char kClipboardCommand[] = "CLIPBOARD";
+// "OPEN <percent-encoded absolute path>": a file opened from the file manager while the
+// calculator runs; it comes to the front and opens the file as Abrir does. The reply is "OK"
+// (the file's own messages come from the calculator), or "NO" for a path that is not
+// absolute or longer than kMaxOpenPath bytes.
+inline constexpr char kOpenCommand[] = "OPEN";
 inline constexpr char kReplyOk[] = "OK";
 inline constexpr char kReplyYes[] = "YES";
 inline constexpr char kReplyNo[] = "NO";
 
-// No command or reply line is longer than this; a peer that sends more without a line end
-// is dropped.
-inline constexpr int kMaxLine = 256;
+// The longest path an OPEN hands over (the system's own limit on a path).
+inline constexpr int kMaxOpenPath = 4096;
+// No command or reply line is longer than this (an OPEN with every byte of its path
+// encoded); a peer that sends more without a line end is dropped.
+inline constexpr int kMaxLine = 8 + 3 * kMaxOpenPath;
 
-// $XDG_RUNTIME_DIR/numora.sock, or numora.sock in the user's own folder of the temporary
-// directory without it. Both folders must belong to the user with mode 0700; empty when
-// neither is safe, and then the calculator runs without single-instance service.
+// The folder of the calculator's socket and lock file, the first of these that is safe from
+// other users: $XDG_RUNTIME_DIR; without it numora in $XDG_STATE_HOME, or in ~/.cache when
+// that is not set; only then the user's own folder numora-<uid> of the temporary directory,
+// a shared place where another user may have taken the name first. Each must belong to the
+// user with mode 0700 (the last two are made so) and hold a socket address; empty when none
+// is safe, and then the calculator runs without single-instance service.
+QString InstanceFolder();
+// numora.sock in that folder, or empty.
 QString InstanceSocketPath();
+// numora.lock in that folder, or empty: the running calculator holds a lock on it for as
+// long as it lives, which is how a second start tells a live calculator from a stale socket.
+QString InstanceLockPath();
 
 // The socket address of that path; false when the path does not fit in one.
 bool SocketAddress(const QString& path, sockaddr_un& address);
@@ -68,7 +83,8 @@ class InstanceClient {
 };
 
 // Connects, sends one command and returns the reply without its line end; empty when no
-// calculator of this user answers within the time.
+// calculator of this user answers within the time. A connection closed without a reply
+// (the calculator serves a handful at once) is tried again until the time is up.
 QByteArray AskCalculator(const QByteArray& command, int timeoutMilliseconds = 1000);
 
 }  // namespace numora::platform

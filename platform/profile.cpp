@@ -3,10 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace numora::platform {
 namespace {
+
+// A line as the program reads it: its bytes as UTF-8, without the carriage return of a line
+// that ended in one.
+QString TextOf(const QByteArray& line) {
+  return QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line);
+}
 
 // "[name]" gives name; any other line gives a null string.
 QString SectionNameOf(const QString& line) {
@@ -45,20 +54,32 @@ bool SameName(const QString& a, const QString& b) {
 }  // namespace
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-  const QString text = QString::fromUtf8(file.readAll());
-  lines_ = text.split('\n');
-  if (!lines_.isEmpty() && lines_.back().isEmpty()) lines_.removeLast();
-  for (QString& line : lines_) {
-    if (line.endsWith('\r')) line.chop(1);
+  std::string bytes;
+  int error = 0;
+  switch (ReadRegularFile(QFile::encodeName(path_).constData(), kMaxProfileBytes, bytes, error)) {
+    case FileRead::Done:
+      break;
+    case FileRead::CannotOpen:
+      if (error != ENOENT) unreadable_ = error;  // a missing file is an empty profile
+      return;
+    case FileRead::NotRegular:
+      unreadable_ = EINVAL;
+      return;
+    case FileRead::TooLarge:
+      unreadable_ = EFBIG;
+      return;
+    case FileRead::ReadFailed:
+      unreadable_ = error != 0 ? error : EIO;
+      return;
   }
+  lines_ = QByteArray::fromStdString(bytes).split('\n');
+  if (!lines_.isEmpty() && lines_.back().isEmpty()) lines_.removeLast();
 }
 
 ProfileFile::SectionRange ProfileFile::FindSection(const QString& section) const {
   SectionRange range;
   for (int i = 0; i < lines_.size(); ++i) {
-    const QString name = SectionNameOf(lines_[i]);
+    const QString name = SectionNameOf(TextOf(lines_[i]));
     if (name.isNull()) continue;
     if (range.header >= 0) {
       range.end = i;
@@ -73,7 +94,7 @@ ProfileFile::SectionRange ProfileFile::FindSection(const QString& section) const
 int ProfileFile::FindKey(const SectionRange& range, const QString& key) const {
   if (range.header < 0) return -1;
   for (int i = range.header + 1; i < range.end; ++i) {
-    const QString name = KeyOf(lines_[i]);
+    const QString name = KeyOf(TextOf(lines_[i]));
     if (!name.isNull() && SameName(name, key)) return i;
   }
   return -1;
@@ -82,13 +103,13 @@ int ProfileFile::FindKey(const SectionRange& range, const QString& key) const {
 QString ProfileFile::ReadString(const QString& section, const QString& key,
                                 const QString& defaultValue) const {
   const int line = FindKey(FindSection(section), key);
-  return line < 0 ? defaultValue : ValueOf(lines_[line]);
+  return line < 0 ? defaultValue : ValueOf(TextOf(lines_[line]));
 }
 
 int ProfileFile::ReadInt(const QString& section, const QString& key, int defaultValue) const {
   const int line = FindKey(FindSection(section), key);
   if (line < 0) return defaultValue;
-  const QString value = ValueOf(lines_[line]);
+  const QString value = ValueOf(TextOf(lines_[line]));
   qsizetype end = 0;
   if (end < value.size() && (value[end] == '-' || value[end] == '+')) ++end;
   while (end < value.size() && value[end].isDigit()) ++end;
@@ -102,11 +123,11 @@ bool ProfileFile::HasKey(const QString& section, const QString& key) const {
 }
 
 void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  const QString line = key + '=' + value;
+  const QByteArray line = (key + '=' + value).toUtf8();
   const SectionRange range = FindSection(section);
   if (range.header < 0) {
-    if (!lines_.isEmpty() && !lines_.back().trimmed().isEmpty()) lines_.append(QString());
-    lines_.append('[' + section + ']');
+    if (!lines_.isEmpty() && !lines_.back().trimmed().isEmpty()) lines_.append(QByteArray());
+    lines_.append(('[' + section + ']').toUtf8());
     lines_.append(line);
     return;
   }
@@ -132,15 +153,23 @@ void ProfileFile::DeleteSection(const QString& section) {
   }
 }
 
-bool ProfileFile::Save() const {
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  for (const QString& line : lines_) {
-    file.write(line.toUtf8());
-    file.write("\n");
+bool ProfileFile::Save(int& error) const {
+  error = unreadable_;
+  if (error != 0) return false;
+  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+    error = errno != 0 ? errno : EACCES;
+    return false;
   }
-  return file.commit();
+  QByteArray text;
+  for (const QByteArray& line : lines_) text += line + '\n';
+  return WriteFileAtomically(QFile::encodeName(path_).toStdString(),
+                             std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                             error);
+}
+
+bool ProfileFile::Save() const {
+  int error = 0;
+  return Save(error);
 }
 
 }  // namespace numora::platform

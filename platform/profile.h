@@ -1,14 +1,20 @@
 // Profile files: the settings files of both programs, read and written with the semantics
 // the programs rely on. Sections in [brackets], "key=value" lines; section and key names
 // compare without regard to case; a missing key yields the default given; writing keeps
-// every other line (comments and unknown keys included) in its place. Saving writes a
-// temporary file and renames it over the old one, so a failed save never destroys it.
+// every other line (comments and unknown keys included) in its place, byte for byte. Only a
+// regular file of at most 64 KiB is read; one that cannot be read is never written over,
+// since its lines would be lost. Saving replaces the file atomically, so a failed save
+// (a full disk) leaves the old one as it was.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace numora::platform {
+
+// Settings files are a few hundred bytes; anything beyond this is no settings file of ours.
+inline constexpr size_t kMaxProfileBytes = 64 * 1024;
 
 class ProfileFile {
  public:
@@ -31,7 +37,13 @@ class ProfileFile {
   // Removes the section with all its lines.
   void DeleteSection(const QString& section);
 
-  // Writes the profile to its file atomically, creating the directory; false on failure.
+  // Why the file was not read (the system's error number: EINVAL for a FIFO, device or
+  // folder, EFBIG beyond kMaxProfileBytes), or 0 when it was read or does not exist.
+  int Unreadable() const { return unreadable_; }
+
+  // Writes the profile to its file atomically, creating the directory; false on failure, with
+  // the system's error number (that of Unreadable() when the file could not be read).
+  bool Save(int& error) const;
   bool Save() const;
 
  private:
@@ -45,7 +57,8 @@ class ProfileFile {
   int FindKey(const SectionRange& range, const QString& key) const;
 
   QString path_;
-  QStringList lines_;
+  QList<QByteArray> lines_;  // the file's bytes, line by line, as they were
+  int unreadable_ = 0;
 };
 
 }  // namespace numora::platform

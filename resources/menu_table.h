@@ -3,6 +3,8 @@
 // announces as its shortcut.
 #pragma once
 
+#include "resources/codes/codes.h"
+
 namespace numora::resources {
 
 struct MenuEntry {
@@ -19,33 +21,37 @@ inline constexpr const char* kMenuPopups[] = {
 };
 
 inline constexpr MenuEntry kMenuEntries[] = {
-    {0, 1001, "&Abrir"},
-    {0, 1002, "&Gravar como..."},
+    {0, kCmdOpen, "&Abrir"},
+    {0, kCmdSaveAs, "&Gravar como..."},
     {0, 0, nullptr},
-    {0, 1004, "&Exportar Programa..."},
-    {0, 1005, "&Importar Programa..."},
+    {0, kCmdExportProgram, "&Exportar Programa..."},
+    {0, kCmdImportProgram, "&Importar Programa..."},
     {0, 0, nullptr},
-    {0, 1003, "&Sair", "Alt+F4"},
-    {1, 2001, "&Copiar", "Ctrl+C"},
-    {1, 2002, "Co&Lar", "Ctrl+V"},
+    {0, kCmdExit, "&Sair", "Alt+F4"},
+    {1, kCmdUndo, "&Desfazer", "Ctrl+Z"},
+    {1, kCmdRedo, "R&efazer", "Ctrl+Shift+Z"},
     {1, 0, nullptr},
-    {1, 2003, "&Registradores de Armazenamento..."},
-    {1, 2004, "&Fluxos de Caixa..."},
-    {2, 7003, "&Pilha..."},
-    {2, 7004, "&Registradores Financeiros..."},
-    {2, 7002, "Es&tatísticas..."},
-    {2, 7005, "&Fita..."},
+    {1, kCmdCopy, "&Copiar", "Ctrl+C"},
+    {1, kCmdPaste, "Co&Lar", "Ctrl+V"},
+    {1, 0, nullptr},
+    {1, kCmdEditRegisters, "&Registradores de Armazenamento..."},
+    {1, kCmdEditCashFlows, "&Fluxos de Caixa..."},
+    {2, kCmdStackViewer, "&Pilha..."},
+    {2, kCmdFinRegViewer, "&Registradores Financeiros..."},
+    {2, kCmdStatViewer, "Es&tatísticas..."},
+    {2, kCmdTape, "&Fita..."},
     {2, 0, nullptr},
-    {2, 7001, "&Esquema de Amortização..."},
-    {3, 4001, "&Sempre no Topo"},
-    {3, 4002, "&Clicks de Tecla"},
-    {3, 4003, "&Usa Calculadora de Conversão..."},
-    {4, 6001, "&Índice", "F1"},
-    {4, 6002, "&O que é aquilo..", "Shift+F1"},
+    {2, kCmdSchedule, "&Esquema de Amortização..."},
+    {3, kCmdAlwaysOnTop, "&Sempre no Topo"},
+    {3, kCmdKeyClicks, "&Clicks de Tecla"},
+    {3, kCmdKeptTape, "&Fita Permanente"},
+    {3, kCmdConverter, "&Usa Calculadora de Conversão..."},
+    {4, kCmdHelpIndex, "&Índice", "F1"},
+    {4, kCmdHelpMode, "&O que é aquilo..", "Shift+F1"},
     {4, 0, nullptr},
-    {4, 6003, "&Help no Help"},
+    {4, kCmdHelpOnHelp, "&Help no Help"},
     {4, 0, nullptr},
-    {4, 6004, "&About..."},
+    {4, kCmdAbout, "&About..."},
 };
 
 }  // namespace numora::resources

@@ -12,10 +12,11 @@ using resources::Match;
 
 constexpr Qt::KeyboardModifiers kShiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
 
-bool Matches(const Accelerator& entry, const QKeyEvent& event) {
+bool Matches(const Accelerator& entry, const QKeyEvent& event, char decimalSeparator) {
   const Qt::KeyboardModifiers mods = event.modifiers();
   const bool onPad = mods.testFlag(Qt::KeypadModifier);
-  if (entry.match == Match::Character) {
+  if (entry.match == Match::DecimalCharacter && entry.key != decimalSeparator) return false;
+  if (entry.match == Match::Character || entry.match == Match::DecimalCharacter) {
     if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QString text = event.text();
     return text.size() == 1 && text[0] == QChar(entry.key);
@@ -34,9 +35,9 @@ bool Matches(const Accelerator& entry, const QKeyEvent& event) {
 
 }  // namespace
 
-int MatchAccelerator(const QKeyEvent& event) {
+int MatchAccelerator(const QKeyEvent& event, char decimalSeparator) {
   for (const Accelerator& entry : resources::kAccelerators)
-    if (Matches(entry, event)) return entry.command;
+    if (Matches(entry, event, decimalSeparator)) return entry.command;
   return 0;
 }
 

@@ -73,11 +73,31 @@ KeyButton::KeyButton(int code, DrawingObjects& objects, QWidget* parent)
   // The underlined letter names the key's PC key in the keyboard map; Alt with that letter
   // belongs to the menu bar, so the button keeps no shortcut of its own.
   setShortcut(QKeySequence());
-  connect(this, &QAbstractButton::pressed, this, [this] { emit lookChanged(true); });
+  // A mouse press takes the key over from a pressed look the timer would end.
+  connect(this, &QAbstractButton::pressed, this, [this] {
+    pressedLook_.stop();
+    emit lookChanged(true);
+  });
   connect(this, &QAbstractButton::released, this, [this] { emit lookChanged(false); });
+  pressedLook_.setSingleShot(true);
+  connect(&pressedLook_, &QTimer::timeout, this, [this] {
+    setDown(false);
+    update();
+  });
+}
+
+void KeyButton::ShowPressedFor(int milliseconds) {
+  if (isDown() && !pressedLook_.isActive()) return;  // held by the mouse
+  setDown(true);
+  update();
+  pressedLook_.start(milliseconds);
 }
 
 void KeyButton::ShowPressed(bool down, bool paintNow) {
+  if (pressedLook_.isActive()) {
+    pressedLook_.stop();
+    setDown(false);
+  }
   if (isDown() == down) return;
   setDown(down);
   if (paintNow) repaint();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QTimer>
 
 namespace numora {
 
@@ -35,8 +36,11 @@ class KeyButton final : public QAbstractButton {
   // The text of the face as it would be drawn now.
   QString FaceText() const;
   // Shows the key pressed or released without a click (keyboard keys and program keys);
-  // paintNow draws the new face before returning.
+  // paintNow draws the new face before returning. A look shown by ShowPressedFor gives way.
   void ShowPressed(bool down, bool paintNow);
+  // Shows the pressed face for a moment (a typed key): a timer brings the raised face back,
+  // so nothing waits meanwhile. The look only: lookChanged is not emitted.
+  void ShowPressedFor(int milliseconds);
 
  signals:
   // The key went down or came up, by the mouse or through ShowPressed.
@@ -52,6 +56,7 @@ class KeyButton final : public QAbstractButton {
 
   int code_;
   DrawingObjects& objects_;
+  QTimer pressedLook_;  // ends the face shown by ShowPressedFor
 };
 
 }  // namespace numora

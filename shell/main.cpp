@@ -1,9 +1,13 @@
 // The calculator program: help, version and usage without a display; the headless mode when
 // any of its options is given; the window otherwise.
+#include <unistd.h>
+
 #include <QApplication>
 #include <clocale>
 #include <iostream>
+#include <sstream>
 
+#include "base/standard_output.h"
 #include "headless/headless.h"
 #include "platform/application_identity.h"
 #include "shell/start_up.h"
@@ -13,16 +17,18 @@ int main(int argc, char** argv) {
   const numora::CommandLine commandLine = numora::ReadCommandLine(args);
   switch (commandLine.mode) {
     case numora::StartMode::Help:
-      std::cout << numora::HelpText();
-      return 0;
+      return numora::WriteStandardOutput("numora", numora::HelpText(), 0);
     case numora::StartMode::Version:
-      std::cout << numora::VersionText();
-      return 0;
+      return numora::WriteStandardOutput("numora", numora::VersionText(), 0);
     case numora::StartMode::UsageError:
       std::cerr << "numora: " << commandLine.error << "\n" << numora::UsageText();
       return 2;
-    case numora::StartMode::Headless:
-      return numora::RunHeadless(args, std::cin, std::cout, std::cerr);
+    case numora::StartMode::Headless: {
+      // Written once the run has ended, so that a failed write is known with its reason.
+      std::ostringstream out;
+      const int status = numora::RunHeadless(args, std::cin, out, std::cerr, STDIN_FILENO);
+      return numora::WriteStandardOutput("numora", out.str(), status);
+    }
     case numora::StartMode::Window:
       break;
   }

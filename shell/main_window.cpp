@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QThread>
 #include <QWindow>
 
 #include "engine/display.h"
@@ -16,6 +16,8 @@
 #include "engine/key_codes.h"
 #include "engine/out_of_memory.h"
 #include "engine/program.h"
+#include "engine/state_file.h"
+#include "engine/undo_history.h"
 #include "keys/dispatcher.h"
 #include "platform/focus_return.h"
 #include "platform/help_window.h"
@@ -38,7 +40,8 @@
 namespace numora {
 namespace {
 
-constexpr unsigned kKeyboardPressMilliseconds = 50;
+constexpr int kPressShownMilliseconds = 50;
+constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
@@ -121,6 +124,8 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
+      {kCmdUndo, &MainWindow::UndoCommand, &MainWindow::CanUndo},
+      {kCmdRedo, &MainWindow::RedoCommand, &MainWindow::CanRedo},
       {kCmdEditRegisters, &MainWindow::DataWindowCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdEditCashFlows, &MainWindow::DataWindowCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
@@ -130,6 +135,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdSchedule, &MainWindow::ScheduleCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
+      {kCmdKeptTape, &MainWindow::KeptTapeCommand, nullptr, &MainWindow::KeptTapeOn},
       {kCmdConverter, &MainWindow::ConverterCommand, &MainWindow::ConverterPresent},
       {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
       {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
@@ -166,7 +172,7 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-// The index (6001) or help on help (6003).
+// The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
 void MainWindow::HelpCommand(int command) {
   help_.Help(command, command);
 }
@@ -181,6 +187,18 @@ void MainWindow::DataWindowCommand(int command) {
 
 bool MainWindow::ViewerOpen(int command) const {
   return dataWindows_->IsOpen(command);
+}
+
+void MainWindow::KeepTapeIn(const QString& folder) {
+  dataWindows_->KeepTapeIn(folder);
+}
+
+void MainWindow::KeptTapeCommand(int) {
+  dataWindows_->SetTapeKept(!dataWindows_->TapeKept());
+}
+
+bool MainWindow::KeptTapeOn(int) const {
+  return dataWindows_->TapeKept();
 }
 
 void MainWindow::KeyClicksCommand(int) {
@@ -286,11 +304,30 @@ void MainWindow::CopyCommand(int) {
 }
 
 void MainWindow::PasteCommand(int) {
-  PasteIntoX(engine_, PasteSeparators(numberLocale_).Get());
+  // Ctrl+V with no number on the clipboard is a refused key.
+  if (!PasteIntoX(engine_, UserSeparators(engine_.state))) Beep(BeepKind::Default);
 }
 
 bool MainWindow::CanPaste(int) const {
-  return ClipboardNumber(PasteSeparators(numberLocale_).Get()).has_value();
+  return ClipboardNumber(UserSeparators(engine_.state)).has_value();
+}
+
+void MainWindow::UndoCommand(int) {
+  if (!UndoLastStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+void MainWindow::RedoCommand(int) {
+  if (!RedoStep(engine_)) Beep(BeepKind::Default);
+  dataWindows_->RefreshViewers();
+}
+
+bool MainWindow::CanUndo(int) const {
+  return engine_.undo.CanUndo();
+}
+
+bool MainWindow::CanRedo(int) const {
+  return engine_.undo.CanRedo();
 }
 
 void MainWindow::AlwaysOnTopCommand(int) {
@@ -324,6 +361,7 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);
+  dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
 }
 
@@ -331,6 +369,7 @@ CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
+  settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
   const PadFonts& fonts = face_->Objects().Fonts();
@@ -388,7 +427,13 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   }
   if (origin != CommandOrigin::Replay) {
     if (const MenuRoute* route = FindRoute(command)) {
-      (this->*route->run)(command);
+      if (IsHistoryCommand(command)) {
+        (this->*route->run)(command);
+      } else {
+        // What a command changes in the machine (a Paste, an editor's OK, Abrir) is a step.
+        UndoStep step(engine_);
+        (this->*route->run)(command);
+      }
       emit stateChanged();
       return;
     }
@@ -396,18 +441,18 @@ void MainWindow::OnCommand(int command, CommandOrigin origin) {
   PressKeyboardKey(command, origin == CommandOrigin::Replay ? kSourceReplay : kSourceKeyboard);
 }
 
-// A key pressed by the keyboard or by a program: shown pressed (for a moment when typed),
-// then released and handed on.
+// A key pressed by the keyboard or by a program: pressed and released at once (what the key
+// shows meanwhile, the step preview of SST, comes and goes with it), then handed on. A typed
+// key keeps its pressed face for a moment by a timer: it acts now, and nothing waits.
 void MainWindow::PressKeyboardKey(int code, int source) {
   KeyButton* key = face_->Pad().FindKey(code);
   if (!key) {
     Beep(BeepKind::Default);
     return;
   }
-  const bool typed = source != kSourceReplay;
-  key->ShowPressed(true, typed);
-  if (typed) Pause(kKeyboardPressMilliseconds, false);
+  key->ShowPressed(true, false);
   key->ShowPressed(false, false);
+  if (source != kSourceReplay) key->ShowPressedFor(kPressShownMilliseconds);
   PressKey(*key, source);
 }
 
@@ -470,7 +515,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }
@@ -597,6 +642,21 @@ void MainWindow::BringToFront() {
   activateWindow();
 }
 
+void MainWindow::OpenHandedFile(const QString& path) {
+  BringToFront();
+  // The open dialog's own copy of the machine would be written back over the file's.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kHandedFileRetryMilliseconds, this, [this, path] { OpenHandedFile(path); });
+    return;
+  }
+  if (ProgramRunning()) StopProgram(engine_);  // as opening the menu would
+  {
+    UndoStep step(engine_);  // as Abrir is: Desfazer brings the machine back
+    OpenStateFile(engine_, QFile::encodeName(path).constData());
+  }
+  emit stateChanged();
+}
+
 void MainWindow::SetNumberLocale(const QLocale& locale) {
   numberLocale_ = locale;
   ReadSeparators(engine_);
@@ -622,18 +682,17 @@ void MainWindow::ReplayKey(int code, bool sent) {
       this, [this, code] { OnCommand(code, CommandOrigin::Replay); }, Qt::QueuedConnection);
 }
 
+// Without event handling the user's input waits, in its order, until the pause ends; the
+// window still paints and the socket, the autosave and the signals are still served, so the
+// window's thread never sleeps.
 void MainWindow::Pause(unsigned milliseconds, bool handleEvents) {
-  if (!handleEvents) {
-    QThread::msleep(milliseconds);
-    return;
-  }
   // Ends early when the application quits: quitting ends every running event loop. The
   // program timer rests meanwhile: it would only fire and return, spinning the processor.
   const bool programTimerWasActive = programTimer_.isActive();
   programTimer_.stop();
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(milliseconds), &loop, &QEventLoop::quit);
-  loop.exec();
+  loop.exec(handleEvents ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   if (programTimerWasActive && ProgramRunning()) programTimer_.start();
 }
 
@@ -663,6 +722,12 @@ char MainWindow::IntlChar(IntlKey key, char current) {
   // The engine keeps one plain character per setting: others leave the setting as it is.
   if (text.isEmpty() || text[0].unicode() < 0x20 || text[0].unicode() > 0x7E) return current;
   return static_cast<char>(text[0].unicode());
+}
+
+std::string MainWindow::CurrencySymbol(const std::string& current) {
+  const std::string symbol = numberLocale_.currencySymbol().toStdString();
+  if (symbol.empty() || symbol.size() > static_cast<size_t>(kCurrencyBytes)) return current;
+  return symbol;
 }
 
 }  // namespace numora

@@ -13,6 +13,7 @@ class QMenu;
 
 #include "engine/shell.h"
 #include "platform/sound.h"
+#include "resources/codes/codes.h"
 #include "shell/calculator_help.h"
 #include "shell/settings.h"
 
@@ -32,20 +33,6 @@ enum class CommandOrigin {
   Replay,       // a key of a running program
 };
 
-// Menu commands the window carries out.
-inline constexpr int kCmdOpen = 1001;
-inline constexpr int kCmdSaveAs = 1002;
-inline constexpr int kCmdExit = 1003;
-inline constexpr int kCmdExportProgram = 1004;
-inline constexpr int kCmdImportProgram = 1005;
-inline constexpr int kCmdCopy = 2001;
-inline constexpr int kCmdPaste = 2002;
-inline constexpr int kCmdAlwaysOnTop = 4001;
-inline constexpr int kCmdSchedule = 7001;
-inline constexpr int kCmdKeyClicks = 4002;
-inline constexpr int kCmdConverter = 4003;
-inline constexpr int kCmdAbout = 6004;
-
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT
 
@@ -56,6 +43,9 @@ class MainWindow final : public QMainWindow, public Shell {
   void OnCommand(int command, CommandOrigin origin);
   // Comes to the front, restored when minimized (a second start asked for it).
   void BringToFront();
+  // A file a second start handed over (opened from the file manager): comes to the front
+  // and opens it as Abrir does, once no modal dialog is open.
+  void OpenHandedFile(const QString& path);
   // The locale whose separators the calculator follows; the system's by default.
   void SetNumberLocale(const QLocale& locale);
   // True for the commands of the menu that this window can carry out.
@@ -75,6 +65,8 @@ class MainWindow final : public QMainWindow, public Shell {
   void MarkDefaultRect() { defaultRect_ = QRect(pos(), size()); }
   bool RectWorthSaving() const;
   ConverterStarter& Converter() { return *converter_; }
+  // The paper tape is kept in this folder from run to run, while Fita Permanente is on.
+  void KeepTapeIn(const QString& folder);
 
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
@@ -90,6 +82,7 @@ class MainWindow final : public QMainWindow, public Shell {
   void FocusMainWindow() override;
   void MessageBox(const char* text, const char* caption, MessageIcon icon) override;
   char IntlChar(IntlKey key, char current) override;
+  std::string CurrencySymbol(const std::string& current) override;
 
  signals:
   // After every key handed to the dispatcher, and after the backspace command.
@@ -130,11 +123,19 @@ class MainWindow final : public QMainWindow, public Shell {
   void CopyCommand(int);
   void PasteCommand(int);
   bool CanPaste(int) const;
+  void UndoCommand(int);
+  void RedoCommand(int);
+  bool CanUndo(int) const;
+  bool CanRedo(int) const;
+  // Whether a command moves through the undo history rather than making a step of it.
+  static bool IsHistoryCommand(int command) { return command == kCmdUndo || command == kCmdRedo; }
   void AlwaysOnTopCommand(int);
   bool AlwaysOnTop(int) const { return settings_.alwaysOnTop; }
   void ApplyAlwaysOnTop();
   void ConverterCommand(int);
   bool ConverterPresent(int) const;
+  void KeptTapeCommand(int);
+  bool KeptTapeOn(int) const;
   void KeyClicksCommand(int);
   bool KeyClicksOn(int) const { return keyClicks_; }
   void HelpCommand(int command);

@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 #include "platform/config_paths.h"
+#include "platform/instance_socket.h"
 #include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/calculator_face.h"
@@ -93,6 +96,7 @@ bool OpenCommandLineStateFile(Engine& engine, const QStringList& arguments) {
 
 void ServeCalculator(platform::SingleInstance& instance, MainWindow& window) {
   instance.SetShowHandler([&window] { window.BringToFront(); });
+  instance.SetOpenHandler([&window](const QString& path) { window.OpenHandedFile(path); });
   instance.SetMainWindowTest([&window](quint64 id) {
     return window.isVisible() && static_cast<quint64>(window.winId()) == id;
   });
@@ -104,14 +108,46 @@ void ServeCalculator(platform::SingleInstance& instance, MainWindow& window) {
 
 namespace {
 constexpr int kSleepWatchDelayMilliseconds = 1000;
+
+// What a second start asks of the calculator already running: to open the file it names, or
+// to come to the front.
+QByteArray SecondStartRequest(const QStringList& arguments) {
+  const QByteArray name = CommandLineFileName(arguments);
+  if (name.isEmpty()) return platform::kShowCommand;
+  const QByteArray open = platform::OpenRequest(QFile::decodeName(name));
+  return open.isEmpty() ? QByteArray(platform::kShowCommand) : open;
+}
+
+void ReportBusy() {
+  const char* text =
+      "The calculator already running does not answer: it is busy. Try again in a moment.";
+  std::fprintf(stderr, "numora: %s\n", text);
+  // A box only where someone can see it.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+  QApplication::beep();
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kProgramClassName),
+                  QString::fromUtf8(text), QMessageBox::Ok);
+  box.exec();
+}
+
 }  // namespace
 
 int RunCalculator(QApplication& app) {
-  platform::SingleInstance instance;
-  if (instance.ClaimOrActivate() == platform::SingleInstance::Claim::OtherRunning) return 0;
   QStringList arguments = app.arguments();
   const bool minimized = arguments.removeAll(kStartMinimizedOption) > 0;
   if (!CommandLineFits(arguments)) return 0;
+  platform::SingleInstance instance;
+  switch (instance.ClaimOrActivate(SecondStartRequest(arguments))) {
+    case platform::SingleInstance::Claim::OtherRunning:
+      return 0;
+    case platform::SingleInstance::Claim::Busy:
+      ReportBusy();
+      return 1;
+    case platform::SingleInstance::Claim::Serving:
+    case platform::SingleInstance::Claim::Failed:
+      break;
+  }
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) {
     ReportStartFailure();
@@ -132,6 +168,7 @@ int RunCalculator(QApplication& app) {
   if (StoredRectComplete(settings.rect) &&
       !StoredRectFits(settings.rect, screen->geometry().size()))
     window.MarkDefaultRect();
+  window.KeepTapeIn(folder);
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);
   // A file named on the command line is not yet in the automatic state.

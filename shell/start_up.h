@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
-#include "headless/headless.h"  // kStartMinimizedOption
+#include "headless/command_line.h"  // kStartMinimizedOption
 
 class QApplication;
 

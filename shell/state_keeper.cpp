@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/state_file.h"
+#include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/profile.h"
+#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/state_file_dialogs.h"
@@ -35,6 +38,8 @@ void OnTerminationSignal(int) {
   errno = saved;
 }
 
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 const char* kLogin1Service = "org.freedesktop.login1";
 const char* kLogin1Path = "/org/freedesktop/login1";
 const char* kLogin1Manager = "org.freedesktop.login1.Manager";
@@ -43,7 +48,20 @@ const char* kLogin1Manager = "org.freedesktop.login1.Manager";
 
 void RestoreAutomaticState(Engine& engine, const QString& folder) {
   const QString path = folder + kAutomaticStateFileName;
-  if (QFile::exists(path)) OpenStateFile(engine, QFile::encodeName(path).constData());
+  if (!QFile::exists(path)) return;
+  const QByteArray name = QFile::encodeName(path);
+  int error = 0;
+  if (LoadStateFile(engine, name.constData(), error)) return;
+  if (error != kStateFileDamaged && error != kStateFileForeign) return;
+  // The next save would replace the file: what may be recovered from it goes aside first.
+  const std::string kept = KeepDamagedFile(name.constData());
+  if (kept.empty()) {
+    ShowStateFileError(engine, name.constData(), error);
+    return;
+  }
+  const std::string message = KeptFileMessage(name.constData(), error, kept);
+  engine.shell->Beep(BeepKind::Stop);
+  engine.shell->MessageBox(message.c_str(), kProgramClassName, MessageIcon::Stop);
 }
 
 StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,
@@ -60,10 +78,8 @@ StateKeeper::StateKeeper(MainWindow& window, Engine& engine, QString folder,
 
 StateKeeper::~StateKeeper() {
   if (sleepDelayLock_ >= 0) close(sleepDelayLock_);
-  if (signalNotifier_ != nullptr) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-  }
+  if (signalNotifier_ != nullptr)
+    for (const int signal : kTerminationSignals) std::signal(signal, SIG_DFL);
 }
 
 void StateKeeper::MarkChanged() {
@@ -71,30 +87,44 @@ void StateKeeper::MarkChanged() {
   autosave_.start();  // restarted by every change: the save waits for a quiet moment
 }
 
-bool StateKeeper::SaveSettings() {
+bool StateKeeper::SaveSettings(int& reason) {
   CalculatorSettings settings = window_.CurrentSettings();
   platform::ProfileFile profile(folder_ + kSettingsFileName);
   WriteSettings(profile, settings, platform::ExecutableDirectory(), window_.RectWorthSaving());
-  return profile.Save();
+  int error = 0;
+  const bool saved = profile.Save(error);
+  reason = saved ? 0 : SaveReasonOf(error);
+  return saved;
 }
 
 void StateKeeper::SaveAll() {
   autosave_.stop();
-  SaveSettings();
-  const QString path = folder_ + kAutomaticStateFileName;
+  if (endingBySignal_) return;  // saved already, and nobody is there to answer a box
   QDir().mkpath(folder_);
+  // The settings that cannot be written are offered for retry in the state file's box.
+  const QString settingsPath = folder_ + kSettingsFileName;
+  SaveWithRetry(settingsPath, [this](int& reason) { return SaveSettings(reason); });
+  const QString path = folder_ + kAutomaticStateFileName;
   if (SaveStateWithRetry(engine_, path, path)) changed_ = false;
 }
 
 // No box: nobody asked for this save. A failure keeps the change marked for the next one.
-bool StateKeeper::SaveQuietly() {
+bool StateKeeper::SaveQuietly(bool tell) {
   QDir().mkpath(folder_);
-  int reason = 0;
-  const bool settings = SaveSettings();
-  const bool state = SaveStateFile(
-      engine_, QFile::encodeName(folder_ + kAutomaticStateFileName).constData(), reason);
-  if (settings && state) changed_ = false;
-  return settings && state;
+  int settingsReason = 0;
+  int stateReason = 0;
+  const bool settings = SaveSettings(settingsReason);
+  const QByteArray settingsName = QFile::encodeName(folder_ + kSettingsFileName);
+  const QByteArray state = QFile::encodeName(folder_ + kAutomaticStateFileName);
+  const bool stateSaved = SaveStateFile(engine_, state.constData(), stateReason);
+  if (tell && !settings)
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(settingsName.constData(), settingsReason).c_str());
+  if (tell && !stateSaved)
+    std::fprintf(stderr, "numora: %s\n",
+                 SaveFailureMessage(state.constData(), stateReason).c_str());
+  if (settings && stateSaved) changed_ = false;
+  return settings && stateSaved;
 }
 
 void StateKeeper::Autosave() {
@@ -116,16 +146,18 @@ void StateKeeper::WatchTerminationSignals() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  for (const int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 void StateKeeper::TerminationRequested() {
   char bytes[16];
   [[maybe_unused]] const ssize_t n = read(signalPipe[0], bytes, sizeof bytes);
   // Saved first, so that nothing is lost should the shutdown be cut short; then the
-  // shutdown a closed window makes, which ends any dialog that is open.
-  SaveQuietly();
+  // shutdown a closed window makes, which ends any dialog that is open. Nobody may be there
+  // to answer a box: the signal's save is the last, and a failure is told on standard error.
+  autosave_.stop();
+  SaveQuietly(true);
+  endingBySignal_ = true;
   window_.close();
   QCoreApplication::quit();
 }

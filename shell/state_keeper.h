@@ -18,7 +18,8 @@ class MainWindow;
 inline constexpr int kAutosaveMilliseconds = 3000;
 
 // Reads NUMORA.FIN of the folder into the machine: a missing file changes nothing silently,
-// a damaged or foreign one says so and leaves the machine as it was.
+// a damaged or foreign one is renamed to NUMORA.FIN.damaged (numbered when that is taken),
+// says so, names the copy, and leaves the machine as it was.
 void RestoreAutomaticState(Engine& engine, const QString& folder);
 
 class StateKeeper final : public QObject {
@@ -35,7 +36,8 @@ class StateKeeper final : public QObject {
   void MarkChanged();
   bool Changed() const { return changed_; }
 
-  // SIGTERM and SIGHUP save and then close the window as the user would.
+  // SIGTERM, SIGINT and SIGHUP save without asking anyone (a failure is told on standard
+  // error) and then end the calculator.
   void WatchTerminationSignals();
   // Before the machine sleeps (logind on the system bus), saves what changed.
   void WatchSleep();
@@ -44,8 +46,9 @@ class StateKeeper final : public QObject {
   void PrepareForSleep(bool starting);
 
  private:
-  bool SaveSettings();
-  bool SaveQuietly();
+  bool SaveSettings(int& reason);
+  // Reasons of a failure go to standard error when tell is set.
+  bool SaveQuietly(bool tell = false);
   void Autosave();
   void TerminationRequested();
   void TakeSleepDelay();
@@ -55,6 +58,7 @@ class StateKeeper final : public QObject {
   QString folder_;
   QTimer autosave_;
   bool changed_ = false;
+  bool endingBySignal_ = false;  // the signal's save was the last: the closing asks nothing
   QSocketNotifier* signalNotifier_ = nullptr;
   int sleepDelayLock_ = -1;  // a logind delay lock: the machine waits for the save
 };

@@ -8,17 +8,6 @@
 #include "shell/bevel.h"
 
 namespace numora {
-namespace {
-
-const QColor kDialogGray(192, 192, 192);
-
-}  // namespace
-
-void FillDialogBackground(QPainter& painter, const QRect& rect) {
-  painter.fillRect(rect, kDialogGray);
-  painter.fillRect(rect, QBrush(QColor(208, 208, 208), Qt::Dense6Pattern));
-}
-
 void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
   DrawBevel(painter, rect, 2, Qt::white, Qt::gray);
 }

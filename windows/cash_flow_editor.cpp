@@ -21,8 +21,10 @@
 #include "functions/root_finder.h"
 #include "platform/dialog_background.h"
 #include "platform/dialog_template.h"
+#include "resources/codes/codes.h"
 #include "resources/editor_dialogs.h"
 #include "windows/core/cash_flow_table.h"
+#include "windows/core/edited_values.h"
 #include "windows/core/viewer_texts.h"
 #include "windows/editor_layout.h"
 #include "windows/number_field.h"
@@ -36,7 +38,7 @@ constexpr char kErrorText[] = "Error";
 constexpr char kBadFlowsText[] = "Bad Cash Flows!";
 constexpr char kFieldInErrorText[] = "Não foi possível %1: %2 mostra \"Error\". Corrija o valor.";
 constexpr int kCountFieldMax = 2;
-constexpr int kHelpTopic = 2004;  // the topic of the menu command that opens the editor
+constexpr int kHelpTopic = kCmdEditCashFlows;  // the topic of the command that opens it
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
 // percent sign.
 constexpr char kWidestResult[] = "-888,888,888.888888000 %";
@@ -218,12 +220,14 @@ std::array<Real, kGroupCount> CashFlowEditor::Amounts() const {
 void CashFlowEditor::accept() {
   CommitFocusedField(false);
   const auto counts = Counts();
+  const MachineState before = engine_.machine;
   for (int j = 0; j < kGroupCount; ++j) {
     CashFlowAmount(engine_.machine, j) = amounts_[j]->Value();
     engine_.machine.nj[j] = counts[j];
   }
   engine_.machine.finI = rate_->Value() / 100;
   engine_.machine.finN = LastGroup();
+  ReportEditedValues(engine_, before);
   QDialog::accept();
 }
 

@@ -1,10 +1,15 @@
 #include "windows/data_windows.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <vector>
 
 #include "engine/engine.h"
 #include "keys/dispatcher.h"
 #include "windows/cash_flow_editor.h"
+#include "windows/core/tape_file.h"
 #include "windows/fin_reg_viewer.h"
 #include "windows/register_editor.h"
 #include "windows/stack_viewer.h"
@@ -13,9 +18,24 @@
 #include "windows/viewer.h"
 
 namespace numora {
+namespace {
+
+// New lines are written to the kept tape this long after the last of them: a burst of keys
+// makes one write, and a crash loses at most this moment.
+constexpr int kKeptTapeSaveMilliseconds = 2000;
+constexpr char kKeptTapeUnsaved[] = "Não foi possível guardar a fita em %1:\n%2";
+constexpr char kKeptTapeUnreadable[] =
+    "A fita guardada em %1 não foi lida: %2.\nEla fica como está, e a fita desta sessão não é "
+    "guardada.";
+
+}  // namespace
 
 DataWindows::DataWindows(Engine& engine, QWidget& mainWindow)
-    : QObject(&mainWindow), engine_(engine), mainWindow_(mainWindow) {}
+    : QObject(&mainWindow), engine_(engine), mainWindow_(mainWindow) {
+  keptSave_.setSingleShot(true);
+  keptSave_.setInterval(kKeptTapeSaveMilliseconds);
+  connect(&keptSave_, &QTimer::timeout, this, [this] { SaveKeptTape(); });
+}
 
 DataWindows::~DataWindows() {
   if (engine_.keyRecorder == &tape_) engine_.keyRecorder = nullptr;
@@ -98,6 +118,87 @@ void DataWindows::CloseViewers() {
   }
   closingWithCalculator_ = true;
   if (tapeWindow_) tapeWindow_->close();
+  SaveKeptTape(true);  // the last chance: a failure is said
+}
+
+void DataWindows::KeepTapeIn(const QString& folder) {
+  keptTapeFolder_ = folder;
+}
+
+QString DataWindows::KeptTapePath() const {
+  return QDir(keptTapeFolder_).filePath(QString::fromLatin1(kKeptTapeFileName));
+}
+
+void DataWindows::SetTapeKept(bool on) {
+  tapeKept_ = on;
+  if (!on) {
+    keptSave_.stop();
+    return;
+  }
+  // Turned on with the tape open: the earlier lines come back before this session's, so
+  // that the next write keeps them.
+  if (IsOpen(kCmdTape)) {
+    LoadKeptTape();
+    KeptTapeChanged();
+  }
+}
+
+// Once per run, before the first line could be written over the file.
+void DataWindows::LoadKeptTape() {
+  if (keptLoaded_ || !tapeKept_ || keptTapeFolder_.isEmpty()) return;
+  keptLoaded_ = true;
+  const QString path = KeptTapePath();
+  std::deque<TapeLine> lines;
+  std::string reason;
+  switch (ReadTapeFile(QFile::encodeName(path).toStdString(), lines, reason)) {
+    case TapeFileStatus::Read:
+      tape_.Restore(std::move(lines));
+      break;
+    case TapeFileStatus::Missing:
+      break;
+    case TapeFileStatus::Refused: {
+      keptRefused_ = true;
+      QApplication::beep();
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Fita"),
+                      QString::fromUtf8(kKeptTapeUnreadable)
+                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)),
+                      QMessageBox::Ok, &mainWindow_);
+      box.setObjectName(QStringLiteral("KeptTapeUnreadable"));
+      box.exec();
+      return;
+    }
+  }
+  tape_.MarkNextSession(true);
+}
+
+void DataWindows::KeptTapeChanged() {
+  if (!tapeKept_ || !keptLoaded_ || keptRefused_) return;
+  keptDirty_ = true;
+  keptSave_.start();
+}
+
+bool DataWindows::SaveKeptTape(bool tell) {
+  keptSave_.stop();
+  if (!keptDirty_ || !tapeKept_ || !keptLoaded_ || keptRefused_) return true;
+  QDir().mkpath(keptTapeFolder_);
+  std::string reason;
+  // A failure (a full disk) keeps the lines marked: the next save tries again, and the file
+  // keeps what it held.
+  if (!SaveTapeFile(QFile::encodeName(KeptTapePath()).toStdString(), tape_.Lines(), reason)) {
+    if (tell) {
+      QApplication::beep();
+      QMessageBox box(
+          QMessageBox::Warning, QStringLiteral("Fita"),
+          QString::fromUtf8(kKeptTapeUnsaved)
+              .arg(QDir::toNativeSeparators(KeptTapePath()), QString::fromStdString(reason)),
+          QMessageBox::Ok, &mainWindow_);
+      box.setObjectName(QStringLiteral("KeptTapeUnsaved"));
+      box.exec();
+    }
+    return false;
+  }
+  keptDirty_ = false;
+  return true;
 }
 
 // The tape keeps its lines while its window is closed; it records only while it is open, so
@@ -107,11 +208,18 @@ void DataWindows::ToggleTape() {
     tapeWindow_->close();
     return;
   }
+  LoadKeptTape();
   auto* window = new TapeWindow(tape_, mainWindow_);
   tapeWindow_ = window;
   engine_.keyRecorder = &tape_;
   tape_.SetWrittenListener([this] {
     if (tapeWindow_) tapeWindow_->RequestRefresh();
+    KeptTapeChanged();
+  });
+  // Limpar empties the kept tape at once.
+  connect(window, &TapeWindow::cleared, this, [this] {
+    KeptTapeChanged();
+    SaveKeptTape();
   });
   connect(window, &QDialog::finished, this, [this] {
     engine_.keyRecorder = nullptr;

@@ -5,8 +5,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 #include <functional>
 
+#include "resources/codes/codes.h"
 #include "windows/core/tape.h"
 
 namespace numora {
@@ -14,16 +17,6 @@ namespace numora {
 struct Engine;
 class Viewer;
 class TapeWindow;
-
-// The menu commands of the data windows.
-enum DataWindowCommand : int {
-  kCmdEditRegisters = 2003,
-  kCmdEditCashFlows = 2004,
-  kCmdStatViewer = 7002,
-  kCmdStackViewer = 7003,
-  kCmdFinRegViewer = 7004,
-  kCmdTape = 7005,
-};
 
 class DataWindows final : public QObject {
   Q_OBJECT
@@ -56,6 +49,17 @@ class DataWindows final : public QObject {
   // The tape is open, or was open when the calculator closed: the settings keep it.
   bool TapeWanted() const { return tapeWanted_; }
 
+  // The kept tape ("Fita Permanente"): the tape's lines in the file NUMORA.FITA of folder,
+  // read when the tape first opens (its lines then come before this session's, which begin
+  // with a dated line) and written a moment after new lines, at Limpar and when the
+  // calculator closes. Without a folder nothing is kept.
+  void KeepTapeIn(const QString& folder);
+  void SetTapeKept(bool on);
+  bool TapeKept() const { return tapeKept_; }
+  // Writes the kept tape now when it has lines not yet written; false when that failed. With
+  // tell, a failure is shown in a box (a quiet save tries again later).
+  bool SaveKeptTape(bool tell = false);
+
  signals:
   void tapeWantedChanged();
 
@@ -63,6 +67,9 @@ class DataWindows final : public QObject {
  private:
   void ToggleViewer(int command);
   void ToggleTape();
+  void LoadKeptTape();
+  void KeptTapeChanged();
+  QString KeptTapePath() const;
   void RunEditor(int command);
   QPointer<Viewer>& Slot(int command);
   const QPointer<Viewer>& Slot(int command) const;
@@ -75,6 +82,12 @@ class DataWindows final : public QObject {
   QPointer<TapeWindow> tapeWindow_;
   bool closingWithCalculator_ = false;
   bool tapeWanted_ = false;
+  QString keptTapeFolder_;
+  bool tapeKept_ = true;
+  bool keptLoaded_ = false;   // the file was read (or found missing) into the tape
+  bool keptRefused_ = false;  // the file could not be read: it is left as it is
+  bool keptDirty_ = false;    // the tape has lines the file does not
+  QTimer keptSave_;
   Help help_;
 };
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "base/number_text.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
 #include "windows/core/viewer_texts.h"
@@ -14,11 +15,16 @@ namespace {
 
 constexpr char kErrorText[] = "Error";
 
-// The wider of the longest fixed form (nine integer digits) and the longest scientific one.
-QString WidestForm(const NumberField::FormFunction& form) {
-  const QString fixed = QString::fromStdString(form(-888888888.888888888L));
-  const QString scientific = QString::fromStdString(form(-8.88888888888888E-888L));
-  return fixed.size() >= scientific.size() ? fixed : scientific;
+// The widest of the longest fixed form (nine integer digits), the longest scientific one and
+// the longest text shown while the field is edited (15 digits and an exponent), so that a
+// number being edited is seen whole.
+QString WidestForm(const NumberField::FormFunction& form, const EngineState& s) {
+  QString widest = QString::fromStdString(form(-888888888.888888888L));
+  for (const std::string& text :
+       {form(-8.88888888888888E-888L), FullPrecisionForm(s, -8.88888888888888E-888L)}) {
+    if (static_cast<int>(text.size()) > widest.size()) widest = QString::fromStdString(text);
+  }
+  return widest;
 }
 
 }  // namespace
@@ -27,7 +33,7 @@ NumberField::NumberField(QLineEdit& edit, const Engine& engine, FormFunction for
     : QObject(parent), edit_(edit), engine_(engine), form_(std::move(form)) {
   edit_.setMaxLength(kFieldTextMax);
   edit_.installEventFilter(this);
-  edit_.setProperty(platform::kWidestTextProperty, WidestForm(form_));
+  edit_.setProperty(platform::kWidestTextProperty, WidestForm(form_, engine_.state));
 }
 
 void NumberField::SetValue(Real value) {
@@ -49,7 +55,8 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberField::Enter() {
-  edit_.setText(pending_ ? pendingText_ : QString::fromStdString(FullPrecisionForm(value_)));
+  edit_.setText(pending_ ? pendingText_
+                         : QString::fromStdString(FullPrecisionForm(engine_.state, value_)));
   edit_.selectAll();
 }
 
@@ -71,9 +78,7 @@ void NumberField::Commit() {
     return;  // not entered since it failed: still the same unread text
   }
   const std::string typed = text.toStdString();
-  const NumberSeparators separators{engine_.state.thousandsSep, engine_.state.decimalSep,
-                                    std::string_view(&engine_.state.currencySym, 1)};
-  if (const auto value = ParseNumberText(typed, separators)) {
+  if (const auto value = ParseNumberText(typed, UserSeparators(engine_.state))) {
     SetValue(*value);
   } else {
     pending_ = true;

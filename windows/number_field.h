@@ -1,7 +1,7 @@
 // An edit field of the editors that holds one real of the working copy: on entering it shows
-// the value with 15 significant digits, selected; on leaving it reads the text with the
-// user's separators. A text it cannot read is kept aside and the field says "Error", while
-// the value stays what it was.
+// the value with 15 significant digits in the user's decimal separator, selected; on leaving
+// it reads the text with the user's separators, as Paste reads the clipboard. A text it cannot read
+// is kept aside and the field says "Error", while the value stays what it was.
 #pragma once
 
 #include <QObject>

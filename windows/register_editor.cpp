@@ -7,6 +7,7 @@
 #include "platform/dialog_background.h"
 #include "platform/dialog_template.h"
 #include "resources/editor_dialogs.h"
+#include "windows/core/edited_values.h"
 #include "windows/core/viewer_texts.h"
 #include "windows/editor_layout.h"
 #include "windows/number_field.h"
@@ -49,7 +50,9 @@ void RegisterEditor::accept() {
     auto* edit = platform::Control<QLineEdit>(*this, resources::kFirstRegisterField + k);
     if (focusWidget() == edit) fields_[k]->Commit();
   }
+  const MachineState before = engine_.machine;
   for (int k = 0; k < kRegisterCount; ++k) engine_.machine.reg[k] = fields_[k]->Value();
+  ReportEditedValues(engine_, before);
   QDialog::accept();
 }
 

@@ -1,29 +1,38 @@
 #include "windows/schedule_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/dialog_template.h"
 #include "platform/profile.h"
+#include "windows/core/schedule_choices.h"
+#include "windows/core/schedule_cost.h"
 #include "windows/schedule_export.h"
 #include "windows/schedule_graph.h"
 #include "windows/schedule_print.h"
@@ -63,12 +72,21 @@ constexpr const char* kKindKey = "System";
 constexpr const char* kSacValue = "SAC";
 constexpr const char* kPriceValue = "Price";
 
+constexpr const char* kCentsKey = "Cents";
+
 void RememberKind(AmortizationKind kind) {
   platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
   profile.WriteString(
       QLatin1String(kKindSection), QLatin1String(kKindKey),
       QLatin1String(kind == AmortizationKind::ConstantAmortization ? kSacValue : kPriceValue));
   profile.Save();  // a choice that cannot be kept is only not remembered
+}
+
+void RememberCents(bool cents) {
+  platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
+  profile.WriteString(QLatin1String(kKindSection), QLatin1String(kCentsKey),
+                      cents ? QStringLiteral("1") : QStringLiteral("0"));
+  profile.Save();
 }
 
 // The hourglass over the whole program while the table is built and written.
@@ -88,9 +106,11 @@ int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
     ScheduleTable table;
     ScheduleParams params = ScheduleParamsFrom(engine.machine, engine.state);
     params.kind = RememberedKind(engine.state);
-    if (!BuildSchedule(params, table)) {
+    params.cents = RememberedCents();
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
       engine.shell->Beep(BeepKind::Plain);
-      engine.shell->MessageBox(ScheduleRefusal(params), "", MessageIcon::None);
+      engine.shell->MessageBox(reason.c_str(), "", MessageIcon::None);
       return 0;
     }
     dialog = std::make_unique<ScheduleDialog>(engine, std::move(table), parent);
@@ -159,7 +179,8 @@ void ScheduleDialog::BuildControls() {
   totals->addWidget(new QLabel(Text(25014)), 1, 0);
   totals->addWidget(totalPrincipal_, 0, 1);
   totals->addWidget(totalInterest_, 1, 1);
-  totals->setColumnStretch(2, 1);
+  totals->setColumnStretch(3, 1);
+  moreGrid_ = totals;
 
   auto* buttons = new QVBoxLayout;
   close_ = new QPushButton(QStringLiteral("Encerrar"));
@@ -217,8 +238,24 @@ void ScheduleDialog::BuildControls() {
   layout->setContentsMargins(units.X(5), units.Y(3), units.X(5), units.Y(3));
   layout->addLayout(top);
   layout->addSpacing(units.Y(3));
+  layout->addLayout(BuildChoices());
+  layout->addSpacing(units.Y(3));
   layout->addWidget(heading_);
   layout->addWidget(list_, 1);
+}
+
+// The panel's further rows and the choices make the dialog taller: on a small screen (or a
+// large scale) the list gives up height, never below a few lines, so that the whole dialog
+// stays on the screen.
+void ScheduleDialog::FitToScreen() {
+  const QScreen* shown = screen();
+  if (!shown || !layout()) return;
+  const platform::DialogUnits units = platform::DialogUnitsOf(font());
+  const int room = shown->availableGeometry().height() - units.Y(16);  // the title bar
+  const int others = minimumSizeHint().height() - list_->minimumHeight();
+  list_->setMinimumHeight(std::clamp(room - others, units.Y(40), units.Y(115)));
+  layout()->activate();
+  if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
 }
 
 unsigned ScheduleDialog::ListWidthInCharacters() const {
@@ -243,8 +280,10 @@ void ScheduleDialog::Fill() {
                                  &p.paymentMonthly,  &p.periodsAnnual,  &p.nominalAnnual,
                                  &p.effectiveAnnual, &p.paymentAnnual};
   for (int k = 0; k < 8; ++k) values_[k]->setText(QString::fromStdString(*texts[k]));
+  FillMoreRows();
   // Texts of the other system may be wider: the dialog grows with them at once.
   if (layout()) layout()->activate();
+  FitToScreen();
 }
 
 void ScheduleDialog::Copy() {
@@ -296,39 +335,218 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   connect(sac_, &QRadioButton::toggled, this, [this](bool on) {
     ShowKind(on ? AmortizationKind::ConstantAmortization : AmortizationKind::EqualPayment);
   });
+  cents_ = new QCheckBox(QStringLiteral("Em cen&tavos"));
+  cents_->setObjectName(QStringLiteral("cents"));
+  cents_->setChecked(table_.params.cents);
+  connect(cents_, &QCheckBox::toggled, this, [this](bool on) {
+    if (ApplyChoices()) {
+      RememberCents(on);
+    } else {
+      QSignalBlocker block(cents_);
+      cents_->setChecked(table_.params.cents);
+    }
+  });
   row->addWidget(price_);
   row->addWidget(sac_);
+  row->addWidget(cents_);
   row->addStretch();
   return row;
 }
 
 void ScheduleDialog::ShowKind(AmortizationKind kind) {
   if (kind == Kind()) return;
-  ScheduleParams params = ScheduleParamsFrom(engine_.machine, engine_.state);
-  params.kind = kind;
-  try {
-    ScheduleTable table;
-    if (!BuildSchedule(params, table)) {
-      QMessageBox::warning(this, windowTitle(), QString::fromUtf8(ScheduleRefusal(params)));
-    } else {
-      BusyCursor busy;
-      ScheduleTable previous = std::move(table_);
-      table_ = std::move(table);
-      try {
-        Fill();
-      } catch (const MathError&) {
-        table_ = std::move(previous);
-        Fill();
-        throw;
-      }
-      graph_->setEnabled(table_.Periods() >= 2);
-      RememberKind(kind);
-    }
-  } catch (const MathError& fault) {
-    ReportFault(engine_, fault.code);
-  }
+  ScheduleParams params;
+  if (ChosenParams(kind, params) && Rebuild(params)) RememberKind(kind);
   QSignalBlocker block(sac_);
   (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
+}
+
+bool ScheduleDialog::ApplyChoices() {
+  ScheduleParams params;
+  return ChosenParams(Kind(), params) && Rebuild(params);
+}
+
+bool ScheduleDialog::ChosenParams(AmortizationKind kind, ScheduleParams& params) {
+  params = ScheduleParamsFrom(engine_.machine, engine_.state);
+  params.kind = kind;
+  params.cents = cents_->isChecked();
+  params.grace = grace_->value();
+  params.graceKind =
+      graceKind_->currentIndex() == 1 ? GraceKind::Capitalized : GraceKind::InterestPaid;
+  params.extraMode =
+      extraMode_->currentIndex() == 1 ? ExtraMode::ReducePayment : ExtraMode::ReduceTerm;
+  const NumberSeparators separators = UserSeparators(engine_.state);
+  std::string error;
+  if (!ReadExtraList(extras_->text().toStdString(), separators, params.extras, error)) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error));
+    extras_->setFocus();
+    return false;
+  }
+  struct Cost {
+    QLineEdit* field;
+    Real* value;
+    Real scale;
+  } costs[] = {{fee_, &params.costs.fee, 1},
+               {feeRate_, &params.costs.feeRate, 100},
+               {perPayment_, &params.costs.perPayment, 1}};
+  for (const Cost& c : costs) {
+    if (!ReadCostAmount(c.field->text().toStdString(), separators, *c.value)) {
+      QMessageBox::warning(
+          this, windowTitle(),
+          QStringLiteral("Não foi possível ler \"%1\": os custos são valores de 0 em diante.")
+              .arg(c.field->text()));
+      c.field->setFocus();
+      return false;
+    }
+    *c.value /= c.scale;
+  }
+  return true;
+}
+
+bool ScheduleDialog::Rebuild(const ScheduleParams& params) {
+  try {
+    ScheduleTable table;
+    std::string reason;
+    if (!BuildSchedule(params, table, reason)) {
+      QMessageBox::warning(this, windowTitle(), QString::fromStdString(reason));
+      return false;
+    }
+    if (params.costs.Any()) {
+      const ScheduleCost cost = ScheduleCostRate(table);
+      if (!cost.found)
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kNoCostRateText));
+    }
+    BusyCursor busy;
+    ScheduleTable previous = std::move(table_);
+    table_ = std::move(table);
+    try {
+      Fill();
+    } catch (const MathError&) {
+      table_ = std::move(previous);
+      Fill();
+      throw;
+    }
+    graph_->setEnabled(table_.Periods() >= 2);
+    return true;
+  } catch (const MathError& fault) {
+    ReportFault(engine_, fault.code);
+    return false;
+  }
+}
+
+// The carência, the extra payments and the costs of the CET, applied with Aplicar (or Enter
+// in a field).
+QLayout* ScheduleDialog::BuildChoices() {
+  const platform::DialogUnits units = platform::DialogUnitsOf(font());
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(units.X(4));
+  grid->setVerticalSpacing(units.Y(2));
+  auto label = [](const char* text, QWidget* buddy) {
+    auto* l = new QLabel(QString::fromUtf8(text));
+    l->setBuddy(buddy);
+    return l;
+  };
+  grace_ = new QSpinBox;
+  grace_->setObjectName(QStringLiteral("grace"));
+  grace_->setRange(0, std::max(0, table_.params.periods - 1));
+  grace_->setSuffix(QStringLiteral(" períodos"));
+  graceKind_ = new QComboBox;
+  graceKind_->setObjectName(QStringLiteral("graceKind"));
+  graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::InterestPaid)));
+  graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::Capitalized)));
+  if (engine_.state.beginMode) {
+    for (QWidget* w : std::initializer_list<QWidget*>{grace_, graceKind_}) {
+      w->setEnabled(false);
+      w->setToolTip(
+          QStringLiteral("A carência só se aplica a pagamentos no fim do período (END)."));
+    }
+  }
+  extras_ = new QLineEdit;
+  extras_->setObjectName(QStringLiteral("extras"));
+  extras_->setPlaceholderText(QStringLiteral("período: valor; ...  (12: 5000; 24: 3000)"));
+  extras_->setMinimumWidth(units.X(120));
+  extraMode_ = new QComboBox;
+  extraMode_->setObjectName(QStringLiteral("extraMode"));
+  extraMode_->addItem(QString::fromUtf8(ExtraModeName(ExtraMode::ReduceTerm)));
+  extraMode_->addItem(QString::fromUtf8(ExtraModeName(ExtraMode::ReducePayment)));
+  fee_ = new QLineEdit;
+  feeRate_ = new QLineEdit;
+  perPayment_ = new QLineEdit;
+  fee_->setObjectName(QStringLiteral("fee"));
+  feeRate_->setObjectName(QStringLiteral("feeRate"));
+  perPayment_->setObjectName(QStringLiteral("perPayment"));
+  apply_ = new QPushButton(QStringLiteral("&Aplicar"));
+  apply_->setObjectName(QStringLiteral("apply"));
+  apply_->setAutoDefault(false);
+  connect(apply_, &QPushButton::clicked, this, [this] { ApplyChoices(); });
+  for (QLineEdit* field : {extras_, fee_, feeRate_, perPayment_}) field->installEventFilter(this);
+
+  grid->addWidget(label("Ca&rência:", grace_), 0, 0);
+  grid->addWidget(grace_, 0, 1);
+  grid->addWidget(graceKind_, 0, 2);
+  grid->addWidget(label("E&xtraordinárias:", extras_), 1, 0);
+  grid->addWidget(extras_, 1, 1, 1, 4);
+  grid->addWidget(extraMode_, 1, 5);
+  auto* costs = new QHBoxLayout;
+  costs->setSpacing(units.X(2));
+  costs->addWidget(fee_);
+  costs->addWidget(label("no i&nício", fee_));
+  costs->addSpacing(units.X(4));
+  costs->addWidget(feeRate_);
+  costs->addWidget(label("&% do PV", feeRate_));
+  costs->addSpacing(units.X(4));
+  costs->addWidget(perPayment_);
+  costs->addWidget(label("por paga&mento", perPayment_));
+  for (QLineEdit* field : {fee_, feeRate_, perPayment_}) field->setMaximumWidth(units.X(50));
+  grid->addWidget(new QLabel(QStringLiteral("Custos (CET):")), 2, 0);
+  grid->addLayout(costs, 2, 1, 1, 5);
+  grid->addWidget(apply_, 0, 5);
+  grid->setColumnStretch(3, 1);
+  return grid;
+}
+
+// The total of the extra payments and the panel's further rows (CET, savings) under the
+// totals, made anew at each filling.
+void ScheduleDialog::FillMoreRows() {
+  for (QLabel* l : moreLabels_) delete l;
+  moreLabels_.clear();
+  std::vector<SchedulePanelRow> rows;
+  if (!view_.totalExtra.empty()) rows.push_back({kTotalExtraText, view_.totalExtra, ""});
+  rows.insert(rows.end(), view_.panel.more.begin(), view_.panel.more.end());
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int row = 2 + static_cast<int>(r);
+    auto* name = new QLabel(QString::fromUtf8(rows[r][0].c_str()));
+    moreGrid_->addWidget(name, row, 0);
+    name->show();
+    moreLabels_.push_back(name);
+    for (int column = 1; column <= 2; ++column) {
+      if (rows[r][column].empty()) continue;
+      auto* value = ValueLabel(fixed, Qt::AlignLeft, column == 1 ? "moreMonthly" : "moreAnnual");
+      value->setText(QString::fromStdString(rows[r][column]));
+      moreGrid_->addWidget(value, row, column);
+      value->show();
+      moreLabels_.push_back(value);
+    }
+  }
+}
+
+bool ScheduleDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (watched == extras_ || watched == fee_ || watched == feeRate_ || watched == perPayment_)) {
+      ApplyChoices();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool ScheduleDialog::RememberedCents() {
+  const platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
+  return profile.ReadString(QLatin1String(kKindSection), QLatin1String(kCentsKey), QString()) ==
+         QLatin1String("1");
 }
 
 AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {

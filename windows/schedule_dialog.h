@@ -8,8 +8,13 @@
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_sheet.h"
 
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QListView;
+class QSpinBox;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
@@ -39,6 +44,10 @@ class ScheduleDialog final : public QDialog {
   // table that cannot be built leaves the dialog as it was, after saying why.
   void ShowKind(AmortizationKind kind);
   AmortizationKind Kind() const { return table_.params.kind; }
+  // The schedule with the choices of the controls (cents, carência, extra payments, costs):
+  // false, the dialog as it was, after saying why when they give no table.
+  bool ApplyChoices();
+  const ScheduleTable& Table() const { return table_; }
 
   // Writes the schedule to path in the format; false after showing the reason.
   bool SaveTo(const QString& path, ScheduleFileFormat format);
@@ -46,6 +55,12 @@ class ScheduleDialog final : public QDialog {
   // The system the dialog opens with: the one chosen last (kept in NUMORA.INI), equal
   // payments in BEGIN mode, where constant amortization has no reading.
   static AmortizationKind RememberedKind(const EngineState& s);
+  // Whether the table is in cents: the choice made last, kept in NUMORA.INI.
+  static bool RememberedCents();
+
+ protected:
+  // Enter in a field of the choices applies them instead of closing the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -55,6 +70,14 @@ class ScheduleDialog final : public QDialog {
   void Save();
   void RestoreDefaultButton();
   QLayout* BuildKindChoice();
+  QLayout* BuildChoices();
+  void FillMoreRows();
+  void FitToScreen();
+  // The registers with the kind and the controls' choices; false after saying why a field
+  // cannot be read.
+  bool ChosenParams(AmortizationKind kind, ScheduleParams& params);
+  // Builds and shows the table of params; false, the dialog as it was, after saying why.
+  bool Rebuild(const ScheduleParams& params);
 
   Engine& engine_;
   ScheduleTable table_;
@@ -73,6 +96,17 @@ class ScheduleDialog final : public QDialog {
   QLabel* paymentRowLabel_;
   QRadioButton* price_;
   QRadioButton* sac_;
+  QCheckBox* cents_;
+  QSpinBox* grace_;
+  QComboBox* graceKind_;
+  QLineEdit* extras_;
+  QComboBox* extraMode_;
+  QLineEdit* fee_;
+  QLineEdit* feeRate_;
+  QLineEdit* perPayment_;
+  QPushButton* apply_;
+  QGridLayout* moreGrid_;
+  std::vector<QLabel*> moreLabels_;
 };
 
 }  // namespace numora

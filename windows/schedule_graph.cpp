@@ -15,20 +15,29 @@ namespace numora {
 namespace {
 
 constexpr int kGridDivisions = 4;
+// The legend of the marks of the extra payments on the balance line.
+constexpr const char* kExtraPaymentMarkText = "Amortização extra";
 const QColor kGridColor(123, 123, 123);
 
 // A small swatch beside a legend text: a filled square or the balance line.
+enum class SampleShape { Square, Line, Dot };
+
 class LegendSample final : public QWidget {
  public:
-  LegendSample(QColor color, bool line) : color_(color), line_(line) {}
+  LegendSample(QColor color, SampleShape shape) : color_(color), shape_(shape) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (line_) {
+    if (shape_ == SampleShape::Line) {
       p.setPen(QPen(color_, 1));
       p.drawLine(QPointF(r.right(), r.center().y()), QPointF(r.left(), r.center().y()));
+    } else if (shape_ == SampleShape::Dot) {
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(color_);
+      p.drawEllipse(r.center(), 3.0, 3.0);
     } else {
       p.fillRect(rect(), color_);
     }
@@ -36,7 +45,7 @@ class LegendSample final : public QWidget {
 
  private:
   QColor color_;
-  bool line_;
+  SampleShape shape_;
 };
 
 QString Amount(Real v, const EngineState& s) {
@@ -108,6 +117,12 @@ void ScheduleChart::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(BalanceColor(), 1.5));
   painter.drawPolyline(line);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ExtraColor());
+  for (int period : extras_) {
+    if (period < 1 || period > static_cast<int>(heights_.size())) continue;
+    painter.drawEllipse(Point(period, heights_[static_cast<size_t>(period) - 1]), 3.0, 3.0);
+  }
 }
 
 GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidget* parent)
@@ -119,11 +134,11 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
 
   auto* balance = new ScheduleChart(ScheduleChart::Kind::Balance, BalanceChartHeights(table), n);
   auto* payment = new ScheduleChart(ScheduleChart::Kind::Payment, PaymentChartHeights(table), n);
-  if (table.params.kind == AmortizationKind::ConstantAmortization)
-    payment->SetFallingPayments(PaymentTotalHeights(table));
+  if (ChartPaymentsChange(table)) payment->SetFallingPayments(PaymentTotalHeights(table));
+  balance->SetExtraPayments(ExtraPaymentPeriods(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
-  const Real firstPayment = n >= 1 ? table.rows[1].principal + table.rows[1].interest : 0;
+  const Real firstPayment = ChartTopPayment(table);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(units.X(3));
   grid->setVerticalSpacing(units.Y(3));
@@ -138,21 +153,26 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   grid->addWidget(RightLabel(QStringLiteral("0.00"), Qt::AlignBottom), 3, 0);
   grid->addWidget(payment, 2, 1, 2, 1);
 
-  auto legend = [&](QColor color, bool line, int text, int row, Qt::Alignment where) {
+  auto legend = [&](QColor color, SampleShape shape, const char* text, int row,
+                    Qt::Alignment where) {
     auto* box = new QHBoxLayout;
-    auto* sample = new LegendSample(color, line);
+    auto* sample = new LegendSample(color, shape);
     sample->setFixedSize(units.X(9), units.Y(8));
     box->addWidget(sample);
-    box->addWidget(new QLabel(QString::fromUtf8(LoadText(text))), 1);
+    box->addWidget(new QLabel(QString::fromUtf8(text)), 1);
     grid->addLayout(box, row, 2, where);
   };
   auto* close = new QPushButton(QStringLiteral("&Encerra"));
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(close, 0, 2, Qt::AlignTop | Qt::AlignRight);
-  legend(ScheduleChart::BalanceColor(), true, 25005, 1, Qt::AlignTop);
-  legend(ScheduleChart::InterestColor(), false, 25002, 2, Qt::AlignTop);
-  legend(ScheduleChart::PrincipalColor(), false, 25001, 3, Qt::AlignBottom);
+  legend(ScheduleChart::BalanceColor(), SampleShape::Line, LoadText(25005), 1, Qt::AlignTop);
+  if (!table.params.extras.empty()) {
+    legend(ScheduleChart::ExtraColor(), SampleShape::Dot, kExtraPaymentMarkText, 1,
+           Qt::AlignBottom);
+  }
+  legend(ScheduleChart::InterestColor(), SampleShape::Square, LoadText(25002), 2, Qt::AlignTop);
+  legend(ScheduleChart::PrincipalColor(), SampleShape::Square, LoadText(25001), 3, Qt::AlignBottom);
 
   auto* axis = new QGridLayout;
   auto* first = new QLabel(QStringLiteral("1"));

@@ -22,10 +22,13 @@ class ScheduleChart final : public QWidget {
   // The whole payments of a schedule whose payment falls: the interest is then drawn up to
   // them instead of over the whole chart.
   void SetFallingPayments(std::vector<int> totals) { totals_ = std::move(totals); }
+  // The periods (1..N) of the extra payments, marked on the balance line.
+  void SetExtraPayments(std::vector<int> periods) { extras_ = std::move(periods); }
 
   static QColor InterestColor() { return QColor(255, 0, 0); }
   static QColor PrincipalColor() { return QColor(0, 255, 0); }
   static QColor BalanceColor() { return QColor(0, 0, 180); }
+  static QColor ExtraColor() { return QColor(230, 120, 0); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,7 @@ class ScheduleChart final : public QWidget {
 
   std::vector<int> heights_;
   std::vector<int> totals_;
+  std::vector<int> extras_;
   int periods_;
 };
 

@@ -89,7 +89,7 @@ int WidestLine(const QString& text) {
 }  // namespace
 
 bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owner,
-                       const QString& printerLine) {
+                       const QString& printerLine, const QString& footerDate) {
   const QString text = QString::fromStdString(utf8);
   char name[160];
   std::snprintf(name, sizeof name, LoadText(7002), LoadText(kProgramNameText));
@@ -117,7 +117,8 @@ bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owne
   int next = 0;
   for (int p = 1; p <= pages && ok; ++p) {
     progress.ShowPage(p, pages);
-    const QString footer = Formatted(7017, p, pages);
+    QString footer = Formatted(7017, p, pages);
+    if (!footerDate.isEmpty()) footer = footerDate + QStringLiteral("   ") + footer;
     painter.drawText(page.width() / 2 - footer.size() * charWidth / 2,
                      page.height() - h + metrics.ascent(), footer);
     for (int row = 0; row < perPage && next < lines.size(); ++row, ++next)

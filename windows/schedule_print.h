@@ -17,8 +17,9 @@ struct ScheduleSnapshot;
 void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot);
 
 // Prints text on a printer that is set up; the progress box (owned by owner, which is disabled
-// meanwhile) shows printerLine. Returns false when the job failed or was cancelled.
+// meanwhile) shows printerLine. A footerDate, when given, goes before the page number of
+// every page. Returns false when the job failed or was cancelled.
 bool PrintScheduleText(QPrinter& printer, const std::string& text, QWidget* owner,
-                       const QString& printerLine);
+                       const QString& printerLine, const QString& footerDate = QString());
 
 }  // namespace numora

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,12 +13,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/atomic_file.h"
 #include "windows/core/tape.h"
+#include "windows/core/tape_file.h"
 #include "windows/schedule_print.h"
 #include "windows/window_placement.h"
 
@@ -26,7 +28,9 @@ namespace {
 
 constexpr char kCaption[] = "Fita";
 constexpr char kSaveCaption[] = "Salvar Fita";
-constexpr char kSaveFilter[] = "Texto (*.txt);;Todos os arquivos (*)";
+constexpr char kTextFilter[] = "Texto (*.txt)";
+constexpr char kCsvFilter[] = "CSV (*.csv)";
+constexpr char kAllFilesFilter[] = "Todos os arquivos (*)";
 constexpr char kDefaultFileName[] = "fita.txt";
 constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
 constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
@@ -113,7 +117,7 @@ void TapeWindow::Refresh() {
   QString text;
   for (size_t k = from; k < lines.size(); ++k) {
     if (k > from) text += QLatin1Char('\n');
-    text += QString::fromStdString(lines[k]);
+    text += QString::fromStdString(lines[k].text);
   }
   lines_->appendPlainText(text);
   lines_->verticalScrollBar()->setValue(lines_->verticalScrollBar()->maximum());
@@ -123,50 +127,53 @@ void TapeWindow::ClearTape() {
   tape_.Clear();
   lines_->clear();
   shown_ = tape_.Written();
+  emit cleared();
 }
 
 void TapeWindow::CopyTape() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(tape_.Text()));
 }
 
-bool TapeWindow::SaveTo(const QString& path, QString& error) {
-  const std::string text = tape_.Text();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
+TapeSaveFormat TapeWindow::FormatOf(const QString& path) {
+  return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? TapeSaveFormat::Csv
+                                                                    : TapeSaveFormat::Text;
+}
+
+bool TapeWindow::SaveTo(const QString& path, QString& error, TapeSaveFormat format) {
+  const std::string text = format == TapeSaveFormat::Csv ? TapeCsv(tape_.Lines()) : tape_.Text();
+  std::string reason;
+  if (WriteFileAtomically(QFile::encodeName(path).toStdString(), text, reason)) return true;
+  error = QString::fromLocal8Bit(reason.c_str());
+  return false;
 }
 
 bool TapeWindow::PrintTo(QPrinter& printer) {
   QString line = printer.printerName();
   if (line.isEmpty()) line = printer.outputFileName();
-  return PrintScheduleText(printer, tape_.Text(), this, line);
+  const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
+  return PrintScheduleText(printer, tape_.Text(), this, line, date);
 }
 
 void TapeWindow::AskAndSave() {
-  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath(),
-                     QString::fromUtf8(kSaveFilter));
+  const QString csvFilter = QString::fromUtf8(kCsvFilter);
+  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath());
+  dialog.setNameFilters(
+      {QString::fromUtf8(kTextFilter), csvFilter, QString::fromUtf8(kAllFilesFilter)});
   dialog.setObjectName(QStringLiteral("SaveTape"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.selectFile(QString::fromUtf8(kDefaultFileName));
+  // The suffix added to a bare name follows the form chosen.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csvFilter](const QString& f) {
+    dialog.setDefaultSuffix(f == csvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
+  const TapeSaveFormat format =
+      dialog.selectedNameFilter() == csvFilter ? TapeSaveFormat::Csv : FormatOf(path);
   QString error;
-  if (!SaveTo(path, error))
+  if (!SaveTo(path, error, format))
     Failed(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), error));
 }
 

@@ -16,6 +16,9 @@ namespace numora {
 
 class Tape;
 
+// The forms Salvar... writes: the lines as text, or CSV for a spreadsheet.
+enum class TapeSaveFormat { Text, Csv };
+
 class TapeWindow final : public QDialog {
   Q_OBJECT
 
@@ -33,12 +36,20 @@ class TapeWindow final : public QDialog {
   // The buttons' work, without their dialogs.
   void ClearTape();
   void CopyTape();
-  // Writes the tape as UTF-8 text, replacing the file only once the whole text is written.
-  // On failure returns false and says why in error.
-  bool SaveTo(const QString& path, QString& error);
-  // Prints the tape on a printer that is set up; false when the job failed or was cancelled.
+  // Writes the tape as UTF-8 text or as CSV, replacing the file only once the whole text is
+  // written. On failure returns false and says why in error.
+  bool SaveTo(const QString& path, QString& error, TapeSaveFormat format = TapeSaveFormat::Text);
+  // The form a file name asks for: CSV for a name ending in .csv.
+  static TapeSaveFormat FormatOf(const QString& path);
+  // Prints the tape on a printer that is set up, the date and the page number at the foot of
+  // every page; false when the job failed or was cancelled.
   bool PrintTo(QPrinter& printer);
 
+ signals:
+  // Limpar emptied the tape.
+  void cleared();
+
+ public:
   void accept() override;
   void reject() override;
 

@@ -11,8 +11,11 @@
 namespace numora {
 
 struct Engine;
-namespace platform {
+namespace resources {
 struct DialogTemplate;
+}
+namespace platform {
+using resources::DialogTemplate;
 }
 
 class Viewer : public QDialog {

@@ -165,8 +165,12 @@ ConversionTexts ConvertTemperature(const UnitRecord& source, const UnitRecord& t
   texts.result = TemperatureLine(valueText, value, from, to) + "\n" +
                  TemperatureLine(valueText, value, to, from);
   if (!BelowAbsoluteZero(from, value)) {
-    texts.resultText =
-        ResultTextOf(FormatText(kResultTextTemperature, ConvertScale(from, value, to)));
+    // The copy carries the user's decimal separator, as the other results do: the calculator's
+    // paste would read "100.123" as a grouped 100123 where "." groups the thousands.
+    std::string copied = FormatText(kResultTextTemperature, ConvertScale(from, value, to));
+    if (const size_t point = copied.find('.'); point != std::string::npos)
+      copied.replace(point, 1, separators.decimal);
+    texts.resultText = ResultTextOf(copied);
   }
   return texts;
 }

@@ -8,6 +8,7 @@
 
 #include "base/c_locale.h"
 #include "converter/core/categories.h"
+#include "converter/core/command_line.h"
 #include "converter/core/conversion.h"
 #include "converter/core/unit_lookup.h"
 #include "converter/core/unit_table.h"
@@ -15,70 +16,6 @@
 
 namespace mezura {
 namespace {
-
-constexpr char kUsage[] =
-    "usage: mezura --list [LETTER] [--data FILE]\n"
-    "       mezura --convert VALUE FROM TO [--data FILE]\n"
-    "       mezura --check [--data FILE]\n"
-    "       mezura --help | --version\n";
-
-enum class Mode { kNone, kList, kConvert, kCheck, kHelp, kVersion };
-
-struct Request {
-  Mode mode = Mode::kNone;
-  std::string dataPath;
-  std::string letter;
-  std::string value, from, to;
-};
-
-// "--name", or "-" with a letter; "-5" is a (bad) window id, as the dialog's start reads it.
-bool IsOption(const std::string& arg) {
-  if (arg.rfind("--", 0) == 0) return true;
-  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-}
-
-// Reads the arguments; on a mistake returns nullopt with the reason in error.
-std::optional<Request> ParseArguments(const std::vector<std::string>& args,
-                                      const std::string& dataPath, std::string& error) {
-  Request request;
-  request.dataPath = dataPath;
-  auto setMode = [&](Mode mode) {
-    if (request.mode != Mode::kNone) error = "give one of --list, --convert and --check";
-    request.mode = mode;
-  };
-  for (size_t i = 0; i < args.size() && error.empty(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--data") {
-      if (i + 1 >= args.size())
-        error = "--data needs a file name";
-      else
-        request.dataPath = args[++i];
-    } else if (arg == "--list") {
-      setMode(Mode::kList);
-      if (i + 1 < args.size() && !IsOption(args[i + 1])) request.letter = args[++i];
-    } else if (arg == "--convert") {
-      setMode(Mode::kConvert);
-      if (i + 3 >= args.size()) {
-        error = "--convert needs VALUE FROM TO";
-      } else {
-        request.value = args[++i];
-        request.from = args[++i];
-        request.to = args[++i];
-      }
-    } else if (arg == "--check") {
-      setMode(Mode::kCheck);
-    } else if (arg == "--help" || arg == "-h") {
-      setMode(Mode::kHelp);
-    } else if (arg == "--version") {
-      setMode(Mode::kVersion);
-    } else {
-      error = "unknown argument \"" + arg + "\"";
-    }
-  }
-  if (error.empty() && request.mode == Mode::kNone) error = "nothing to do";
-  if (!error.empty()) return std::nullopt;
-  return request;
-}
 
 // Every unit of the file: all categories, archaic units included.
 bool LoadAll(const std::string& path, UnitTable& table, std::ostream& err,
@@ -205,6 +142,14 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
     err << "mezura: " << texts.result.substr(0, texts.result.find('\n')) << "\n";
     return 2;
   }
+  // The weight of a substance gives a result only against a density written as mass/volume;
+  // the dialog then leaves the result blank, a script gets the reason.
+  if (texts.path == ConversionPath::kWeight && texts.resultText.empty()) {
+    err << "mezura: \"" << source->name << "\" and \"" << target->name
+        << "\" do not convert: the weight of a substance converts only to and from a density "
+           "unit written as mass/volume, such as kg/m³\n";
+    return 2;
+  }
   out << texts.explanation << '\n' << texts.result << '\n';
   return 0;
 }
@@ -282,20 +227,20 @@ bool WantsHeadless(int argc, char** argv) {
 int RunHeadless(const std::vector<std::string>& args, const std::string& dataPath,
                 std::ostream& out, std::ostream& err) {
   std::string error;
-  const std::optional<Request> request = ParseArguments(args, dataPath, error);
-  if (!request) {
-    err << "mezura: " << error << "\n" << kUsage;
+  Request request;
+  if (!ReadArguments(args, dataPath, request, error)) {
+    err << "mezura: " << error << "\n" << UsageText();
     return 2;
   }
-  switch (request->mode) {
+  switch (request.mode) {
     case Mode::kList:
-      return ListUnits(*request, out, err);
+      return ListUnits(request, out, err);
     case Mode::kConvert:
-      return ConvertValue(*request, out, err);
+      return ConvertValue(request, out, err);
     case Mode::kCheck:
-      return CheckFile(*request, out, err);
+      return CheckFile(request, out, err);
     case Mode::kHelp:
-      out << kUsage;
+      out << UsageText();
       return 0;
     case Mode::kVersion:
       out << "mezura " MEZURA_VERSION "\n";

@@ -105,6 +105,10 @@ LineVerdict JudgeUnitLine(const UnitLine& line, std::string_view rawLine, const 
   if (line.name.empty()) return LineVerdict::kNoName;
   const char letter = line.Letter();
   if (!IsCategoryLetter(letter)) return LineVerdict::kUnknownCategory;
+  // After the letter only the archaic mark has a meaning (and what follows it, none):
+  // "LTiny thing (tt)" is a line whose tab after the letter is missing, not a length unit
+  // named by its factor.
+  if (line.category.size() > 1 && !line.Archaic()) return LineVerdict::kCategoryNotACode;
   if (filter.categories.find(letter) == std::string::npos) return LineVerdict::kNotInFilter;
   if (line.Archaic() && !filter.archaic) return LineVerdict::kArchaicOff;
   // Temperatures convert by their scales, never by the factor; every other unit divides by
@@ -129,6 +133,8 @@ const char* VerdictText(LineVerdict verdict) {
       return "no unit name";
     case LineVerdict::kUnknownCategory:
       return "unknown category letter";
+    case LineVerdict::kCategoryNotACode:
+      return "category field goes on after its letter without the archaic mark A (a tab missing?)";
     case LineVerdict::kNotInFilter:
       return "category not in the filter";
     case LineVerdict::kArchaicOff:

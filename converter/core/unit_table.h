@@ -74,13 +74,14 @@ UnitLine ParseUnitLine(std::string_view line);
 // Why a line was or was not taken.
 enum class LineVerdict {
   kTaken,
-  kComment,          // empty, blank, or starting with '#'
-  kNoName,           // the name field is empty
-  kUnknownCategory,  // the letter is none of the twenty
-  kNotInFilter,      // the letter is not in the category filter
-  kArchaicOff,       // an archaic unit while archaic units are off
-  kBadFactor,        // the factor is not a finite positive number with a finite inverse
-  kTableFull,        // UnitTable::kCapacity units were taken already
+  kComment,           // empty, blank, or starting with '#'
+  kNoName,            // the name field is empty
+  kUnknownCategory,   // the letter is none of the twenty
+  kCategoryNotACode,  // the category field goes on after the letter, but not with the mark A
+  kNotInFilter,       // the letter is not in the category filter
+  kArchaicOff,        // an archaic unit while archaic units are off
+  kBadFactor,         // the factor is not a finite positive number with a finite inverse
+  kTableFull,         // UnitTable::kCapacity units were taken already
 };
 const char* VerdictText(LineVerdict verdict);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/number_text.h"
 #include "converter/core/conversion.h"
 #include "tests/support/case_name.h"
 
@@ -211,6 +212,19 @@ TEST(TemperaturePath, ShowsTheFormulaAndBothDirections) {
   EXPECT_EQ(texts->explanation, "9/5 × °C + 32 = °F");
   EXPECT_EQ(texts->result, "100 °C = 212 °F\n100 °F = 37.7778 °C");
   EXPECT_EQ(texts->resultText, "212");
+}
+
+// The copied temperature carries the user's decimal separator, so that the calculator's paste
+// reads it as the same value under pt_BR too (where "100.123" would be a grouped 100123).
+TEST(TemperaturePath, TheCopyReadsBackInTheCalculator) {
+  const Separators brazil{".", ","};
+  const auto texts = ConvertSelection(&kFahrenheit, &kCelsius, "212,2216", brazil);
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->resultText, "100,123");
+  const auto pasted = numora::ParseClipboardNumber(texts->resultText, {'.', ',', "R$"});
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(*pasted, 100.123L);
+  EXPECT_EQ(ConvertSelection(&kCelsius, &kFahrenheit, "37", kUs)->resultText, "98.6");
 }
 
 TEST(TemperaturePath, AnEmptyFieldShowsZeroWithTheSeparator) {

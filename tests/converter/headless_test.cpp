@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "converter/core/headless.h"
@@ -108,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AmbiguousUnit", {"--convert", "1", "mw", "W"}, "\"mw\" is ambiguous"},
         FailureCase{
             "DifferentCategories", {"--convert", "1", "m", "kg"}, "are not units of one category"},
+        FailureCase{"TwoWeightsOfSubstances",
+                    {"--convert", "1", "H2O", "weight de gelo"},
+                    "\"weight de água (H₂O)\" and \"weight de gelo\" do not convert"},
         FailureCase{"UnreadableValue", {"--convert", "1 2", "m", "ft"}, "cannot read the value"},
         FailureCase{
             "ValueAtTheLimit", {"--convert", "9.99E99", "m", "ft"}, "cannot read the value"},
@@ -165,6 +169,20 @@ TEST(HeadlessCheck, NamesTheRejectedLines) {
   EXPECT_NE(run.out.find("10 units in 4 categories, 4 problems"), std::string::npos);
 }
 
+TEST(HeadlessCheck, NamesALineWhoseCategoryFieldIsMoreThanItsCode) {
+  char folder[] = "/tmp/mezura_check_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string data = std::string(folder) + "/units.dat";
+  { std::ofstream(data) << "L\tMetro (m)\t1\t6\nLTiny thing (tt)\t0.001\t4\n"; }
+  const Outcome run = Headless({"--check", "--data", data});
+  unlink(data.c_str());
+  rmdir(folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find(data + ":2: category field goes on after its letter"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("1 units in 1 categories, 1 problem"), std::string::npos) << run.out;
+}
+
 TEST(HeadlessCheck, NamesUnitsThatCannotWorkAsMeant) {
   const Outcome run = Headless({"--check", "--data", kFixtures + "/check_names.dat"});
   EXPECT_EQ(run.status, 1);
@@ -178,7 +196,7 @@ TEST(HeadlessCheck, NamesUnitsThatCannotWorkAsMeant) {
 }
 
 // The program itself: the headless modes need no display, and without the calculator's
-// window id it ends at once.
+// window id it ends at once, saying why.
 Outcome Program(const std::string& args, const std::string& environment = "") {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                               environment + " " + std::string(MEZURA_EXECUTABLE) + " " + args +
@@ -220,10 +238,22 @@ TEST(MezuraProgram, EndsAtOnceWithoutTheCalculatorsWindow) {
   // A runtime folder of its own, where no calculator listens.
   char folder[] = "/tmp/mezura_runtime_XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
-  for (const char* args : {"", "12345", "abc", "-5"}) {
-    const Outcome run = Program(args, std::string("XDG_RUNTIME_DIR=") + folder);
-    EXPECT_EQ(run.status, 0) << args;
-    EXPECT_EQ(run.out, "") << args;
+  const std::string where =
+      "Mezura opens from the calculator's Opções menu; mezura --help shows the conversions it "
+      "does without it\n";
+  const struct {
+    const char* args;
+    std::string said;
+  } runs[] = {
+      {"", "mezura: " + where},
+      {"abc", "mezura: " + where},
+      {"-5", "mezura: " + where},
+      {"12345", "mezura: 12345 is no window of a running calculator. " + where},
+  };
+  for (const auto& run : runs) {
+    const Outcome outcome = Program(run.args, std::string("XDG_RUNTIME_DIR=") + folder);
+    EXPECT_EQ(outcome.status, 1) << run.args;
+    EXPECT_EQ(outcome.out, run.said) << run.args;
   }
   rmdir(folder);
 }

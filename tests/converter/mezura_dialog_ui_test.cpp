@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <cstring>
+#include <memory>
 
 #include "converter/system_separators.h"
 #include "dialog_test_support.h"
 #include "tests/support/files.h"
+#include "tests/support/full_disk.h"
 
 namespace mezura::test {
 
@@ -142,7 +145,7 @@ TEST_F(MainDialog, ATypedTargetNameConvertsAndTheResultCopies) {
 // and it can be selected.
 TEST_F(MainDialog, LongNamesShowTheWholeResult) {
   dialog_ = std::make_unique<MezuraDialog>(
-      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md"), false});
+      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md")});
   ShowActive(*dialog_);
   source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
   target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);
@@ -249,6 +252,29 @@ TEST_F(MainDialog, EscapeClosesAndWritesTheSettingsToo) {
   EXPECT_EQ(dialog_->result(), dialog::kEscape);
   EXPECT_EQ(ReadFile(settingsPath_),
             "; kept\n[Filter]\nArchaic=0\nOther=x\nLastFilter=LVAMTEOPFSDNCKRXUZQW\n");
+}
+
+// A full disk at the close: the box names the file and the reason, Retry writes once there is
+// room, and the older file stays as it was meanwhile.
+TEST_F(MainDialog, SettingsThatCannotBeWrittenAreSaidAndRetried) {
+  const QByteArray old = "[Filter]\nLastFilter=ZL\nArchaic=0\n";
+  WriteFile(settingsPath_, old);
+  Open();
+  auto full = std::make_unique<numora::test::FullDisk>(numora::test::FullAt::Write);
+  QString shown;
+  WithModal([&] { Click(dialog::kCloseButton); },
+            [&](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              ASSERT_NE(box, nullptr);
+              EXPECT_EQ(box->objectName(), "cannotWriteSettings");
+              shown = box->text();
+              EXPECT_EQ(ReadFile(settingsPath_), QString::fromUtf8(old));
+              full.reset();  // room again
+              box->button(QMessageBox::Retry)->click();
+            });
+  EXPECT_EQ(shown, "Não pode gravar: " + settingsPath_ + "\nRazão: " + std::strerror(ENOSPC));
+  EXPECT_EQ(dialog_->result(), dialog::kCloseButton);
+  EXPECT_EQ(ReadFile(settingsPath_), "[Filter]\nLastFilter=ZL\nArchaic=0\n");
 }
 
 TEST_F(MainDialog, TheSettingsDecideWhichUnitsOpen) {

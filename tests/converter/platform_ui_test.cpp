@@ -1,5 +1,8 @@
-// The platform pieces the converter brings: profile files, dialog templates, the 3-D
-// controls loader, the configuration and data paths.
+// The platform pieces the converter brings: profile files, dialog templates, the
+// configuration and data paths.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,14 +12,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "converter/converter_settings.h"
 #include "dialog_test_support.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 #include "platform/profile.h"
 #include "tests/support/files.h"
+#include "tests/support/full_disk.h"
 
 namespace mezura::test {
 namespace {
@@ -90,8 +96,76 @@ TEST_F(Profile, ConverterSettingsKeepTheirDefaultsAndLimits) {
   ReadConverterSettings(Path(), settings);
   EXPECT_EQ(settings.categories, "LVAMTEOPFSDNCKRXUZQWLVAM");
   EXPECT_TRUE(settings.archaic);
-  ASSERT_TRUE(WriteConverterSettings(Path(), UnitFilter{"LZ", false}));
+  int error = 0;
+  ASSERT_TRUE(WriteConverterSettings(Path(), UnitFilter{"LZ", false}, error));
   EXPECT_EQ(ReadFile(Path()), "[Filter]\nLastFilter=LZ\nArchaic=0\n");
+}
+
+TEST_F(Profile, LinesTheProgramDoesNotOwnKeepTheirBytes) {
+  const QByteArray foreign = "; caf\xe9 \xff\xfe\r\n[Other]\r\nName=\xc3\x28\r\n";
+  WriteFile(Path(), foreign + "[Filter]\nArchaic=1\n");
+  int error = 0;
+  ASSERT_TRUE(WriteConverterSettings(Path(), UnitFilter{"LZ", false}, error));
+  EXPECT_EQ(numora::test::ReadFile(Path().toStdString()),
+            (foreign + "[Filter]\nArchaic=0\nLastFilter=LZ\n").toStdString());
+}
+
+// A FIFO, a device and a huge file are no settings file: nothing waits for them, nothing of
+// them is read whole, and none is written over.
+TEST_F(Profile, HostileFilesAreNeitherReadNorReplaced) {
+  QDir().mkpath(folder_.filePath("settings"));
+  const std::string path = Path().toStdString();
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    int reason;
+  };
+  const Case cases[] = {
+      {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, EINVAL},
+      {"link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, EINVAL},
+      {"300 MB",
+       [&] {
+         WriteFile(Path(), "[Filter]\nArchaic=1\n");
+         ASSERT_EQ(truncate(path.c_str(), 300 << 20), 0);
+       },
+       EFBIG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unlink(path.c_str());
+    c.make();
+    struct stat before;
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    ProfileFile profile(Path());
+    EXPECT_EQ(profile.Unreadable(), c.reason);
+    EXPECT_FALSE(profile.HasKey("Filter", "Archaic"));
+    profile.WriteString("Filter", "Archaic", "0");
+    int error = 0;
+    EXPECT_FALSE(profile.Save(error));
+    EXPECT_EQ(error, c.reason);
+    struct stat after;
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+  }
+}
+
+TEST_F(Profile, AFullDiskKeepsTheOldFileAndSaysSo) {
+  const QByteArray old = "[Filter]\nLastFilter=LV\nArchaic=1\n";
+  for (const auto at :
+       {numora::test::FullAt::Write, numora::test::FullAt::Flush, numora::test::FullAt::Close}) {
+    WriteFile(Path(), old);
+    int error = 0;
+    {
+      const numora::test::FullDisk full(at, 5);
+      EXPECT_FALSE(WriteConverterSettings(Path(), UnitFilter{"LZ", false}, error));
+    }
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_EQ(numora::test::ReadFile(Path().toStdString()), old.toStdString());
+    EXPECT_EQ(QDir(folder_.filePath("settings")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary is left";
+  }
 }
 
 TEST(ConfigPaths, SettingsLiveInTheNumoraConfigFolder) {
@@ -143,12 +217,24 @@ TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {
   EXPECT_EQ(value->objectName(), "valueField");
   EXPECT_EQ(value->geometry(), QRect(units.X(17), units.Y(135), units.X(46), units.Y(12)));
   EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
+}
+
+// Every control of the template is found by its id and by its name and lies inside the
+// dialog: no two share an id or a name, and none is placed off the dialog.
+TEST(DialogTemplate, EveryControlIsItsOwnAndInsideTheDialog) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  std::set<int> ids;
+  std::set<std::string> names;
   for (const auto& control : dialog::kMezuraControls) {
+    EXPECT_TRUE(ids.insert(control.id).second) << "two controls have the id " << control.id;
+    EXPECT_TRUE(names.insert(control.objectName).second) << control.objectName;
     QWidget* widget = numora::platform::ControlById(dialog, control.id);
     ASSERT_NE(widget, nullptr) << control.id;
-    EXPECT_EQ(widget->objectName(), control.objectName);
+    EXPECT_EQ(dialog.findChild<QWidget*>(control.objectName), widget) << control.objectName;
+    EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << control.objectName;
   }
-  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
 }
 
 // The source list always shows its scroll bar; the target list shows one only when its
@@ -169,32 +255,6 @@ TEST(DialogTemplate, DialogUnitsFollowTheFont) {
   QFont small("DejaVu Sans", 8);
   EXPECT_GT(numora::platform::DialogUnitsOf(large).averageCharWidth,
             numora::platform::DialogUnitsOf(small).averageCharWidth);
-}
-
-TEST(Controls3d, AnAbsentLibraryLeavesEveryWrapperAtZero) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(1));
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 0);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0u);
-  EXPECT_EQ(Version3d(), 0);
-  EXPECT_EQ(Unload3dControls(1), 0);
-}
-
-TEST(Controls3d, CountsItsUsersAndReleasesTheLibraryWithTheLast) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(0, MEZURA_CTL3D_FIXTURE));  // registration refused
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  ASSERT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_EQ(Controls3dUseCount(), 2);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 1);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0xB0Bu);
-  EXPECT_EQ(Version3d(), 0x0231);
-  EXPECT_EQ(Unload3dControls(7), 2);
-  EXPECT_EQ(Unload3dControls(7), 42);  // the unregister result
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(Version3d(), 0);
 }
 
 }  // namespace

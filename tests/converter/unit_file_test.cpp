@@ -78,6 +78,20 @@ TEST(UnitLine, MarksArchaicByTheSecondCategoryLetter) {
   EXPECT_FALSE(ParseUnitLine("LX\tMetro\t1\t6").Archaic());
 }
 
+// A category field is the letter, with A after it for an archaic unit (what follows the A has
+// no meaning); a letter followed by anything else is a line whose tab is missing, reported
+// rather than read as a unit of the letter.
+TEST(JudgeUnitLine, RefusesACategoryFieldThatIsMoreThanItsCode) {
+  const auto verdict = [](const std::string& text) {
+    return JudgeUnitLine(ParseUnitLine(text), text, UnitFilter{}, false);
+  };
+  EXPECT_EQ(verdict("LTiny thing (tt)\t1\t4\n"), LineVerdict::kCategoryNotACode);
+  EXPECT_EQ(verdict("LX\tMetro\t1\t6\n"), LineVerdict::kCategoryNotACode);
+  EXPECT_EQ(verdict("LA\tBraça\t2.2\t3\n"), LineVerdict::kTaken);
+  EXPECT_EQ(verdict("LAxyz\tVara\t1.1\t4\n"), LineVerdict::kTaken);
+  EXPECT_EQ(verdict("L\tMetro\t1\t6\n"), LineVerdict::kTaken);
+}
+
 // Every unit but a temperature is divided by and into: a factor whose inverse overflows (a
 // subnormal one) would convert to INF, so it is refused like zero.
 TEST(JudgeUnitLine, RefusesFactorsThatCannotDivideBothWays) {

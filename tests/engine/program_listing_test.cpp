@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoStepNumber", "numora-program 1\nSTO 5\n", 2, "não tem número"},
         RefusalCase{"ControlBytesShownEscaped", std::string("numora-program 1\n01  \x01x\n"), 2,
                     "\"\\x01x\""},
+        // C1 controls (U+009B opens a terminal sequence) and bytes that are no UTF-8.
+        RefusalCase{"C1AndInvalidUtf8ShownEscaped",
+                    std::string("numora-program 1\n01  \xC2\x9B"
+                                "2J\xFF\xC3(\xED\xA0\x80é\n"),
+                    2, "\"\\xC2\\x9B2J\\xFF\\xC3(\\xED\\xA0\\x80é\""},
         RefusalCase{"LineTooLong", "numora-program 1\n01  40 #" + std::string(2000, 'x'), 2,
                     "longa demais"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
 #include "engine/program.h"
 #include "tests/support/case_name.h"
 #include "tests/support/files.h"
@@ -150,12 +153,12 @@ TEST_F(StateFileTest, WritesTheFileByteForByte) {
 
   std::vector<std::string> lines = {"Arquivo de Dados para: NUMORA ",
                                     "20",
-                                    "0.333333333333333",
+                                    "0.33333333333333333334",
                                     "-2.5",
                                     "1E+20",
                                     "0.0001",
                                     "1E-05",
-                                    "1.23456789012346E+17"};
+                                    "123456789012345678"};
   for (int k = 6; k < 19; ++k) lines.push_back("0");
   lines.push_back("1E-300");
   lines.push_back("21");
@@ -179,22 +182,28 @@ TEST_F(StateFileTest, WritesTheFileByteForByte) {
 
 struct RoundTripCase {
   const char* name;
-  Real saved;
-  Real loaded;
+  Real value;
 };
 
 void PrintTo(const RoundTripCase& row, std::ostream* os) {
   *os << row.name;
 }
 
+bool SameBits(Real a, Real b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
+
 class RoundTripTest : public StateFileTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
-// Reals come back rounded to 15 significant digits, in every place the file holds one.
-TEST_P(RoundTripTest, KeepsFifteenDigits) {
+// Reals come back bit for bit in every place the file holds one: registers, the cash flows
+// (R0 .. R.9 and FV), the stack, LAST X and the financial registers.
+TEST_P(RoundTripTest, KeepsEveryBit) {
   const RoundTripCase& row = GetParam();
   Calculator source;
   MachineState& m = source.engine.machine;
-  for (Real* r : {&m.reg[0], &m.reg[19], &m.lastX, &m.x, &m.t, &m.finI, &m.finFV}) *r = row.saved;
+  for (Real* r : {&m.reg[0], &m.reg[7], &m.reg[19], &m.lastX, &m.x, &m.y, &m.z, &m.t, &m.finN,
+                  &m.finI, &m.finPV, &m.finPMT, &m.finFV})
+    *r = row.value;
   SavedText(source);
 
   Calculator target;
@@ -202,19 +211,56 @@ TEST_P(RoundTripTest, KeepsFifteenDigits) {
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
   EXPECT_EQ(error, 0);
   const MachineState& t = target.engine.machine;
-  for (Real r : {t.reg[0], t.reg[19], t.lastX, t.x, t.t, t.finI, t.finFV}) EXPECT_EQ(r, row.loaded);
+  for (Real r : {t.reg[0], t.reg[7], t.reg[19], t.lastX, t.y, t.z, t.t, t.finN, t.finI, t.finPV,
+                 t.finPMT, t.finFV}) {
+    EXPECT_TRUE(SameBits(r, row.value)) << static_cast<double>(r);
+  }
+  // X is shown after the load, and the display clamps what lies beyond its limits.
+  const Real magnitude = std::fabs(row.value);
+  if (magnitude == 0 || (magnitude >= kDisplayMin && magnitude <= kDisplayMax)) {
+    EXPECT_TRUE(SameBits(t.x, row.value));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, RoundTripTest,
-    ::testing::Values(
-        RoundTripCase{"OneThird", 1.0L / 3, 0.333333333333333L},
-        RoundTripCase{"TwoThirds", 2.0L / 3, 0.666666666666667L},
-        RoundTripCase{"Tiny", 1E-300L / 3, 3.33333333333333E-301L},
-        RoundTripCase{"NegativeWithManyDigits", -123456.7890123456789L, -123456.789012346L},
-        RoundTripCase{"DisplayLimitBeyondDoubles", 9.999999999E+999L, 9.999999999E+999L},
-        RoundTripCase{"SixteenDigitsRoundToOne", 1.0000000000000001L, 1.0L}),
+    ::testing::Values(RoundTripCase{"OneThird", 1.0L / 3}, RoundTripCase{"TwoThirds", 2.0L / 3},
+                      RoundTripCase{"SquareRootOfTwo", std::sqrt(2.0L)},
+                      RoundTripCase{"DisplayLimit", 9.999999999E+999L},
+                      RoundTripCase{"NegativeWithManyDigits", -123456.7890123456789L},
+                      RoundTripCase{"SixteenDigits", 1.0000000000000001L},
+                      RoundTripCase{"SmallestNormal", std::numeric_limits<Real>::min()},
+                      RoundTripCase{"SmallestSubnormal", std::numeric_limits<Real>::denorm_min()},
+                      RoundTripCase{"Largest", std::numeric_limits<Real>::max()},
+                      RoundTripCase{"MinusZero", -0.0L}, RoundTripCase{"Short", 0.005L}),
     numora::test::CaseName());
+
+// The square root of 2 squared after a restart is what it is without one.
+TEST_F(StateFileTest, ARestartDoesNotRoundTheMachine) {
+  Calculator source;
+  source.Keys("2 g y^x");
+  SavedText(source);
+  Calculator target;
+  int error = -1;
+  ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
+  target.Keys("ENTER *");
+  source.Keys("ENTER *");
+  EXPECT_EQ(target.X(), source.X());
+}
+
+// Files written with 15 significant digits still load, their values as written.
+TEST_F(StateFileTest, FifteenDigitFilesStillLoad) {
+  Calculator source;
+  std::vector<std::string> lines = SplitLines(SavedText(source));
+  lines[2] = "0.333333333333333";
+  lines[2 + 20 + 1 + 21 + 1 + 100 + 1] = "1.41421356237310";  // X
+  WriteFile(Path("old.fin"), JoinLines(lines));
+  Calculator target;
+  int error = -1;
+  ASSERT_TRUE(LoadStateFile(target.engine, Path("old.fin").c_str(), error));
+  EXPECT_EQ(target.engine.machine.reg[0], 0.333333333333333L);
+  EXPECT_EQ(target.engine.machine.x, 1.41421356237310L);
+}
 
 TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   Calculator source;
@@ -485,7 +531,8 @@ TEST_F(StateFileTest, NumbersUseThePointUnderABrazilianLocale) {
   fs::create_directory(locales);
   const std::string build =
       "localedef -i pt_BR -f UTF-8 " + locales + "/pt_BR.UTF-8 >/dev/null 2>&1";
-  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot build pt_BR here";
+  ASSERT_EQ(std::system(build.c_str()), 0)
+      << "localedef cannot build pt_BR (make deps installs locales)";
   setenv("LOCPATH", locales.c_str(), 1);
   ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
   char probe[16];
@@ -500,9 +547,9 @@ TEST_F(StateFileTest, NumbersUseThePointUnderABrazilianLocale) {
   const bool loaded = LoadStateFile(target.engine, Path("source.fin").c_str(), error);
   std::setlocale(LC_ALL, "C");
   unsetenv("LOCPATH");
-  EXPECT_EQ(lines[2], "0.333333333333333");
+  EXPECT_EQ(lines[2], "0.33333333333333333334");
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(target.engine.machine.reg[0], 0.333333333333333L);
+  EXPECT_EQ(target.engine.machine.reg[0], 1.0L / 3);
 }
 
 TEST_F(StateFileTest, SavingReplacesTheFileKeepingItsPermissionsAndLink) {
@@ -705,9 +752,10 @@ TEST_F(HeadlessFileTest, SavesAfterTheKeysAndLoadsBeforeThem) {
   const std::string path = Path("headless.fin");
   EXPECT_EQ(Run({"--keys", "1 ENTER 3 / STO 5 g 7", "--save", path, "--print", "x"}), 0);
   EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(SplitLines(ReadFile(path))[7], "0.333333333333333");
+  EXPECT_EQ(SplitLines(ReadFile(path))[7], "0.33333333333333333334");
+  // The third comes back whole: three of it make 1, as before the save.
   EXPECT_EQ(Run({"--load", path, "--keys", "RCL 5 3 *", "--print", "x,y"}), 0);
-  EXPECT_EQ(out_.str(), "0.999999999999999\n0.333333333333333\n");
+  EXPECT_EQ(out_.str(), "1\n0.333333333333333333\n");
 }
 
 TEST_F(HeadlessFileTest, AFileThatCannotBeReadExitsWithStatus2) {

@@ -33,6 +33,11 @@ out=$("$root/bin/mezura" --check)
 case $out in *" 0 problems") ;; *) echo "mezura --check printed: $out"; exit 1 ;; esac
 "$root/bin/mezura" --convert 1 mi km | grep -q "1 Milha (mi) is 1.60934 Quilômetro (km)." ||
   { echo "mezura --convert failed"; exit 1; }
-# Started without a calculator that owns the given window, the converter ends at once.
-QT_QPA_PLATFORM=offscreen timeout 20 "$root/bin/mezura" 12345
+# Started without a calculator that owns the given window, the converter says so and ends at
+# once with status 1.
+status=0
+said=$(QT_QPA_PLATFORM=offscreen timeout 20 "$root/bin/mezura" 12345 2>&1) || status=$?
+[ "$status" = 1 ] || { echo "mezura 12345 ended with status $status"; exit 1; }
+case $said in "mezura: 12345 is no window of a running calculator."*) ;;
+  *) echo "mezura 12345 said: $said"; exit 1 ;; esac
 echo "installed tree at $root runs"

@@ -1,13 +1,19 @@
 // The help window and help mode: every context number opens a topic of its own, and in help
 // mode a click or a command shows its topic instead of acting.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -18,6 +24,7 @@
 #include "shell/help_topics.h"
 #include "shell/legend_label.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/files.h"
 
 namespace numora::test {
 namespace {
@@ -134,7 +141,7 @@ TEST_F(Help, AClickOnAKeyInHelpModeShowsItsTopicAndDoesNotPressIt) {
 }
 
 TEST_F(Help, ClicksOnLegendsLabelsAndTheDisplayShowTheirTopicsOnlyInHelpMode) {
-  LegendLabel* amort = face().Pad().FindLabel(4211);
+  LegendLabel* amort = face().Pad().FindLabel(FLegendText(kKeyN));
   LegendLabel* bond = face().Pad().FindLabel(5000);
   ASSERT_TRUE(amort && bond);
   QTest::mouseClick(amort, Qt::LeftButton);
@@ -224,6 +231,46 @@ TEST_F(Help, WithoutTheDocumentsF1IsSilentAndTheHelpItemsAreGrayed) {
   window.Help().SetDirectory(QString::fromUtf8(NUMORA_HELP_BUILD_DIR));
   emit help->aboutToShow();
   EXPECT_TRUE(MenuAction(kCmdHelpIndex)->isEnabled());
+}
+
+// A help folder whose pages name a device, a FIFO, files elsewhere and a huge picture, and one
+// page nested beyond reason: the window reads none of them and stays responsive.
+TEST(HostileHelp, ReadsOnlySmallRegularFilesOfItsFolder) {
+  QTemporaryDir root;
+  const QString folder = root.filePath("help/");
+  QDir().mkpath(folder);
+  const QString outside = root.filePath("outside.png");
+  QImage(4, 4, QImage::Format_RGB32).save(outside);
+  QFile::copy(outside, folder + "inside.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder + "fifo.png").constData(), 0600), 0);
+  QFile huge(folder + "huge.png");
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(64 << 20));
+  huge.close();
+  ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(folder + "zero.png").constData()), 0);
+  const QByteArray index =
+      "<html><body><p>Ajuda</p><img src=\"/dev/zero\"><img src=\"zero.png\">"
+      "<img src=\"fifo.png\"><img src=\"../outside.png\"><img src=\"huge.png\">"
+      "<img src=\"inside.png\"></body></html>";
+  test::WriteFile((folder + "index.html").toStdString(), index.toStdString());
+  std::string deep = "<html><body>";
+  for (int i = 0; i < 200000; ++i) deep += "<div>";
+  test::WriteFile((folder + "deep.html").toStdString(), deep + "x</body></html>");
+
+  platform::HelpWindow help(folder, "index.html", "index.html", nullptr);
+  help.ShowIndex();
+  EXPECT_TRUE(help.Browser().toPlainText().contains("Ajuda"));
+  auto load = [&](const QString& file) {
+    return help.Browser().loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(file));
+  };
+  for (const QString& refused : {QString("/dev/zero"), folder + "zero.png", folder + "fifo.png",
+                                 outside, folder + "../outside.png", folder + "huge.png"})
+    EXPECT_TRUE(load(refused).toByteArray().isEmpty()) << refused.toStdString();
+  EXPECT_FALSE(load(folder + "inside.png").toByteArray().isEmpty());
+
+  help.ShowPage("deep.html");
+  EXPECT_TRUE(help.Browser().toPlainText().contains("não pode ser mostrado"))
+      << help.Browser().toPlainText().left(200).toStdString();
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/instance_socket.h"
 #include "platform/single_instance.h"
@@ -22,35 +25,41 @@ namespace {
 
 constexpr uid_t kStranger = 65534;  // nobody
 
-// Points XDG_RUNTIME_DIR and TMPDIR at folders of the test, or unsets the first.
+// Points XDG_STATE_HOME, HOME and TMPDIR at folders of the test, and unsets XDG_RUNTIME_DIR.
 class SocketPlace : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    savedTmp = qgetenv("TMPDIR");
+    for (const char* name : kVariables) saved.push_back(qgetenv(name));
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (tmp.path() + "/state").toLocal8Bit());
+    qputenv("HOME", (tmp.path() + "/home").toLocal8Bit());
     qunsetenv("XDG_RUNTIME_DIR");
   }
   void TearDown() override {
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-    if (savedTmp.isEmpty())
-      qunsetenv("TMPDIR");
-    else
-      qputenv("TMPDIR", savedTmp);
+    for (size_t k = 0; k < std::size(kVariables); ++k) {
+      if (saved[k].isEmpty())
+        qunsetenv(kVariables[k]);
+      else
+        qputenv(kVariables[k], saved[k]);
+    }
   }
-  QString Fallback() const { return tmp.path() + QString("/numora-%1").arg(getuid()); }
+  // The user's own folder (under XDG_STATE_HOME) and the shared one of the temporary folder.
+  QString Own() const { return tmp.path() + "/state/numora"; }
+  QString Shared() const { return tmp.path() + QString("/numora-%1").arg(getuid()); }
   static QByteArray Bytes(const QString& path) { return QFile::encodeName(path); }
 
+  static constexpr const char* kVariables[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_STATE_HOME",
+                                               "HOME"};
   QTemporaryDir tmp;
-  QByteArray savedRuntime, savedTmp;
+  std::vector<QByteArray> saved;
 };
 
 struct PlaceCase {
   const char* name;
   bool needsRoot;
-  // Prepares the runtime folder (empty: none) and the temporary folder; returns the runtime.
-  std::function<QString(const QString& runtime, const QString& fallback)> prepare;
-  enum { kRuntime, kFallback, kNone } expected;
+  // Prepares the folders; returns the runtime folder to use (empty: none).
+  std::function<QString(const QString& runtime, const QString& own, const QString& shared)> prepare;
+  enum { kRuntime, kOwn, kCache, kShared, kNone } expected;
 };
 
 class SocketPlaceCase : public SocketPlace, public ::testing::WithParamInterface<PlaceCase> {};
@@ -59,19 +68,29 @@ TEST_P(SocketPlaceCase, OnlyAFolderOfTheUserWithMode0700) {
   if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "needs root to give folders away";
   const QString runtime = tmp.path() + "/runtime";
   ASSERT_EQ(mkdir(Bytes(runtime).constData(), 0700), 0);
-  const QString used = GetParam().prepare(runtime, Fallback());
+  const QString used = GetParam().prepare(runtime, Own(), Shared());
   if (!used.isEmpty()) qputenv("XDG_RUNTIME_DIR", Bytes(used));
   const QString path = platform::InstanceSocketPath();
   switch (GetParam().expected) {
     case PlaceCase::kRuntime:
       EXPECT_EQ(path, runtime + "/numora.sock");
       break;
-    case PlaceCase::kFallback:
-      EXPECT_EQ(path, Fallback() + "/numora.sock");
+    case PlaceCase::kOwn:
+      EXPECT_EQ(path, Own() + "/numora.sock");
+      break;
+    case PlaceCase::kCache:
+      EXPECT_EQ(path, tmp.path() + "/home/.cache/numora/numora.sock");
+      break;
+    case PlaceCase::kShared:
+      EXPECT_EQ(path, Shared() + "/numora.sock");
       break;
     case PlaceCase::kNone:
       EXPECT_EQ(path, QString()) << "never a shared name";
       break;
+  }
+  if (!path.isEmpty()) {
+    EXPECT_EQ(platform::InstanceLockPath(), QFileInfo(path).path() + "/numora.lock");
+    EXPECT_EQ(QFileInfo(QFileInfo(path).path()).permissions() & 0x0077, 0) << "mode 0700";
   }
 }
 
@@ -82,59 +101,77 @@ int Owner(const QString& path, uid_t uid) {
   return chown(QFile::encodeName(path).constData(), uid, uid);
 }
 int Folder(const QString& path, mode_t mode) {
+  QDir().mkpath(QFileInfo(path).path());
   return mkdir(QFile::encodeName(path).constData(), mode) || Mode(path, mode);
+}
+void File(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile(path).open(QIODevice::WriteOnly);
+}
+using Prepare = std::function<QString(const QString&, const QString&, const QString&)>;
+Prepare Runtime(std::function<void(const QString&)> change) {
+  return [change](const QString& runtime, const QString&, const QString&) {
+    change(runtime);
+    return runtime;
+  };
+}
+// No runtime folder; the own and the shared folder as made.
+Prepare Fallbacks(std::function<void(const QString& own, const QString& shared)> make) {
+  return [make](const QString&, const QString& own, const QString& shared) {
+    make(own, shared);
+    return QString();
+  };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SocketPlaceCase,
-    ::testing::Values(PlaceCase{"PrivateRuntimeFolder", false,
-                                [](const QString& runtime, const QString&) { return runtime; },
-                                PlaceCase::kRuntime},
-                      PlaceCase{"RuntimeFolderOpenToOthers", false,
-                                [](const QString& runtime, const QString&) {
-                                  Mode(runtime, 0755);
-                                  return runtime;
-                                },
-                                PlaceCase::kFallback},
-                      PlaceCase{"RuntimeFolderOfAStranger", true,
-                                [](const QString& runtime, const QString&) {
-                                  Owner(runtime, kStranger);
-                                  return runtime;
-                                },
-                                PlaceCase::kFallback},
-                      PlaceCase{"NoRuntimeFolder", false,
-                                [](const QString&, const QString&) { return QString(); },
-                                PlaceCase::kFallback},
-                      PlaceCase{"FallbackNameTakenByAStranger", true,
-                                [](const QString&, const QString& fallback) {
-                                  Folder(fallback, 0700);
-                                  Owner(fallback, kStranger);
-                                  return QString();
-                                },
-                                PlaceCase::kNone},
-                      PlaceCase{"FallbackFolderOpenToOthers", false,
-                                [](const QString&, const QString& fallback) {
-                                  Folder(fallback, 0777);
-                                  return QString();
-                                },
-                                PlaceCase::kNone},
-                      PlaceCase{"FallbackNameIsALink", false,
-                                [](const QString& runtime, const QString& fallback) {
-                                  symlink(QFile::encodeName(runtime).constData(),
-                                          QFile::encodeName(fallback).constData());
-                                  return QString();
-                                },
-                                PlaceCase::kNone},
-                      PlaceCase{"FallbackNameIsAFile", false,
-                                [](const QString&, const QString& fallback) {
-                                  QFile(fallback).open(QIODevice::WriteOnly);
-                                  return QString();
-                                },
-                                PlaceCase::kNone}),
+    ::testing::Values(
+        PlaceCase{"PrivateRuntimeFolder", false, Runtime([](const QString&) {}),
+                  PlaceCase::kRuntime},
+        PlaceCase{"RuntimeFolderOpenToOthers", false,
+                  Runtime([](const QString& runtime) { Mode(runtime, 0755); }), PlaceCase::kOwn},
+        PlaceCase{"RuntimeFolderOfAStranger", true,
+                  Runtime([](const QString& runtime) { Owner(runtime, kStranger); }),
+                  PlaceCase::kOwn},
+        PlaceCase{"NoRuntimeFolder", false, Fallbacks([](const QString&, const QString&) {}),
+                  PlaceCase::kOwn},
+        PlaceCase{"WithoutStateHomeTheCacheFolder", false,
+                  Fallbacks([](const QString&, const QString&) { qunsetenv("XDG_STATE_HOME"); }),
+                  PlaceCase::kCache},
+        // Another user who makes /tmp/numora-<uid> first no longer switches the service off.
+        PlaceCase{"SharedNameTakenByAStranger", true,
+                  Fallbacks([](const QString&, const QString& shared) {
+                    Folder(shared, 0700);
+                    Owner(shared, kStranger);
+                  }),
+                  PlaceCase::kOwn},
+        PlaceCase{"OwnFolderOpenToOthers", false,
+                  Fallbacks([](const QString& own, const QString&) { Folder(own, 0777); }),
+                  PlaceCase::kShared},
+        PlaceCase{"OwnNameIsALink", false, Fallbacks([](const QString& own, const QString& shared) {
+                    Folder(shared + "-target", 0700);
+                    QDir().mkpath(QFileInfo(own).path());
+                    symlink(QFile::encodeName(shared + "-target").constData(),
+                            QFile::encodeName(own).constData());
+                  }),
+                  PlaceCase::kShared},
+        PlaceCase{"OwnNameIsAFileAndSharedFolderOpenToOthers", false,
+                  Fallbacks([](const QString& own, const QString& shared) {
+                    File(own);
+                    Folder(shared, 0777);
+                  }),
+                  PlaceCase::kNone},
+        PlaceCase{"OwnFolderOpenAndSharedNameIsALink", false,
+                  Fallbacks([](const QString& own, const QString& shared) {
+                    Folder(own, 0755);
+                    symlink("/tmp", QFile::encodeName(shared).constData());
+                  }),
+                  PlaceCase::kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocketPlace, WithoutASafePlaceTheCalculatorRunsAlone) {
-  ASSERT_EQ(Folder(Fallback(), 0777), 0);
+  File(Own());
+  ASSERT_EQ(Folder(Shared(), 0777), 0);
   platform::SingleInstance instance;
   EXPECT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Failed);
   EXPECT_EQ(platform::AskCalculator("SHOW", 200), QByteArray());

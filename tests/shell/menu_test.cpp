@@ -10,13 +10,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
+#include <cmath>
 #include <functional>
 
+#include "base/c_locale.h"
 #include "engine/key_codes.h"
 #include "engine/program.h"
 #include "engine/program_listing.h"
 #include "engine/state_file.h"
+#include "platform/dialog_template.h"
+#include "resources/editor_dialogs.h"
 #include "shell/converter_start.h"
 #include "shell/help_topics.h"
 #include "tests/support/modal_dialogs.h"
@@ -46,21 +50,9 @@ class Menu : public test::WindowTest {
     QMenu* menu = Popup(popup);
     emit menu->aboutToShow();
   }
-  // Runs the action when the next modal window of this class shows, before the test's
-  // watch for unexpected dialogs sees it.
-  template <typename Modal>
-  void WhenModalShows(std::function<void(Modal&)> action) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-      if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-        poll->deleteLater();
-        poll->stop();
-        action(*modal);
-      }
-    });
-    poll->start(10);
-  }
 };
+
+using test::WhenModalShows;
 
 // Types the name into the dialog's file name field and accepts, as a user would.
 void ChooseFile(QFileDialog& dialog, const QString& name) {
@@ -84,15 +76,16 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Exportar Programa...",
                          "&Importar Programa...", "-", "&Sair"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()),
-            (QStringList{"&Copiar", "Co&Lar", "-", "&Registradores de Armazenamento...",
-                         "&Fluxos de Caixa..."}));
+            (QStringList{"&Desfazer", "R&efazer", "-", "&Copiar", "Co&Lar", "-",
+                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
                          "&Fita...", "-", "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
-  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Usa Calculadora de Conversão..."}));
+  EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
+                                  "&Usa Calculadora de Conversão..."}));
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice", "&O que é aquilo..", "-", "&Help no Help", "-", "&About..."}));
   Item(kCmdExit)->trigger();
@@ -192,7 +185,7 @@ struct PasteCase {
   Real value;
 };
 
-// The Part's examples under the separators of each convention; the currency symbol goes
+// Pasted texts under the separators of each convention; the currency symbol goes
 // as a whole.
 void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCase>& cases) {
   for (const PasteCase& c : cases) {
@@ -203,10 +196,50 @@ void ExpectPastes(MainWindow& window, Engine& engine, const std::vector<PasteCas
   }
 }
 
-const std::vector<PasteCase> kBrazilianCases = {
-    {"1.234,5", 1234.5L}, {"R$ 12", 12}, {"R$1.000.000,25", 1000000.25L}, {"-3,5E2", -350}};
+const std::vector<PasteCase> kBrazilianCases = {{"1.234,5", 1234.5L},
+                                                {"R$ 12", 12},
+                                                {"R$1.000.000,25", 1000000.25L},
+                                                {"-3,5E2", -350},
+                                                {"1.5", 1.5L},
+                                                {"1234.5678", 1234.5678L},
+                                                {"1234.56781234568", 1234.56781234568L}};
 const std::vector<PasteCase> kAmericanCases = {
     {"1,234.5", 1234.5L}, {"$ 12", 12}, {"$1,000,000.25", 1000000.25L}, {"-3.5E2", -350}};
+// Group separators out of place: no number, whatever the C notation would say.
+const std::vector<const char*> kBrazilianRefused = {"1,234.5", "12.34,5"};
+const std::vector<const char*> kAmericanRefused = {"1,5", "1.234,5"};
+
+// Copy X then Paste gives X back to the 15 digits copied, for values typed, computed and
+// pasted; the clipboard holds the decimal separator and no group separator.
+void ExpectCopyPasteKeepsX(MainWindow& window, Engine& engine) {
+  const Real values[] = {1234.5678L,      1.0L / 3, -1234567.891L,    1.5E20L, 2.5E-7L,
+                         std::sqrt(2.0L), 1E100L,   -0.000123L,       7.5L,    1000000.25L,
+                         123456789012.5L, 42,       9.999999999E999L, -1E-99L, 0.1L,
+                         2.0L / 3,        -350,     12.345678901234L, 1E15L,   99.99L};
+  for (Real v : values) {
+    engine.machine.x = v;
+    window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains(QChar(engine.state.thousandsSep))) << copied.toStdString();
+    char c[64];
+    FormatC(c, sizeof c, "%.15LG", v);
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.machine.x, ReadRealC(c)) << copied.toStdString();
+    EXPECT_EQ(engine.machine.y, v);
+  }
+}
+
+void ExpectRefused(MainWindow& window, Engine& engine, const std::vector<const char*>& texts,
+                   int& beeps) {
+  for (const char* text : texts) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    engine.machine.x = -1;
+    const int before = beeps;
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(engine.machine.x, -1) << text;
+    EXPECT_EQ(beeps, before + 1) << text;
+  }
+}
 
 TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -219,16 +252,48 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
   const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
-  if (!required.isEmpty()) {
-    ASSERT_EQ(name, required);
-  }
+  // ctest runs it only under the locales it builds; a run by hand may not have them.
+  if (required.isEmpty()) GTEST_SKIP() << "ctest runs this under pt_BR and en_US";
+  ASSERT_EQ(name, required) << "the locale " << required.toStdString() << " is not in force";
+  int beeps = 0;
+  QObject::connect(&window, &MainWindow::beeped, [&beeps] { ++beeps; });
   if (name == "pt_BR") {
     ExpectPastes(window, engine, kBrazilianCases);
-  } else if (name == "en_US") {
-    ExpectPastes(window, engine, kAmericanCases);
+    ExpectRefused(window, engine, kBrazilianRefused, beeps);
+    ExpectCopyPasteKeepsX(window, engine);
+    QApplication::clipboard()->setText("1.234,5");
+    window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+    EXPECT_EQ(DisplayText(), " 1.234,50");
+    // The decimal mark Brazilians type is the point key.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(&window, "1234,5678");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(engine.machine.x, 1234.5678L);
   } else {
-    GTEST_SKIP() << "runs under pt_BR or en_US, not " << name.toStdString();
+    ExpectPastes(window, engine, kAmericanCases);
+    ExpectRefused(window, engine, kAmericanRefused, beeps);
+    ExpectCopyPasteKeepsX(window, engine);
   }
+}
+
+// A paste finishes the number being keyed: 12 goes up as a number, 5 is X, and the next
+// digit starts a new number that lifts the 5. A pasted -0 is 0.
+TEST_F(Menu, PasteFinishesTheNumberBeingKeyed) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::clipboard()->setText("5");
+  QTest::keyClicks(&window, "c12");
+  window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+  QTest::keyClicks(&window, "3");
+  EXPECT_EQ(engine.machine.x, 3);
+  EXPECT_EQ(engine.machine.y, 5);
+  EXPECT_EQ(engine.machine.z, 12);
+  QApplication::clipboard()->setText("-0");
+  window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.x, 0);
+  EXPECT_FALSE(std::signbit(engine.machine.x));
+  EXPECT_EQ(DisplayText(), std::string(" 0") + engine.state.decimalSep + "00");  // no sign
 }
 
 TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {
@@ -330,8 +395,6 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   EXPECT_EQ(reread.machine.reg[0], 7);
 }
 
-// The file dialogs of the program listings are awaited with WithModal, so that the watch for
-// stray dialogs never races them.
 TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
   QTemporaryDir dir;
   engine.machine.prog[1] = MakeStep(0, kKeySto, kKey5);
@@ -365,6 +428,40 @@ TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
                   });
   EXPECT_EQ(std::vector<uint32_t>(std::begin(prog), std::end(prog)), exported);
   EXPECT_EQ(engine.machine.pc, 0);
+
+  // The import is one step of Desfazer: the program and its counter come back.
+  window.OnCommand(kCmdUndo, CommandOrigin::Accelerator);
+  EXPECT_EQ(prog[1], 0u);
+  EXPECT_EQ(prog[2], 0u);
+  EXPECT_EQ(engine.machine.pc, 2);
+}
+
+// An editor's OK is one step of Desfazer; its Cancel is none.
+TEST_F(Menu, TheRegisterEditorsOkIsUndoneAndItsCancelIsNoStep) {
+  engine.machine.reg[4] = 7;
+  auto edit = [&](bool ok) {
+    test::WithModal([&] { window.OnCommand(kCmdEditRegisters, CommandOrigin::Menu); },
+                    [&](QWidget* modal) {
+                      auto* field =
+                          platform::Control<QLineEdit>(*modal, resources::kFirstRegisterField + 4);
+                      ASSERT_NE(field, nullptr);
+                      field->setFocus();
+                      field->selectAll();
+                      QTest::keyClicks(field, "42");
+                      if (ok)
+                        static_cast<QDialog*>(modal)->accept();
+                      else
+                        static_cast<QDialog*>(modal)->reject();
+                    });
+  };
+  edit(false);
+  EXPECT_FALSE(engine.undo.CanUndo());
+  edit(true);
+  ASSERT_EQ(engine.machine.reg[4], 42);
+  window.OnCommand(kCmdUndo, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.reg[4], 7);
+  window.OnCommand(kCmdRedo, CommandOrigin::Accelerator);
+  EXPECT_EQ(engine.machine.reg[4], 42);
 }
 
 TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
@@ -379,7 +476,6 @@ TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
                   [&](QWidget* modal) {
                     auto* dialog = qobject_cast<QFileDialog*>(modal);
                     ASSERT_NE(dialog, nullptr);
-                    // The message box comes while WithModal still waits: no stray dialog.
                     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
                       EXPECT_EQ(box.objectName(), "ImportFailure");
                       EXPECT_EQ(box.windowTitle(), "NUMORA");

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "engine/key_codes.h"
 #include "engine/state_file.h"
@@ -19,6 +18,7 @@
 #include "platform/profile.h"
 #include "shell/settings.h"
 #include "shell/state_keeper.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -30,12 +30,17 @@ void WriteAll(const QString& path, const QByteArray& text) {
   file.write(text);
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
   return a.rect.left == b.rect.left && a.rect.top == b.rect.top && a.rect.width == b.rect.width &&
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
-         a.tapeOpen == b.tapeOpen && a.faceRequested == b.faceRequested &&
-         a.symbolFont == b.symbolFont;
+         a.tapeOpen == b.tapeOpen && a.keptTape == b.keptTape &&
+         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -47,6 +52,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.keyClicks = true;
   written.useAsWinCalc = true;
   written.tapeOpen = true;
+  written.keptTape = false;  // on unless turned off
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
@@ -101,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"Empty", "", ExpectDefaults},
         HostileCase{"OtherSectionsOnly", "[Other]\nX=1\nAlwaysOnTop=1\n", ExpectDefaults},
         HostileCase{"Binary", QByteArray("\0\xff\xfe[\x01]\n=\n[Location\nX", 17), ExpectDefaults},
-        HostileCase{"Huge", "[Fonts]\nFace Font Requested=" + QByteArray(4 << 20, 'A') + "\n",
+        HostileCase{"LongFace", "[Fonts]\nFace Font Requested=" + QByteArray(60000, 'A') + "\n",
                     [](const CalculatorSettings& s) {
                       EXPECT_EQ(s.faceRequested, QString(kMaxFaceName, 'A'));
                     }},
+        // Beyond 64 KiB it is no settings file of ours: not read at all.
+        HostileCase{"Huge",
+                    "[Options]\nAlwaysOnTop=1\n[Fonts]\nFace Font Requested=" +
+                        QByteArray(4 << 20, 'A') + "\n",
+                    ExpectDefaults},
         HostileCase{"CoordinatesBeyondSixteenBits",
                     "[Location]\nX=40000\nY=-40000\nWidth=99999999999999\nHeight=0\n",
                     ExpectDefaults},
@@ -163,30 +174,32 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   blocker.close();
   engine.machine.x = 5;
   keeper.MarkChanged();
-  QString text;
-  int boxes = 0;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    text = box->text();
-    // Retry once while the folder is still blocked, then cancel.
-    box->button(++boxes == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
-  });
-  answer->start(10);
+  QStringList texts;
+  // Retry once while the folder is still blocked, then cancel (the settings, then the state).
+  for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::Cancel}) {
+    test::WhenModalShows<QMessageBox>([&texts, answer](QMessageBox& box) {
+      texts << box.text();
+      box.button(answer)->click();
+    });
+  }
   keeper.SaveAll();
-  EXPECT_EQ(boxes, 2);
-  EXPECT_TRUE(text.startsWith("Não pode gravar: " + FinPath() + "\nRazão: ")) << text.toStdString();
+  // The settings first, then the state file: each says which file and why.
+  ASSERT_EQ(texts.size(), 3);
+  const QString ini = folder + kSettingsFileName;
+  EXPECT_TRUE(texts[0].startsWith("Não pode gravar: " + ini + "\nRazão: "))
+      << texts[0].toStdString();
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_TRUE(texts[2].startsWith("Não pode gravar: " + FinPath() + "\nRazão: "))
+      << texts[2].toStdString();
   EXPECT_TRUE(keeper.Changed());
 
-  answer->stop();
   ASSERT_TRUE(QFile::remove(dir.filePath("numora")));
   keeper.SaveAll();
   EXPECT_EQ(SavedX(), 5);
   EXPECT_FALSE(keeper.Changed());
 }
 
-TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhenDamaged) {
+TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndKeptAsideWhenDamaged) {
   engine.machine.reg[2] = 9;
   RestoreAutomaticState(engine, folder);  // missing: no message (a box would fail the test)
   EXPECT_EQ(engine.machine.reg[2], 9);
@@ -194,18 +207,29 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndNotAtAllWhen
   QDir().mkpath(folder);
   WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
   QString text;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  answer->start(10);
+  const auto answer = [&](QMessageBox& box) {
+    text = box.text();
+    box.accept();
+  };
+  test::WhenModalShows<QMessageBox>(answer);
   RestoreAutomaticState(engine, folder);
-  EXPECT_EQ(text, FinPath() + " foi danificado");
+  EXPECT_EQ(text, FinPath() +
+                      QString::fromUtf8(" foi danificado\nUma cópia do arquivo foi guardada em ") +
+                      FinPath() + ".damaged");
   EXPECT_EQ(engine.machine.reg[0], 0);  // the machine as it was
   EXPECT_EQ(engine.machine.reg[2], 9);
+  // The damaged file is kept whole beside the new one; a second one gets a number.
+  EXPECT_FALSE(QFile::exists(FinPath()));
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged"), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
+  WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n3\n");
+  test::WhenModalShows<QMessageBox>(answer);
+  RestoreAutomaticState(engine, folder);
+  EXPECT_TRUE(text.endsWith(FinPath() + ".damaged.2")) << text.toStdString();
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged.2"), "Arquivo de Dados para: NUMORA \n20\n3\n");
+  EXPECT_EQ(ReadAll(FinPath() + ".damaged"), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
+  keeper.SaveAll();  // the save point writes a new file and leaves the copies alone
+  EXPECT_TRUE(QFile::exists(FinPath()));
+  EXPECT_TRUE(QFile::exists(FinPath() + ".damaged.2"));
 }
 
 // A real calculator in a child process, with configuration and runtime folders of its own.
@@ -269,6 +293,7 @@ TEST_P(EndingSignal, SavesBothFilesWithEveryKeyAndTheMachineAsItIs) {
                                                         {"Options", "KeyClicks"},
                                                         {"Options", "UseAsWinCalc"},
                                                         {"Options", "Tape"},
+                                                        {"Options", "KeptTape"},
                                                         {"Fonts", "WARNING1"},
                                                         {"Fonts", "WARNING2"},
                                                         {"Fonts", "WARNING3"},

@@ -88,7 +88,7 @@ TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EXPECT_EQ(engine.state.thousandsSep, '.');
   EXPECT_EQ(engine.state.decimalSep, ',');
-  EXPECT_EQ(engine.state.currencySym, 'R');
+  EXPECT_STREQ(engine.state.currencySym.c_str(), "R$");
   EXPECT_EQ(DisplayText(), " 1.234,50");
 }
 

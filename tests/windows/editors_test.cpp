@@ -7,16 +7,21 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "base/c_locale.h"
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
+#include "resources/codes/codes.h"
 #include "resources/editor_dialogs.h"
+#include "tests/support/modal_dialogs.h"
 #include "windows/cash_flow_editor.h"
 #include "windows/register_editor.h"
 
@@ -164,6 +169,93 @@ TEST_F(EditorTest, RegisterFieldsFollowOtherSeparators) {
   EXPECT_EQ(engine.machine.reg[2], 1234.5L);
 }
 
+// The separators of the system's locale, as the calculator window takes them. Run by ctest
+// under pt_BR.UTF-8 and en_US.UTF-8 too.
+void UseSystemSeparators(Engine& engine) {
+  const QLocale system = QLocale::system();
+  engine.state.thousandsSep = system.groupSeparator().toLatin1().at(0);
+  engine.state.decimalSep = system.decimalPoint().toLatin1().at(0);
+  engine.state.currencySym.Assign(system.currencySymbol().toStdString().c_str());
+}
+
+// The text a field shows while entered, read in C notation: the number the person sees.
+Real ShownValue(const QString& text, char decimal) {
+  std::string c = text.toStdString();
+  std::replace(c.begin(), c.end(), decimal, '.');
+  return ReadRealC(c.c_str());
+}
+
+// Entered, one digit typed at the end and left: the field holds the number it showed with
+// that digit, in the user's separators; the cash-flow editor's fields read the same way.
+TEST_F(EditorTest, AFieldEditedByOneDigitHoldsTheNumberShown) {
+  UseSystemSeparators(engine);
+  const char decimal = engine.state.decimalSep;
+  const Real values[] = {7.5L, 1.0L / 3, -1234567.891L, 1.5E20L,         0.000123L,      1E-100L,
+                         42,   12.25L,   -0.5L,         9876543210.125L, std::sqrt(2.0L)};
+  for (size_t k = 0; k < std::size(values); ++k) engine.machine.reg[k] = values[k];
+  RegisterEditor editor(engine);
+  Show(editor);
+  std::vector<QString> shown;
+  for (size_t k = 0; k < std::size(values); ++k) {
+    QLineEdit& field = Field(editor, kFirstRegisterField + static_cast<int>(k));
+    field.setFocus(Qt::TabFocusReason);
+    shown.push_back(field.text());
+    EXPECT_FALSE(shown[k].contains(QChar(engine.state.thousandsSep))) << shown[k].toStdString();
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClicks(&field, "5");
+  }
+  Leave(editor);
+  Click(editor, kEditorOk);
+  for (size_t k = 0; k < std::size(values); ++k)
+    EXPECT_EQ(engine.machine.reg[k], ShownValue(shown[k] + "5", decimal)) << shown[k].toStdString();
+
+  engine.machine.reg[0] = 7.5L;
+  CashFlowEditor flows(engine);
+  Show(flows);
+  QLineEdit& amount = Field(flows, kFirstAmountField);
+  amount.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(amount.text(), QString("7") + QChar(decimal) + "5");
+  QTest::keyClick(&amount, Qt::Key_End);
+  QTest::keyClicks(&amount, "5");
+  Leave(flows);
+  Click(flows, kEditorOk);
+  EXPECT_EQ(engine.machine.reg[0], 7.55L);
+}
+
+// The fields accept what Colar accepts: the currency symbol dropped whole ("R$" too), group
+// separators only where they stand right, C notation where a "." is out of place.
+TEST_F(EditorTest, RegisterFieldsAcceptWhatPasteAccepts) {
+  struct Case {
+    const char* typed;
+    bool readable;
+    Real stored;
+  };
+  const std::vector<Case> brazilian = {{"R$ 5", true, 5},     {"R$1.234,50", true, 1234.5L},
+                                       {"7.5", true, 7.5L},   {"1234.5678", true, 1234.5678L},
+                                       {"1,234.5", false, 0}, {"12.34,5", false, 0},
+                                       {"-3,5E2", true, -350}};
+  const std::vector<Case> american = {{"$ 5", true, 5},
+                                      {"$1,234.50", true, 1234.5L},
+                                      {"1,5", false, 0},
+                                      {"1.234,5", false, 0},
+                                      {"-3.5E2", true, -350}};
+  for (const bool pt : {true, false}) {
+    engine.state.thousandsSep = pt ? '.' : ',';
+    engine.state.decimalSep = pt ? ',' : '.';
+    engine.state.currencySym.Assign(pt ? "R$" : "$");
+    for (const Case& c : pt ? brazilian : american) {
+      engine.machine.reg[3] = 7;
+      RegisterEditor editor(engine);
+      Show(editor);
+      Type(editor, kFirstRegisterField + 3, c.typed);
+      Leave(editor);
+      EXPECT_EQ(Field(editor, kFirstRegisterField + 3).text() != "Error", c.readable) << c.typed;
+      Click(editor, kEditorOk);
+      EXPECT_EQ(engine.machine.reg[3], c.readable ? c.stored : 7) << c.typed;
+    }
+  }
+}
+
 // The worked example: -1000, then 500 and 600, rate 10 %.
 void KeyExampleFlows(Engine& engine) {
   engine.machine.reg[0] = -1000;
@@ -264,12 +356,10 @@ TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
     Type(editor, kFirstCountField, c.count);
     Leave(editor);
     QString boxText, boxCaption;
-    QTimer::singleShot(0, &editor, [&] {  // the first thing the box's own loop does
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxText = box->text();
-        boxCaption = box->windowTitle();
-        box->close();
-      }
+    test::WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+      boxText = box.text();
+      boxCaption = box.windowTitle();
+      box.close();
     });
     Click(editor, kCalculateButton);
     EXPECT_EQ(boxText, c.text) << c.rate;
@@ -298,13 +388,11 @@ TEST_F(EditorTest, CashFlowRefusesWhileAFieldInUseShowsError) {
       Leave(editor);
       ASSERT_EQ(Field(editor, c.field).text(), "Error");
       QString boxText;
-      QTimer::singleShot(0, &editor, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          boxText = box->text();
-          box->close();
-        }
-      });
-      Click(editor, button);
+      test::WithModal([&] { Click(editor, button); },
+                      [&](QWidget* modal) {
+                        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText = box->text();
+                        modal->close();
+                      });
       EXPECT_TRUE(boxText.contains(c.named)) << boxText.toStdString();
       EXPECT_EQ(Text(editor, kNpvResult), " ");
       EXPECT_EQ(QApplication::clipboard()->text(), "before");
@@ -349,7 +437,7 @@ TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
   Show(editor);
   ASSERT_TRUE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
   Click(editor, kHelpButton);
-  EXPECT_EQ(topics, std::vector<int>{2004});
+  EXPECT_EQ(topics, std::vector<int>{kCmdEditCashFlows});
   EXPECT_TRUE(editor.isVisible());
 }
 

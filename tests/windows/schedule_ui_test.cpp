@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/modal_dialogs.h"
+#include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
 #include "windows/schedule_dialog.h"
 #include "windows/schedule_export.h"
@@ -259,11 +264,9 @@ TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(f.readAll().startsWith(c.start)) << c.name;
   }
   QString shown;
-  QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
+  test::WhenModalShows<QMessageBox>([&shown](QMessageBox& box) {
+    shown = box.text();
+    box.accept();
   });
   EXPECT_FALSE(dialog.SaveTo(dir.filePath("missing/e.xlsx"), ScheduleFileFormat::Xlsx));
   EXPECT_TRUE(shown.startsWith("Não foi possível salvar o esquema em")) << shown.toStdString();
@@ -345,6 +348,74 @@ QString RunTool(const char* tool, const QStringList& args) {
   p.start(QString::fromLatin1(tool), args);
   EXPECT_TRUE(p.waitForFinished(30000));
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Cents, a carência, extra payments and the costs of the CET, chosen with the keyboard: Enter
+// in a field applies them and leaves the dialog open; cents is remembered.
+TEST(ScheduleChoicesUi, ApplyWithEnterAndRememberCents) {
+  FreshSettings settings;
+  Loan loan(48, 0.012L, 40000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_FALSE(ScheduleDialog::RememberedCents());
+  Find<QCheckBox>(dialog, "cents")->click();
+  EXPECT_TRUE(dialog.Table().params.cents);
+  EXPECT_TRUE(ScheduleDialog::RememberedCents());
+  EXPECT_TRUE(settings.Read().contains("Cents=1")) << settings.Read().toStdString();
+
+  Find<QSpinBox>(dialog, "grace")->setValue(3);
+  auto* extras = Find<QLineEdit>(dialog, "extras");
+  extras->setFocus();
+  QTest::keyClicks(extras, "10: 3000; 20 2500");
+  QString refusal;
+  test::WithModal([&] { QTest::keyClick(extras, Qt::Key_Return); },
+                  [&](QWidget* box) {
+                    refusal = static_cast<QMessageBox*>(box)->text();
+                    static_cast<QMessageBox*>(box)->accept();
+                  });
+  EXPECT_TRUE(refusal.contains("20 2500")) << refusal.toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Table().params.extras.size(), 0u) << "a list that cannot be read is refused";
+  extras->clear();
+  QTest::keyClicks(extras, "10: 3000; 20: 2500.50");
+  QTest::keyClick(extras, Qt::Key_Return);
+  ASSERT_EQ(dialog.Table().params.extras.size(), 2u);
+  EXPECT_EQ(dialog.Table().params.grace, 3);
+  EXPECT_LT(dialog.Table().Periods(), 48);
+  auto* fee = Find<QLineEdit>(dialog, "fee");
+  QTest::keyClicks(fee, "850");
+  QTest::keyClick(fee, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Table().params.costs.fee, 850);
+  auto* list = Find<QListView>(dialog, "periods");
+  EXPECT_TRUE(list->model()->index(9, 0).data().toString().contains("-3,000.00"));
+  QStringList shown;
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    shown << label->text();
+    if (label->isVisible()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+  }
+  for (const char* text :
+       {"CET", "Prazo economizado", "Juros economizados", "Total Extraordinário"})
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+  Screenshot(dialog, "schedule_dialog_choices.png");
+
+  // The graph of the same table: the balance falls at each extra payment, and the payment
+  // chart starts after the carência at the top.
+  GraphDialog graph(dialog.Table(), loan.engine.state, nullptr);
+  graph.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+  EXPECT_EQ(
+      Find<QLabel>(graph, "paymentLabel")->text(),
+      QString::fromStdString(FormatScheduleAmount(dialog.Table().payment, ',', '.')).trimmed());
+  EXPECT_EQ(ExtraPaymentPeriods(dialog.Table()), (std::vector<int>{10, 20}));
+  QStringList legends;
+  for (QLabel* label : graph.findChildren<QLabel*>()) legends << label->text();
+  EXPECT_TRUE(legends.contains(QString::fromUtf8("Amortização extra")));
+  Screenshot(graph, "schedule_graph_choices.png");
 }
 
 TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {

@@ -68,6 +68,26 @@ class CsvDialects(unittest.TestCase):
             self.assertTrue(any(len(repr(v)) > 9 for v in mine[1:]), "more than %LG's 6 digits")
 
 
+class CentsAndExtras(unittest.TestCase):
+    def test_cents_are_exact_decimals_and_the_extra_column_balances_the_loan(self):
+        data = numora("48 n 1.2 i 40000 PV 0 FV", "csv-br", "--cents", "--extra",
+                      "10:3000,20:2500.05").decode("utf-8-sig")
+        rows = list(csv.reader(io.StringIO(data, newline=""), delimiter=";"))
+        start, body = periods(rows)
+        self.assertEqual(rows[start][6], "Amortizações extraordinárias")
+        balance = 40000.0
+        for row in body:
+            for field in row[1:]:
+                self.assertRegex(field, r"^-?\d+,\d\d$")
+            before, principal, interest, payment, after, extra = (
+                float(v.replace(",", ".")) for v in row[1:])
+            self.assertAlmostEqual(before, balance, places=6)
+            self.assertAlmostEqual(after, before + principal + extra, places=6)
+            balance = after
+        self.assertEqual(body[-1][5], "0,00")
+        self.assertEqual(body[19][6], "-2500,05")
+
+
 class Xlsx(unittest.TestCase):
     def workbook(self, keys, *flags):
         with tempfile.TemporaryDirectory() as folder:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,17 +16,21 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <memory>
 
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/modal_dialogs.h"
+#include "windows/core/tape_file.h"
 #include "windows/data_windows.h"
 #include "windows/tape_window.h"
 
@@ -149,6 +154,22 @@ TEST_F(TapeWindowTest, SavesUtf8TextAndSaysWhyItCannot) {
   }
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("3 ENTER\n4 \xC3\x97\n= 12.00\n"));
+  saved.close();
+
+  // A full disk, at the first byte or after a few, keeps the saved tape as it was.
+  Keys({kKey5, kKeyAdd});
+  for (const size_t room : {size_t{0}, size_t{4}}) {
+    error.clear();
+    {
+      const test::FullDisk full(test::FullAt::Write, room);
+      EXPECT_FALSE(Tape()->SaveTo(path, error));
+    }
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("3 ENTER\n4 \xC3\x97\n= 12.00\n"));
+    saved.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
 }
 
 TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
@@ -167,6 +188,139 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
   const QString text = QString::fromUtf8(tool.readAllStandardOutput());
   for (const char* line : {"360 n", "0.5 i", "100,000 PV", "0 FV", "PMT", "= -599.55"})
     EXPECT_TRUE(text.contains(line)) << line << " missing in\n" << text.toStdString();
+  // The date in the calculator's order (M.DY here) and the page number at the foot.
+  const QString today = QDate::currentDate().toString("MM/dd/yyyy");
+  EXPECT_TRUE(text.contains(QRegularExpression(today + " +Página 1 de 1")))
+      << today.toStdString() << " missing in\n"
+      << text.toStdString();
+}
+
+TEST_F(TapeWindowTest, SavesCsvForASpreadsheet) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  Keys({kKey1, kKey2, kKey3, kKey4, kKeyPoint, kKey5, kKeyEnter, kKey2, kKeyMultiply});
+  QTemporaryDir dir;
+  const QString path = dir.filePath("fita.csv");
+  EXPECT_EQ(TapeWindow::FormatOf(path), TapeSaveFormat::Csv);
+  QString error;
+  ASSERT_TRUE(Tape()->SaveTo(path, error, TapeSaveFormat::Csv)) << error.toStdString();
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QStringList rows = QString::fromUtf8(saved.readAll()).split("\r\n");
+  ASSERT_EQ(rows.size(), 5);  // the header, three lines, and nothing after the last CRLF
+  EXPECT_EQ(rows[0], "Data e hora,Número,Tecla ou resultado,Fita");
+  const QRegularExpression stamp(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,)");
+  EXPECT_TRUE(stamp.match(rows[1]).hasMatch()) << rows[1].toStdString();
+  EXPECT_TRUE(rows[1].endsWith(R"(,1234.5,ENTER,"1,234.5 ENTER")")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].endsWith(",2,×,2 ×")) << rows[2].toStdString();
+  EXPECT_TRUE(rows[3].endsWith(R"(,2469,=,"= 2,469.00")")) << rows[3].toStdString();
+}
+
+// Fita Permanente: the lines of one run come back in the next, under the dated line of the
+// session they began; Limpar empties the kept tape too; switched off, the tape starts empty.
+class KeptTapeTest : public TapeWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    TapeWindowTest::SetUp();
+    window->KeepTapeIn(folder.path());
+  }
+  // Closes the calculator and starts it again with the settings it saved.
+  void Restart() {
+    window->close();
+    QApplication::processEvents();
+    const CalculatorSettings saved = window->CurrentSettings();
+    window = std::make_unique<MainWindow>(engine);
+    window->KeepTapeIn(folder.path());
+    window->ApplySettings(saved);
+    window->show();
+    QApplication::processEvents();
+  }
+  QString KeptFile() {
+    QFile file(QDir(folder.path()).filePath(kKeptTapeFileName));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  static bool IsSessionLine(const QString& line) {
+    return QRegularExpression(R"(^— \d\d/\d\d/\d{4} \d\d:\d\d —$)").match(line).hasMatch();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(KeptTapeTest, LinesComeBackAfterARestartUnderTheirDatedLine) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  Keys({kKey2, kKeyEnter, kKey3, kKeyMultiply});
+  Restart();
+  ASSERT_NE(Tape(), nullptr);  // open again, as it was
+  QStringList lines = Lines().split('\n');
+  ASSERT_EQ(lines.size(), 4) << Lines().toStdString();
+  EXPECT_TRUE(IsSessionLine(lines[0])) << lines[0].toStdString();
+  EXPECT_EQ(lines.mid(1), (QStringList{"2 ENTER", "3 ×", "= 6.00"}));
+  Screenshot(*Tape(), "kept_tape.png");
+
+  Keys({kKey4, kKeyAdd});  // the new session has its own dated line
+  lines = Lines().split('\n');
+  ASSERT_EQ(lines.size(), 7) << Lines().toStdString();
+  EXPECT_TRUE(IsSessionLine(lines[4])) << lines[4].toStdString();
+  EXPECT_EQ(lines.mid(5), (QStringList{"4 +", "= 10.00"}));
+
+  Click("clearButton");  // at once, not at the next save
+  EXPECT_EQ(KeptFile(), QString(kTapeFileHeader) + "\n");
+  Restart();
+  EXPECT_EQ(Lines(), "");
+}
+
+TEST_F(KeptTapeTest, SwitchedOffTheTapeStartsEmptyAndTheFileStaysAsItWas) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  Keys({kKey2, kKeyEnter});
+  window->OnCommand(kCmdKeptTape, CommandOrigin::Menu);
+  EXPECT_FALSE(window->CurrentSettings().keptTape);
+  Keys({kKey5, kKeyEnter});
+  Restart();
+  EXPECT_FALSE(window->CurrentSettings().keptTape);
+  EXPECT_EQ(Lines(), "");
+  EXPECT_FALSE(KeptFile().contains("5 ENTER"));
+}
+
+TEST_F(KeptTapeTest, AKeptTapeThatCannotBeWrittenIsSaidAtClose) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);  // nothing kept yet: the file is missing
+  Keys({kKey2, kKeyEnter});
+  // The folder gives way to a file of that name: the tape cannot be written there.
+  ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+  QFile blocker(folder.path());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QString shown;
+  test::WithModal([&] { window->close(); },
+                  [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    EXPECT_EQ(box->objectName(), "KeptTapeUnsaved");
+                    shown = box->text();
+                    box->accept();
+                  });
+  EXPECT_TRUE(shown.startsWith("Não foi possível guardar a fita em ")) << shown.toStdString();
+  QFile::remove(folder.path());
+}
+
+TEST_F(KeptTapeTest, AnUnreadableKeptTapeIsSaidAndLeftAlone) {
+  QFile damaged(QDir(folder.path()).filePath(kKeptTapeFileName));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a tape\n");
+  damaged.close();
+  QString shown;
+  test::WithModal([&] { window->OnCommand(kCmdTape, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    EXPECT_EQ(box->objectName(), "KeptTapeUnreadable");
+                    shown = box->text();
+                    box->accept();
+                  });
+  EXPECT_TRUE(shown.contains(kKeptTapeFileName)) << shown.toStdString();
+  Keys({kKey2, kKeyEnter});
+  window->close();  // the save point of the tape
+  QApplication::processEvents();
+  EXPECT_EQ(KeptFile(), "not a tape\n");
 }
 
 // Salvar... asks for the file (".txt" added when no suffix is typed); a file that cannot be
@@ -191,15 +345,10 @@ TEST_F(TapeWindowTest, SaveButtonAsksForTheFileAndReportsAFailure) {
 
   // A folder where a file is: the box names the file and the reason.
   QString shown;
-  auto* answer = new QTimer(qApp);
-  QObject::connect(answer, &QTimer::timeout, [&shown, answer] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->close();
-      answer->deleteLater();
-    }
+  test::WhenModalShows<QMessageBox>([&shown](QMessageBox& box) {
+    shown = box.text();
+    box.close();
   });
-  answer->start(10);
   test::WithModal([&] { Click("saveButton"); }, choose(dir.filePath("dia.txt/x.txt")));
   EXPECT_TRUE(shown.startsWith("Não foi possível salvar a fita em ")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("x.txt")) << shown.toStdString();

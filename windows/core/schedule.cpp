@@ -11,18 +11,13 @@
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
+#include "windows/core/schedule_cost.h"
 
 namespace numora {
 namespace {
 
-// Parts of a payment or balance this close to zero are stored as zero.
-constexpr Real kSnapToZero = 0.0001L;
 constexpr int kBadAnnuityDataText = 30005;
 constexpr int kPaymentText = 25012;
-
-Real Snapped(Real v) {
-  return std::fabs(v) < kSnapToZero ? 0 : v;
-}
 
 // FormatNumber's text and exponent as strings.
 std::string Formatted(Real v, int fixedLimit, int decimals, char group, char decimal,
@@ -90,66 +85,72 @@ const char* AmortizationKindName(AmortizationKind kind) {
                                                         : "Prestações iguais (Price)";
 }
 
-const char* ScheduleRefusal(const ScheduleParams& params) {
-  if (params.periods < 1 || params.periods > kMaxSchedulePeriods) return kScheduleMemoryText;
+const char* GraceKindName(GraceKind kind) {
+  return kind == GraceKind::Capitalized ? "juros capitalizados" : "juros pagos";
+}
+
+const char* ExtraModeName(ExtraMode mode) {
+  return mode == ExtraMode::ReducePayment ? "reduzir a prestação" : "reduzir o prazo";
+}
+
+std::string ScheduleRefusal(const ScheduleParams& params) {
+  const int32_t n = params.periods;
+  if (n < 1 || n > kMaxSchedulePeriods) return kScheduleMemoryText;
   if (params.kind == AmortizationKind::ConstantAmortization && params.begin) return kSacBeginText;
-  return nullptr;
+  if (params.grace < 0 || params.grace >= n) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "A carência (%d períodos) tem que ser menor que o prazo (%d períodos).",
+                  params.grace, n);
+    return text;
+  }
+  if (params.grace > 0 && params.begin)
+    return "A carência só se aplica a pagamentos no fim do período (END).";
+  for (size_t k = 0; k < params.extras.size(); ++k) {
+    const ExtraPayment& e = params.extras[k];
+    char text[200];
+    if (e.period >= n) {
+      std::snprintf(text, sizeof text,
+                    "A amortização extraordinária do período %d vem depois do fim do "
+                    "empréstimo (período %d).",
+                    e.period, n);
+      return text;
+    }
+    if (e.period < 1) {
+      std::snprintf(text, sizeof text,
+                    "O período de uma amortização extraordinária vai de 1 a %d, não %d.", n - 1,
+                    e.period);
+      return text;
+    }
+    if (e.period <= params.grace) {
+      std::snprintf(text, sizeof text,
+                    "A amortização extraordinária do período %d cai na carência (%d períodos).",
+                    e.period, params.grace);
+      return text;
+    }
+    if (!(e.amount > 0) || !std::isfinite(e.amount)) {
+      std::snprintf(text, sizeof text,
+                    "A amortização extraordinária do período %d tem que ser maior que zero.",
+                    e.period);
+      return text;
+    }
+    for (size_t j = 0; j < k; ++j) {
+      if (params.extras[j].period == e.period) {
+        std::snprintf(text, sizeof text, "O período %d tem mais de uma amortização extraordinária.",
+                      e.period);
+        return text;
+      }
+    }
+  }
+  const ScheduleCosts& c = params.costs;
+  if (!(c.fee >= 0) || !(c.feeRate >= 0) || !(c.perPayment >= 0) || !std::isfinite(c.fee) ||
+      !std::isfinite(c.feeRate) || !std::isfinite(c.perPayment))
+    return "Os custos do CET são valores positivos.";
+  return {};
 }
 
 Real SchedulePayment(const ScheduleTable& table, int32_t k) {
   return CheckedAdd(table.rows[k].principal, table.rows[k].interest);
-}
-
-namespace {
-
-// Equal principal steps from PV to the balance the equal-payment table ends on (-FV, as the
-// payments bring PV + FV to nothing); the interest on the balance before the period, END mode.
-// Each balance is PV plus k steps, so that rounding does not pile up over the periods.
-std::vector<ScheduleRow> ConstantAmortizationRows(const ScheduleParams& p) {
-  const int32_t n = p.periods;
-  const Real change = CheckedSubtract(-p.fv, p.pv);
-  const Real step = CheckedDivide(change, static_cast<Real>(n));
-  std::vector<ScheduleRow> rows(static_cast<size_t>(n) + 1);
-  rows[0] = {0, 0, p.pv};
-  Real before = p.pv;
-  for (int32_t k = 1; k <= n; ++k) {
-    const Real interest = Snapped(CheckedMultiply(-before, p.i));
-    const Real balance = k == n ? -p.fv : CheckedAdd(p.pv, CheckedMultiply(step, k));
-    rows[k] = {Snapped(step), interest, Snapped(balance)};
-    before = rows[k].balance;
-  }
-  return rows;
-}
-
-}  // namespace
-
-bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table) {
-  const int32_t n = params.periods;
-  if (ScheduleRefusal(params)) return false;
-  if (params.kind == AmortizationKind::ConstantAmortization) {
-    std::vector<ScheduleRow> rows = ConstantAmortizationRows(params);
-    table.params = params;
-    table.rows = std::move(rows);
-    table.payment = SchedulePayment(table, 1);
-    return true;
-  }
-  const Real payment = SolvePMT(n, params.i, params.pv, params.fv, params.begin, 0);
-  std::vector<ScheduleRow> rows(static_cast<size_t>(n) + 1);
-  rows[0] = {0, 0, params.pv};
-  Real balance = params.pv;
-  for (int32_t k = 1; k <= n; ++k) {
-    Real interest = (params.begin && k == 1) ? 0 : CheckedMultiply(-balance, params.i);
-    Real principal = CheckedSubtract(payment, interest);
-    balance = CheckedAdd(balance, principal);
-    interest = Snapped(interest);
-    principal = Snapped(principal);
-    balance = Snapped(balance);
-    rows[k] = {principal, interest, balance};
-  }
-  table.params = params;
-  table.payment = payment;
-  table.rows = std::move(rows);
-  return true;
 }
 
 std::string FormatScheduleCell(Real value, int width, char group, char decimal) {
@@ -194,10 +195,13 @@ std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const Schedu
   const auto cells = FormatScheduleRow(table, k, layout.widths, group, decimal);
   std::string line = cells[0];
   if (layout.wide) line += cells[1];
-  return line + cells[2] + cells[3] + cells[4];
+  line += cells[2] + cells[3] + cells[4];
+  if (!table.params.extras.empty())
+    line += FormatScheduleCell(table.rows[k].extra, layout.widths.part, group, decimal);
+  return line;
 }
 
-std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout) {
+std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout, bool extras) {
   const ScheduleWidths& w = layout.widths;
   auto cell = [](int text, int width) { return PadText(LoadText(text), width, true); };
   std::string first = cell(25015, w.period);
@@ -208,14 +212,27 @@ std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout) {
   }
   first += cell(25001, w.part) + cell(25002, w.part) + cell(25005, w.balance);
   second += cell(25003, w.part) + cell(25003, w.part) + cell(25006, w.balance);
+  if (extras) {
+    first += PadText(kExtraHeadingTop, w.part, true);
+    second += PadText(kExtraHeadingBottom, w.part, true);
+  }
   return {first, second};
 }
 
 ScheduleTotals SumSchedule(const ScheduleTable& table) {
+  // Em centavos the totals are sums of whole cents, exact as the cents shown.
+  const bool cents = table.params.cents;
+  auto part = [cents](Real v) { return cents ? std::round(v * 100) : v; };
   ScheduleTotals totals;
   for (int32_t k = 1; k <= table.Periods(); ++k) {
-    totals.principal = CheckedAdd(totals.principal, table.rows[k].principal);
-    totals.interest = CheckedAdd(totals.interest, table.rows[k].interest);
+    totals.principal = CheckedAdd(totals.principal, part(table.rows[k].principal));
+    totals.interest = CheckedAdd(totals.interest, part(table.rows[k].interest));
+    totals.extra = CheckedAdd(totals.extra, part(table.rows[k].extra));
+  }
+  if (cents) {
+    totals.principal /= 100;
+    totals.interest /= 100;
+    totals.extra /= 100;
   }
   return totals;
 }
@@ -229,18 +246,51 @@ std::string FormatScheduleAmount(Real value, char group, char decimal) {
 
 namespace {
 
+// A count of periods in years, and months when they are not whole years.
+std::string YearsText(int32_t n) {
+  std::string text = std::to_string(n / 12);
+  if (n % 12 != 0) {
+    char months[48];
+    std::snprintf(months, sizeof months, " ano(s) %i mes(es)", n - 12 * (n / 12));
+    text += months;
+  }
+  return text;
+}
+
+// The rows below the panel's four: the CET when costs are given, and what the extra payments
+// save against the same loan without them.
+void AddPanelRows(SchedulePanel& panel, const ScheduleTable& table, char group, char decimal) {
+  const ScheduleParams& p = table.params;
+  if (p.costs.Any()) {
+    const ScheduleCost cost = ScheduleCostRate(table);
+    if (cost.found) {
+      panel.more.push_back(
+          {kCostRateText, RateText(CheckedMultiply(cost.rate, 100), group, decimal),
+           RateText(CheckedMultiply(EffectiveRate(cost.rate, 12), 100), group, decimal)});
+    } else {
+      panel.more.push_back({kCostRateText, kNoRateShortText, ""});
+    }
+  }
+  if (p.extras.empty()) return;
+  ScheduleParams plainParams = p;
+  plainParams.extras.clear();
+  ScheduleTable plain;
+  if (!BuildSchedule(plainParams, plain)) return;
+  const int32_t saved = plain.Periods() - table.Periods();
+  const Real interestSaved =
+      std::fabs(SumSchedule(plain).interest) - std::fabs(SumSchedule(table).interest);
+  panel.more.push_back({kPeriodsSavedText, GroupedCount(saved, group), YearsText(saved)});
+  panel.more.push_back(
+      {kInterestSavedText, FormatScheduleAmount(interestSaved, group, decimal), ""});
+}
+
 // The panel's periods and rates; the payment row is left to the caller.
 SchedulePanel PanelOfPeriodsAndRates(const ScheduleParams& p, char group, char decimal) {
   const int32_t n = p.periods;
   SchedulePanel panel;
   panel.paymentLabel = LoadText(kPaymentText);
   panel.periodsMonthly = GroupedCount(n, group);
-  panel.periodsAnnual = std::to_string(n / 12);
-  if (n % 12 != 0) {
-    char months[48];
-    std::snprintf(months, sizeof months, " ano(s) %i mes(es)", n - 12 * (n / 12));
-    panel.periodsAnnual += months;
-  }
+  panel.periodsAnnual = YearsText(n);
   panel.nominalMonthly = RateText(CheckedMultiply(p.i, 100), group, decimal);
   panel.nominalAnnual = RateText(CheckedMultiply(p.i, 1200), group, decimal);
   panel.effectiveMonthly = panel.nominalMonthly;
@@ -260,15 +310,29 @@ SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, cha
   return panel;
 }
 
+static bool PlainLevelPayments(const ScheduleParams& p) {
+  return p.kind == AmortizationKind::EqualPayment && !p.cents && p.grace == 0 && p.extras.empty();
+}
+
 SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& m,
                                 const EngineState& s, char group, char decimal) {
-  if (table.params.kind != AmortizationKind::ConstantAmortization)
-    return MakeSchedulePanel(m, s, group, decimal);
-  SchedulePanel panel = PanelOfPeriodsAndRates(table.params, group, decimal);
-  panel.paymentLabel = kFirstAndLastPaymentText;
-  panel.paymentMonthly = FormatScheduleAmount(SchedulePayment(table, 1), group, decimal);
-  panel.paymentAnnual =
-      FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal);
+  const ScheduleParams& p = table.params;
+  SchedulePanel panel;
+  if (PlainLevelPayments(p)) {
+    panel = MakeSchedulePanel(m, s, group, decimal);
+  } else if (p.kind == AmortizationKind::ConstantAmortization) {
+    panel = PanelOfPeriodsAndRates(p, group, decimal);
+    panel.paymentLabel = kFirstAndLastPaymentText;
+    panel.paymentMonthly = FormatScheduleAmount(table.payment, group, decimal);
+    panel.paymentAnnual =
+        FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal);
+  } else {
+    // The level payment of the table: in cents, after the carência, the first of several.
+    panel = PanelOfPeriodsAndRates(p, group, decimal);
+    panel.paymentMonthly = FormatScheduleAmount(table.payment, group, decimal);
+    panel.paymentAnnual = FormatScheduleAmount(CheckedMultiply(table.payment, 12), group, decimal);
+  }
+  AddPanelRows(panel, table, group, decimal);
   return panel;
 }
 
@@ -276,15 +340,19 @@ ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const Machin
                                         const EngineState& s, unsigned listWidth) {
   const char group = s.thousandsSep;
   const char decimal = s.decimalSep;
-  const ScheduleLayout layout = ScheduleLayoutFor(listWidth);
+  // The extra payments' column takes a sixth of the list from the other five.
+  const bool extras = !table.params.extras.empty();
+  const ScheduleLayout layout = ScheduleLayoutFor(extras ? listWidth - listWidth / 6 : listWidth);
   ScheduleViewTexts view;
   view.lines.reserve(static_cast<size_t>(table.Periods()));
   for (int32_t k = 1; k <= table.Periods(); ++k)
     view.lines.push_back(ScheduleListLine(table, k, layout, group, decimal));
-  view.heading = ScheduleHeading(layout);
+  view.heading = ScheduleHeading(layout, !table.params.extras.empty());
   const ScheduleTotals totals = SumSchedule(table);
   view.totalInterest = FormatScheduleAmount(totals.interest, group, decimal);
   view.totalPrincipal = FormatScheduleAmount(totals.principal, group, decimal);
+  if (!table.params.extras.empty())
+    view.totalExtra = FormatScheduleAmount(totals.extra, group, decimal);
   view.panel = MakeSchedulePanel(table, m, s, group, decimal);
   return view;
 }

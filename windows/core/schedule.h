@@ -32,6 +32,29 @@ inline constexpr const char* kFirstAndLastPaymentText = "Pagamento (1º / últim
 // The names of the two kinds as the schedule window offers them.
 const char* AmortizationKindName(AmortizationKind kind);
 
+// An amortização extraordinária: an amount paid on top of period's payment, right after it.
+// The amount is given as a positive figure; it takes the sign of the payments.
+struct ExtraPayment {
+  int32_t period = 0;
+  Real amount = 0;
+};
+// What the extra payments shorten: the term (the payment stays, the loan ends sooner) or the
+// payment (the term stays, the payment is worked out again from the new balance).
+enum class ExtraMode { ReduceTerm, ReducePayment };
+// How the interest of the carência (the first periods without amortization) is settled: paid
+// each period, or added to the balance.
+enum class GraceKind { InterestPaid, Capitalized };
+
+// What the borrower pays beside the loan's own payments, for the all-in cost (CET): at the
+// start an amount and a share of PV (fees, taxes), and an amount with every payment
+// (insurance, fees). Positive figures; they take the sign of the payments.
+struct ScheduleCosts {
+  Real fee = 0;
+  Real feeRate = 0;  // share of PV as a fraction (0.0038 is 0.38 %)
+  Real perPayment = 0;
+  bool Any() const { return fee != 0 || feeRate != 0 || perPayment != 0; }
+};
+
 // The inputs of one schedule.
 struct ScheduleParams {
   int32_t periods = 0;  // n truncated toward zero (held apart from 16 bits: never wrapped)
@@ -40,6 +63,12 @@ struct ScheduleParams {
   Real fv = 0;
   int begin = 0;  // non-zero: payments at the start of each period
   AmortizationKind kind = AmortizationKind::EqualPayment;
+  bool cents = false;                // every part a whole number of cents (em centavos)
+  std::vector<ExtraPayment> extras;  // by period, at most one per period
+  ExtraMode extraMode = ExtraMode::ReduceTerm;
+  int32_t grace = 0;  // periods of carência
+  GraceKind graceKind = GraceKind::InterestPaid;
+  ScheduleCosts costs;
 };
 
 // The inputs as the registers hold them now. An n beyond the 32-bit range is clamped there,
@@ -49,13 +78,15 @@ ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s);
 struct ScheduleRow {
   Real principal = 0;  // principal part of this period's payment
   Real interest = 0;   // interest part of this period's payment
-  Real balance = 0;    // balance after this period's payment
+  Real balance = 0;    // balance after this period's payment (and its extra payment)
+  Real extra = 0;      // the extra payment made after this period's payment, with its sign
 };
 
-// Row 0 is the opening balance (PV); row k is period k.
+// Row 0 is the opening balance (PV); row k is period k. Extra payments that shorten the term
+// leave fewer rows than params.periods.
 struct ScheduleTable {
   ScheduleParams params;
-  Real payment = 0;  // the level payment; with constant amortization the first one
+  Real payment = 0;  // the level payment (after a carência); with constant amortization the first
   std::vector<ScheduleRow> rows;
 
   int32_t Periods() const { return static_cast<int32_t>(rows.size()) - 1; }
@@ -64,11 +95,17 @@ struct ScheduleTable {
 
 // Why no table can be built from params: the period count below 1 or above
 // kMaxSchedulePeriods (kScheduleMemoryText), constant amortization in BEGIN mode
-// (kSacBeginText); nullptr when it can.
-const char* ScheduleRefusal(const ScheduleParams& params);
+// (kSacBeginText), a carência in BEGIN mode or as long as the loan, an extra payment outside
+// the term, twice in one period or not positive; empty when it can. Extra payments beyond
+// the end of a term shortened by earlier ones, or larger than the balance, are found while
+// the table is built (BuildSchedule's reason).
+std::string ScheduleRefusal(const ScheduleParams& params);
 
-// Computes the whole table. Returns false, table untouched, when ScheduleRefusal names a
-// reason. A math fault of the payment or the rows raises MathError.
+// Computes the whole table: each balance from what is left to pay, so that rounding never
+// piles up over the periods, and the table ends at -FV (in BEGIN mode at -FV one period
+// before it falls due). Returns false, table untouched, with the reason, when no table can be
+// built. A math fault of the payment or the rows raises MathError.
+bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table, std::string& reason);
 bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table);
 
 // The whole payment of period k (principal part plus interest part).
@@ -103,25 +140,31 @@ ScheduleLayout ScheduleLayoutFor(unsigned listWidth);
 // One line of the list: the layout's columns of row k joined with nothing between them.
 std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const ScheduleLayout& layout,
                              char group, char decimal);
-// The two heading lines over the list, the first above the second.
-std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout);
+// The two heading lines over the list, the first above the second; with the extra payments'
+// column when extras.
+std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout, bool extras = false);
 
 // Totals of the principal and interest parts as stored, and their texts.
 struct ScheduleTotals {
   Real principal = 0;
   Real interest = 0;
+  Real extra = 0;  // the extra payments
 };
 ScheduleTotals SumSchedule(const ScheduleTable& table);
 std::string FormatScheduleAmount(Real value, char group, char decimal);
 
 // The monthly and annual panel of the dialog. With constant amortization the payment row
 // holds the first payment and the last one instead of the monthly and annual payment.
+// The rows the panel adds below its four when the schedule has them: the CET beside the
+// contract rate, the periods and interest the extra payments save: label, monthly, annual.
+using SchedulePanelRow = std::array<std::string, 3>;
 struct SchedulePanel {
   std::string paymentLabel;
   std::string periodsMonthly, periodsAnnual;
   std::string nominalMonthly, nominalAnnual;
   std::string effectiveMonthly, effectiveAnnual;
   std::string paymentMonthly, paymentAnnual;
+  std::vector<SchedulePanelRow> more;
 };
 // From the registers: the payment is solved from the unrounded n, so with a fractional n it
 // can differ from the table's. A math fault raises MathError.
@@ -133,15 +176,41 @@ SchedulePanel MakeSchedulePanel(const MachineState& m, const EngineState& s, cha
 SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& m,
                                 const EngineState& s, char group, char decimal);
 
-// Everything the dialog shows, as texts.
+// Everything the dialog shows, as texts. totalExtra is empty without extra payments.
 struct ScheduleViewTexts {
   std::vector<std::string> lines;
   std::array<std::string, 2> heading;
-  std::string totalPrincipal, totalInterest;
+  std::string totalPrincipal, totalInterest, totalExtra;
   SchedulePanel panel;
 };
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth);
+
+// Why a schedule in cents cannot be built: its amounts pass what whole cents hold exactly.
+inline constexpr const char* kCentsTooLargeText =
+    "Os valores do empréstimo são grandes demais para o esquema em centavos.";
+// The names of the choices as the schedule window and its files show them.
+inline constexpr const char* kCentsText = "Em centavos";
+inline constexpr const char* kGraceText = "Carência";
+inline constexpr const char* kExtrasReduceText = "Amortizações reduzem";
+inline constexpr const char* kFeeText = "Custos no início";
+inline constexpr const char* kFeeRateText = "Custos no início (% do PV)";
+inline constexpr const char* kPerPaymentText = "Custo por pagamento";
+const char* GraceKindName(GraceKind kind);
+const char* ExtraModeName(ExtraMode mode);
+
+// Labels of the panel's rows below its four.
+inline constexpr const char* kCostRateText = "CET";
+inline constexpr const char* kNoRateShortText = "sem taxa";
+inline constexpr const char* kPeriodsSavedText = "Prazo economizado";
+inline constexpr const char* kInterestSavedText = "Juros economizados";
+// The label of the extra payments' total and column.
+inline constexpr const char* kExtraPaymentsText = "Amortizações extraordinárias";
+// The label of their total, beside "Total do Principal" and "Total de Juros".
+inline constexpr const char* kTotalExtraText = "Total Extraordinário";
+// The two heading lines of the extra payments' column (at most 12 characters).
+inline constexpr const char* kExtraHeadingTop = "Amortização";
+inline constexpr const char* kExtraHeadingBottom = "Extra";
 
 // The text of a math fault raised while a schedule is built or written: the floating-point
 // faults read "ERROR: Bad Annuity Data", the math library's errors their own text.

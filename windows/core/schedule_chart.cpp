@@ -10,10 +10,23 @@ constexpr Real kNoPayment = 1e-30L;
 
 Real FirstPayment(const ScheduleTable& table) {
   if (table.Periods() < 1) return 0;
+  if (table.params.grace > 0) return std::fabs(table.payment);
   return std::fabs(table.rows[1].principal) + std::fabs(table.rows[1].interest);
 }
 
 }  // namespace
+
+Real ChartTopPayment(const ScheduleTable& table) {
+  if (table.Periods() < 1) return 0;
+  if (table.params.grace > 0) return table.payment;
+  return table.rows[1].principal + table.rows[1].interest;
+}
+
+bool ChartPaymentsChange(const ScheduleTable& table) {
+  const ScheduleParams& p = table.params;
+  return p.kind == AmortizationKind::ConstantAmortization || p.grace > 0 ||
+         (!p.extras.empty() && p.extraMode == ExtraMode::ReducePayment);
+}
 
 std::vector<int> PaymentChartHeights(const ScheduleTable& table) {
   const Real full = FirstPayment(table);
@@ -32,11 +45,20 @@ std::vector<int> PaymentTotalHeights(const ScheduleTable& table) {
   if (full < kNoPayment) return heights;
   for (int32_t k = 1; k <= table.Periods(); ++k) {
     const ScheduleRow& row = table.rows[k];
+    // The payment's own size (a capitalized interest is no payment); rounding of the parts
+    // must not take a full payment a step below the top.
     const Real y =
-        std::trunc((std::fabs(row.principal) + std::fabs(row.interest)) * kChartFullScale / full);
+        std::trunc(std::fabs(row.principal + row.interest) * kChartFullScale / full + 1e-9L);
     heights.push_back(static_cast<int>(std::min<Real>(y, kChartFullScale)));
   }
   return heights;
+}
+
+std::vector<int> ExtraPaymentPeriods(const ScheduleTable& table) {
+  std::vector<int> periods;
+  for (int32_t k = 1; k <= table.Periods(); ++k)
+    if (table.rows[k].extra != 0) periods.push_back(k);
+  return periods;
 }
 
 std::vector<int> BalanceChartHeights(const ScheduleTable& table) {
@@ -50,7 +72,9 @@ std::vector<int> BalanceChartHeights(const ScheduleTable& table) {
     drawn.push_back(std::fabs(b));
   }
   Real top = drawn.empty() ? 0 : drawn.front();
-  if (top == 0 && !drawn.empty()) top = *std::max_element(drawn.begin(), drawn.end());
+  // A capitalized carência makes the balance grow first: its largest is the top then.
+  if ((top == 0 || table.params.grace > 0) && !drawn.empty())
+    top = *std::max_element(drawn.begin(), drawn.end());
   for (Real b : drawn) {
     const Real y = top == 0 ? 0 : std::trunc(b * kChartFullScale / top);
     heights.push_back(static_cast<int>(std::min<Real>(y, kChartFullScale)));

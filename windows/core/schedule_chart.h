@@ -13,7 +13,14 @@ inline constexpr int kChartFullScale = 1000;
 // filled area reaches it.
 inline constexpr int kChartAboveTop = 1005;
 
-// Periods 1..N: |principal part| / |first payment| on the full scale. Empty when the first
+// The payment at the top of the payment chart, with its sign: the first one, or after a
+// carência the first payment that amortizes.
+Real ChartTopPayment(const ScheduleTable& table);
+// Whether the payment changes over the table (constant amortization, a carência, extra
+// payments that lower it), so that the chart draws the whole payment too.
+bool ChartPaymentsChange(const ScheduleTable& table);
+
+// Periods 1..N: |principal part| / |ChartTopPayment| on the full scale. Empty when the first
 // payment is zero (below 1e-30): then nothing is drawn.
 std::vector<int> PaymentChartHeights(const ScheduleTable& table);
 
@@ -21,6 +28,9 @@ std::vector<int> PaymentChartHeights(const ScheduleTable& table);
 // on the full scale, at most the full scale. Level payments stay at the top; with constant
 // amortization the payment falls. Empty when the first payment is zero.
 std::vector<int> PaymentTotalHeights(const ScheduleTable& table);
+
+// The periods whose row holds an extra payment, in order.
+std::vector<int> ExtraPaymentPeriods(const ScheduleTable& table);
 
 // The balance after each period, from period 1 up to the last one before the balance changes
 // sign, scaled so that the balance after period 1 is the top. When that balance is exactly 0

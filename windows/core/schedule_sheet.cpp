@@ -1,12 +1,14 @@
 #include "windows/core/schedule_sheet.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "base/atomic_file.h"
 #include "base/checked_math.h"
-#include "engine/atomic_file.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
+#include "windows/core/schedule_cost.h"
 
 namespace numora {
 namespace {
@@ -19,13 +21,26 @@ SheetCell Label(int text) {
 }
 
 std::vector<std::vector<SheetCell>> InputRows(const ScheduleParams& p) {
-  return {
+  std::vector<std::vector<SheetCell>> rows = {
       {TextCell("Sistema"), TextCell(AmortizationKindName(p.kind))},
       {TextCell("n"), CountCell(p.periods)},
       {TextCell("i"), PercentCell(p.i)},
       {TextCell("PV"), MoneyCell(p.pv)},
       {TextCell("FV"), MoneyCell(p.fv)},
       {TextCell("Pagamentos"), TextCell(p.begin ? "no início do período" : "no fim do período")}};
+  if (p.cents) rows.push_back({TextCell(kCentsText), TextCell("sim")});
+  if (p.grace > 0) {
+    rows.push_back({TextCell(kGraceText), CountCell(p.grace)});
+    rows.push_back({TextCell(""), TextCell(GraceKindName(p.graceKind))});
+  }
+  if (!p.extras.empty())
+    rows.push_back({TextCell(kExtrasReduceText), TextCell(ExtraModeName(p.extraMode))});
+  if (p.costs.Any()) {
+    rows.push_back({TextCell(kFeeText), MoneyCell(p.costs.fee)});
+    rows.push_back({TextCell(kFeeRateText), PercentCell(p.costs.feeRate)});
+    rows.push_back({TextCell(kPerPaymentText), MoneyCell(p.costs.perPayment)});
+  }
+  return rows;
 }
 
 SheetCell YearsCell(int32_t n) {
@@ -40,34 +55,65 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
   const ScheduleParams& p = table.params;
   SheetCell first, second;
   std::string paymentLabel = LoadText(25012);
+  const bool cents = p.cents;
   if (p.kind == AmortizationKind::ConstantAmortization) {
     paymentLabel = kFirstAndLastPaymentText;
-    first = MoneyCell(SchedulePayment(table, 1));
-    second = MoneyCell(SchedulePayment(table, table.Periods()));
+    first = MoneyCell(table.payment, cents);
+    second = MoneyCell(SchedulePayment(table, table.Periods()), cents);
+  } else if (cents || p.grace > 0 || !p.extras.empty()) {
+    first = MoneyCell(table.payment, cents);
+    second = MoneyCell(CheckedMultiply(table.payment, 12), cents);
   } else {
     const Real payment = SolvePMT(registerN, p.i, p.pv, p.fv, p.begin, 0);
     first = MoneyCell(payment);
     second = MoneyCell(CheckedMultiply(payment, 12));
   }
   const ScheduleTotals totals = SumSchedule(table);
-  return {{TextCell(""), TextCell(LoadText(25007), true), TextCell(LoadText(25008), true)},
-          {Label(25009), CountCell(p.periods), YearsCell(p.periods)},
-          {Label(25010), PercentCell(p.i), PercentCell(CheckedMultiply(p.i, 12))},
-          {Label(25011), PercentCell(p.i), PercentCell(EffectiveRate(p.i, 12))},
-          {TextCell(paymentLabel), first, second},
-          {Label(25013), MoneyCell(totals.principal)},
-          {Label(25014), MoneyCell(totals.interest)}};
+  std::vector<std::vector<SheetCell>> rows = {
+      {TextCell(""), TextCell(LoadText(25007), true), TextCell(LoadText(25008), true)},
+      {Label(25009), CountCell(p.periods), YearsCell(p.periods)},
+      {Label(25010), PercentCell(p.i), PercentCell(CheckedMultiply(p.i, 12))},
+      {Label(25011), PercentCell(p.i), PercentCell(EffectiveRate(p.i, 12))},
+      {TextCell(paymentLabel), first, second},
+      {Label(25013), MoneyCell(totals.principal, cents)},
+      {Label(25014), MoneyCell(totals.interest, cents)}};
+  if (!p.extras.empty())
+    rows.push_back({TextCell(kTotalExtraText), MoneyCell(totals.extra, cents)});
+  if (p.costs.Any()) {
+    const ScheduleCost cost = ScheduleCostRate(table);
+    if (cost.found)
+      rows.push_back({TextCell(kCostRateText), PercentCell(cost.rate),
+                      PercentCell(EffectiveRate(cost.rate, 12))});
+    else
+      rows.push_back({TextCell(kCostRateText), TextCell(kNoRateShortText)});
+  }
+  if (!p.extras.empty()) {
+    ScheduleParams plainParams = p;
+    plainParams.extras.clear();
+    ScheduleTable plain;
+    if (BuildSchedule(plainParams, plain)) {
+      const int32_t saved = plain.Periods() - table.Periods();
+      rows.push_back({TextCell(kPeriodsSavedText), CountCell(saved), YearsCell(saved)});
+      rows.push_back(
+          {TextCell(kInterestSavedText), MoneyCell(std::fabs(SumSchedule(plain).interest) -
+                                                       std::fabs(SumSchedule(table).interest),
+                                                   cents)});
+    }
+  }
+  return rows;
 }
 
-std::vector<SheetCell> HeadingRow() {
+std::vector<SheetCell> HeadingRow(bool extras) {
   const std::string balance = LoadText(25006);
   const std::string payment = LoadText(25003);
-  return {TextCell(LoadText(25000), true),
-          TextCell(balance + " " + LoadText(25004), true),
-          TextCell(payment + " " + LoadText(25001), true),
-          TextCell(payment + " " + LoadText(25002), true),
-          TextCell(payment, true),
-          TextCell(LoadText(25005), true)};
+  std::vector<SheetCell> row = {TextCell(LoadText(25000), true),
+                                TextCell(balance + " " + LoadText(25004), true),
+                                TextCell(payment + " " + LoadText(25001), true),
+                                TextCell(payment + " " + LoadText(25002), true),
+                                TextCell(payment, true),
+                                TextCell(LoadText(25005), true)};
+  if (extras) row.push_back(TextCell(kExtraPaymentsText, true));
+  return row;
 }
 
 }  // namespace
@@ -88,13 +134,17 @@ Sheet MakeScheduleSheet(const ScheduleTable& table, Real registerN) {
   }
   sheet.rows.emplace_back();
   sheet.headerRow = static_cast<int>(sheet.rows.size());
-  sheet.rows.push_back(HeadingRow());
+  const bool extras = !table.params.extras.empty();
+  const bool cents = table.params.cents;
+  sheet.rows.push_back(HeadingRow(extras));
   sheet.rows.reserve(sheet.rows.size() + static_cast<size_t>(table.Periods()));
   for (int32_t k = 1; k <= table.Periods(); ++k) {
     const ScheduleRow& row = table.rows[k];
-    sheet.rows.push_back({CountCell(k), MoneyCell(table.BalanceBefore(k)), MoneyCell(row.principal),
-                          MoneyCell(row.interest), MoneyCell(SchedulePayment(table, k)),
-                          MoneyCell(row.balance)});
+    sheet.rows.push_back({CountCell(k), MoneyCell(table.BalanceBefore(k), cents),
+                          MoneyCell(row.principal, cents), MoneyCell(row.interest, cents),
+                          MoneyCell(SchedulePayment(table, k), cents),
+                          MoneyCell(row.balance, cents)});
+    if (extras) sheet.rows.back().push_back(MoneyCell(row.extra, cents));
   }
   return sheet;
 }

@@ -16,7 +16,8 @@ std::string Quoted(const std::string& text) {
   return out + '"';
 }
 
-std::string Joined(const std::array<std::string, 5>& cells, char separator) {
+template <size_t N>
+std::string Joined(const std::array<std::string, N>& cells, char separator) {
   std::string line = cells[0];
   for (size_t k = 1; k < cells.size(); ++k) line += separator + cells[k];
   return line;
@@ -35,13 +36,21 @@ void AppendSummary(std::string& out, const ScheduleSummary& summary, bool csv, c
 
 // The export's heading reads Período / Saldo Efetivo / Pagamento Principal / Pagamento Juros /
 // Saldo Saldo from the top: the dialog's two lines in the other order.
-void AppendHeading(std::string& out, bool csv, char separator) {
-  const std::array<std::string, 5> first = {LoadText(25000), LoadText(25006), LoadText(25003),
-                                            LoadText(25003), LoadText(25006)};
-  const std::array<std::string, 5> second = {LoadText(25015), LoadText(25004), LoadText(25001),
-                                             LoadText(25002), LoadText(25005)};
+// A schedule with extra payments adds their column on the right.
+void AppendHeading(std::string& out, bool csv, char separator, bool extras) {
+  std::vector<std::string> first = {LoadText(25000), LoadText(25006), LoadText(25003),
+                                    LoadText(25003), LoadText(25006)};
+  std::vector<std::string> second = {LoadText(25015), LoadText(25004), LoadText(25001),
+                                     LoadText(25002), LoadText(25005)};
+  const ScheduleWidths& w = kTextExportWidths;
+  std::vector<int> widths = {w.period, w.balance, w.part, w.part, w.balance};
+  if (extras) {
+    first.push_back(kExtraHeadingTop);
+    second.push_back(kExtraHeadingBottom);
+    widths.push_back(w.part);
+  }
   if (csv) {
-    auto line = [](const std::array<std::string, 5>& t) {
+    auto line = [](const std::vector<std::string>& t) {
       std::string l = Quoted(t[0]);
       for (size_t k = 1; k < t.size(); ++k) l += ',' + Quoted(t[k]);
       return l;
@@ -49,35 +58,50 @@ void AppendHeading(std::string& out, bool csv, char separator) {
     out += "\n\n" + line(first) + '\n' + line(second) + "\n\n";
     return;
   }
-  const ScheduleWidths& w = kTextExportWidths;
-  const int widths[5] = {w.period, w.balance, w.part, w.part, w.balance};
-  auto line = [&](const std::array<std::string, 5>& t) {
-    std::array<std::string, 5> cells;
-    for (size_t k = 0; k < t.size(); ++k) cells[k] = PadText(t[k], widths[k], true);
-    return Joined(cells, separator);
+  auto line = [&](const std::vector<std::string>& t) {
+    std::string l = PadText(t[0], widths[0], true);
+    for (size_t k = 1; k < t.size(); ++k) l += separator + PadText(t[k], widths[k], true);
+    return l;
   };
   out += "\r\n\r\n" + line(first) + "\r\n" + line(second) + "\r\n";
 }
 
+// An amount of the CSV rows: six significant digits, em centavos the exact cents.
+std::string CsvAmount(Real v, bool cents) {
+  char text[64];
+  if (cents) {
+    if (v == 0) v = 0;  // no "-0.00"
+    FormatC(text, sizeof text, "%.2Lf", v);
+  } else {
+    FormatC(text, sizeof text, "%LG", v);
+  }
+  return text;
+}
+
 void AppendCsvRow(std::string& out, const ScheduleTable& table, int32_t k) {
   const ScheduleRow& row = table.rows[k];
-  char line[160];
-  FormatC(line, sizeof line, "\"%i\",\"%LG\",\"%LG\",\"%LG\",\"%LG\",\n", k, table.BalanceBefore(k),
-          row.principal, row.interest, row.balance);
-  out += line;
+  const bool cents = table.params.cents;
+  out += "\"" + std::to_string(k) + "\"";
+  for (Real v : {table.BalanceBefore(k), row.principal, row.interest, row.balance})
+    out += ",\"" + CsvAmount(v, cents) + "\"";
+  if (!table.params.extras.empty()) out += ",\"" + CsvAmount(row.extra, cents) + "\"";
+  out += ",\n";
 }
 
 }  // namespace
 
 ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
   const SchedulePanel& p = view.panel;
-  return {{{"", LoadText(25007), LoadText(25008)},
-           {LoadText(25009), p.periodsMonthly, p.periodsAnnual},
-           {LoadText(25010), p.nominalMonthly, p.nominalAnnual},
-           {LoadText(25011), p.effectiveMonthly, p.effectiveAnnual},
-           {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
-           {LoadText(25013), view.totalPrincipal, ""},
-           {LoadText(25014), view.totalInterest, ""}}};
+  ScheduleSummary summary = {{"", LoadText(25007), LoadText(25008)},
+                             {LoadText(25009), p.periodsMonthly, p.periodsAnnual},
+                             {LoadText(25010), p.nominalMonthly, p.nominalAnnual},
+                             {LoadText(25011), p.effectiveMonthly, p.effectiveAnnual},
+                             {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
+                             {LoadText(25013), view.totalPrincipal, ""},
+                             {LoadText(25014), view.totalInterest, ""}};
+  if (!view.totalExtra.empty()) summary.push_back({kTotalExtraText, view.totalExtra, ""});
+  for (const SchedulePanelRow& row : p.more) summary.push_back(row);
+  return summary;
 }
 
 std::string BuildScheduleText(ScheduleTextFormat format, const ScheduleSummary& summary,
@@ -87,13 +111,16 @@ std::string BuildScheduleText(ScheduleTextFormat format, const ScheduleSummary& 
   std::string out;
   if (table) out.reserve(static_cast<size_t>(table->Periods() + 20) * 70);
   AppendSummary(out, summary, csv, separator);
-  AppendHeading(out, csv, separator);
+  AppendHeading(out, csv, separator, table && !table->params.extras.empty());
   if (!table) return out;
   for (int32_t k = 1; k <= table->Periods(); ++k) {
     if (csv) {
       AppendCsvRow(out, *table, k);
     } else {
       out += Joined(FormatScheduleRow(*table, k, kTextExportWidths, group, decimal), separator);
+      if (!table->params.extras.empty())
+        out += separator +
+               FormatScheduleCell(table->rows[k].extra, kTextExportWidths.part, group, decimal);
       out += "\r\n";
     }
   }

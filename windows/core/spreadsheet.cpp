@@ -23,7 +23,7 @@ bool NeedsQuotes(const std::string& text, char separator) {
 
 std::string CsvField(const SheetCell& cell, const CsvDialect& dialect) {
   if (cell.kind == CellKind::Empty) return {};
-  if (cell.kind != CellKind::Text) return CsvNumber(cell.number, dialect.decimal);
+  if (cell.kind != CellKind::Text) return CsvNumber(cell.number, dialect.decimal, cell.cents);
   if (!NeedsQuotes(cell.text, dialect.separator)) return cell.text;
   std::string out = "\"";
   for (char c : cell.text) {
@@ -52,18 +52,18 @@ SheetCell TextCell(std::string text, bool bold) {
 SheetCell CountCell(Real number) {
   return {CellKind::Count, {}, number, false};
 }
-SheetCell MoneyCell(Real number) {
-  return {CellKind::Money, {}, number, false};
+SheetCell MoneyCell(Real number, bool cents) {
+  return {CellKind::Money, {}, number, false, cents};
 }
 SheetCell PercentCell(Real fraction) {
   return {CellKind::Percent, {}, fraction, false};
 }
 
-std::string CsvNumber(Real value, char decimal) {
+std::string CsvNumber(Real value, char decimal, bool cents) {
   if (!std::isfinite(value)) return {};
   if (value == 0) value = 0;  // no "-0"
   char text[64];
-  FormatC(text, sizeof text, "%.15LG", value);
+  FormatC(text, sizeof text, cents ? "%.2Lf" : "%.15LG", value);
   std::string out = text;
   if (decimal != '.') std::replace(out.begin(), out.end(), '.', decimal);
   return out;

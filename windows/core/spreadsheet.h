@@ -18,11 +18,12 @@ struct SheetCell {
   std::string text;  // Text cells
   Real number = 0;   // Count, Money and Percent cells (a percent as a fraction: 0.01 is 1 %)
   bool bold = false;
+  bool cents = false;  // a Money cell of whole cents: CSV writes it with exactly 2 decimals
 };
 
 SheetCell TextCell(std::string text, bool bold = false);
 SheetCell CountCell(Real number);
-SheetCell MoneyCell(Real number);
+SheetCell MoneyCell(Real number, bool cents = false);
 SheetCell PercentCell(Real fraction);
 
 struct Sheet {
@@ -51,8 +52,8 @@ inline constexpr CsvDialect kCsvPortuguese{';', ',', true};
 // digits in the dialect's decimal character, never grouped.
 std::string WriteCsv(const Sheet& sheet, const CsvDialect& dialect);
 
-// The text of a number as the CSV writer writes it.
-std::string CsvNumber(Real value, char decimal);
+// The text of a number as the CSV writer writes it; whole cents with exactly 2 decimals.
+std::string CsvNumber(Real value, char decimal, bool cents = false);
 
 // The width in characters a column needs for a cell, as a spreadsheet shows it.
 int DisplayWidth(const SheetCell& cell);

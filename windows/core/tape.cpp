@@ -1,8 +1,10 @@
 #include "windows/core/tape.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "base/c_locale.h"
 #include "base/format.h"
 #include "engine/display.h"
 #include "engine/engine.h"
@@ -17,6 +19,9 @@ constexpr int kEndText = 7007;
 constexpr char kSwitchedOn[] = " ligado";
 constexpr char kSwitchedOff[] = " desligado";
 constexpr char kErrorFallback[] = "ERROR";
+constexpr char kUndoLine[] = "Desfazer";
+constexpr char kRedoLine[] = "Refazer";
+constexpr char kPastedText[] = " Colar";  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -89,6 +94,21 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
   return fallback;
 }
 
+// The number keyed, from its text as the tape shows it, in C notation: "1.234,50" under
+// pt_BR separators is "1234.50", the digits as they were keyed.
+std::string KeyedNumberC(const std::string& typed, const EngineState& s) {
+  std::string out;
+  for (char c : typed) {
+    if (c == s.thousandsSep && c != s.decimalSep) continue;
+    out += c == s.decimalSep ? '.' : c;
+  }
+  return out;
+}
+
+std::string ResultNumber(const Engine& e) {
+  return NumberC(e.machine.x);
+}
+
 std::string ResultLine(const Engine& e) {
   // A date is shown as a text of its own; every other result is X.
   if (e.state.entryState == kDateShown)
@@ -115,6 +135,42 @@ std::string TypedNumberText(const EngineState& s) {
   return out;
 }
 
+std::string NumberC(Real v) {
+  // Fifteen digits give the short form of most results; a value they do not hold gets all
+  // the digits of the real, which always read back as it.
+  char text[64];
+  FormatC(text, sizeof text, "%.15LG", v);
+  if (std::isfinite(v) && ReadRealC(text) != v) FormatC(text, sizeof text, "%.21LG", v);
+  return text;
+}
+
+std::string TapeStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+std::string TapeDate(std::time_t when, DateMode order) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  const int first = order == kDateModeDMY ? local.tm_mday : local.tm_mon + 1;
+  const int second = order == kDateModeDMY ? local.tm_mon + 1 : local.tm_mday;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", first, second, local.tm_year + 1900);
+  return text;
+}
+
+TapeLine SessionLine(std::time_t when, DateMode order) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d", local.tm_hour, local.tm_min);
+  const std::string text = "\u2014 " + TapeDate(when, order) + ' ' + time + " \u2014";
+  return {text, TapeStamp(when), std::string(), text};
+}
+
 std::string TapeNumberText(const EngineState& s, Real v) {
   char text[kFormatTextSize];
   char exponent[kFormatPartSize] = {};
@@ -129,6 +185,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
   const EngineState& s = e.state;
   wroteThisKey_ = false;
+  dateOrder_ = s.dateMode;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
     if (s.runState != kRunning) FinishRun(e);
@@ -147,7 +204,9 @@ void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
     if (!pending_.active) {
       pending_.active = true;
       pending_.start = before;
-      pending_.number = before.entryState == kDigitEntry ? typed_ : std::string();
+      const bool keyed = before.entryState == kDigitEntry;
+      pending_.number = keyed ? typed_ : std::string();
+      pending_.numberC = keyed ? KeyedNumberC(typed_, s) : std::string();
       pending_.keys.clear();
     }
     AppendKey(pending_.keys, before);
@@ -164,44 +223,78 @@ void Tape::RunMayHaveStopped(const Engine& e) {
   if (wroteThisKey_ && listener_) listener_();
 }
 
+void Tape::StepUndone(const Engine& e, bool redone) {
+  // Whatever was half keyed belongs to the machine that was left.
+  pending_ = {};
+  run_ = {};
+  const bool keying = e.state.entryState == kDigitEntry;
+  typed_ = keying ? TypedNumberText(e.state) : std::string();
+  wroteThisKey_ = false;
+  dateOrder_ = e.state.dateMode;
+  Write(redone ? kRedoLine : kUndoLine);
+  if (e.state.entryState == kErrorShown)
+    Write(DisplayTextOr(e, kErrorFallback));
+  else if (!InProgramMode(e.state.entryState))
+    Write(ResultLine(e), ResultNumber(e), "=");
+  if (listener_) listener_();
+}
+
+void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
+  wroteThisKey_ = false;
+  dateOrder_ = e.state.dateMode;
+  if (before.entryState == kDigitEntry && !typed_.empty())
+    Write(typed_, KeyedNumberC(typed_, e.state), std::string());
+  Write(TapeNumberText(e.state, e.machine.x) + kPastedText, NumberC(e.machine.x), "Colar");
+  if (listener_) listener_();
+}
+
+void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
+  dateOrder_ = e.state.dateMode;
+  Write(std::string(name) + " = " + TapeNumberText(e.state, value), NumberC(value),
+        std::string(name) + " =");
+  if (listener_) listener_();
+}
+
 // The key that completes an operation: the number keyed, the keys and the outcome.
 void Tape::Finish(const Engine& e, const KeyReport& before) {
   const KeyReport first = pending_.active ? pending_.start : before;
-  const std::string number = pending_.active                   ? pending_.number
-                             : first.entryState == kDigitEntry ? typed_
-                                                               : std::string();
+  const bool keyed = !pending_.active && first.entryState == kDigitEntry;
+  const std::string number = pending_.active ? pending_.number : keyed ? typed_ : std::string();
+  const std::string numberC = pending_.active ? pending_.numberC
+                              : keyed         ? KeyedNumberC(typed_, e.state)
+                                              : std::string();
   std::string keys = pending_.active ? pending_.keys : std::string();
   pending_ = {};
   AppendKey(keys, before);
   const std::string line = Join(number, keys);
 
   if (before.runState != kRunning && e.state.runState == kRunning) {
-    run_ = {true, first, line};
+    run_ = {true, first, line, numberC, keys};
     return;
   }
   if (ModesDiffer(first, e.state)) {
-    if (!number.empty()) Write(number);
+    if (!number.empty()) Write(number, numberC, std::string());
     WriteModeChanges(first, e);
     return;
   }
   if (line.empty()) return;
-  Write(line);
+  Write(line, numberC, keys);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
   else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
            Computes(before, first))
-    Write(ResultLine(e));
+    Write(ResultLine(e), ResultNumber(e), "=");
 }
 
 void Tape::FinishRun(const Engine& e) {
   const Run run = run_;
   run_ = {};
-  Write(run.line);
+  Write(run.line, run.numberC, run.keys);
   WriteModeChanges(run.start, e);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
   else if (!InProgramMode(e.state.entryState))
-    Write(ResultLine(e));
+    Write(ResultLine(e), ResultNumber(e), "=");
 }
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
@@ -215,8 +308,18 @@ void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
     Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
 }
 
-void Tape::Write(std::string line) {
-  lines_.push_back(std::move(line));
+void Tape::Write(std::string text, std::string number, std::string words) {
+  const std::time_t now = Now();
+  if (markSession_) {
+    markSession_ = false;
+    Write(SessionLine(now, dateOrder_).text);
+  }
+  // The stamp is made once a second: a burst of lines shares it.
+  if (now != stampTime_ || stamp_.empty()) {
+    stampTime_ = now;
+    stamp_ = TapeStamp(now);
+  }
+  lines_.push_back({std::move(text), stamp_, std::move(number), std::move(words)});
   if (lines_.size() > kTapeLineLimit) lines_.pop_front();
   ++written_;
   wroteThisKey_ = true;
@@ -224,8 +327,8 @@ void Tape::Write(std::string line) {
 
 std::string Tape::Text() const {
   std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
+  for (const TapeLine& line : lines_) {
+    text += line.text;
     text += '\n';
   }
   return text;
@@ -235,6 +338,13 @@ void Tape::Clear() {
   lines_.clear();
   pending_ = {};
   run_ = {};
+}
+
+void Tape::Restore(std::deque<TapeLine> earlier) {
+  for (TapeLine& line : lines_) earlier.push_back(std::move(line));
+  while (earlier.size() > kTapeLineLimit) earlier.pop_front();
+  lines_ = std::move(earlier);
+  written_ += lines_.size();  // a window shows the whole tape afresh
 }
 
 }  // namespace numora

@@ -1,7 +1,7 @@
 #include "windows/core/viewer_texts.h"
 
-#include "base/c_locale.h"
 #include "base/format.h"
+#include "base/number_text.h"
 #include "engine/display.h"
 #include "engine/texts.h"
 
@@ -51,10 +51,8 @@ std::string RateForm(const EngineState& s, Real ratePercent) {
   return JoinParts(text, exponent, "");
 }
 
-std::string FullPrecisionForm(Real v) {
-  char text[64];
-  FormatC(text, sizeof text, "%.*LG", TEXT_DIGITS, v);
-  return text;
+std::string FullPrecisionForm(const EngineState& s, Real v) {
+  return PersonNumberText(v, TEXT_DIGITS, s.decimalSep);
 }
 
 std::string StackViewerLine(const EngineState& s, Real v, int fieldChars) {

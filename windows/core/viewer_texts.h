@@ -20,8 +20,9 @@ inline constexpr int kFieldTextMax = 22;  // characters an edit field holds
 std::string DisplayForm(const EngineState& s, Real v);
 // The rate field of the cash-flow editor: three integer places and five decimals.
 std::string RateForm(const EngineState& s, Real ratePercent);
-// TEXT_DIGITS significant digits in the C conventions ("%.15LG").
-std::string FullPrecisionForm(Real v);
+// TEXT_DIGITS significant digits with the user's decimal separator and no group separators
+// ("1234,5" under a decimal comma), as Copy X writes them: the field reads back what it shows.
+std::string FullPrecisionForm(const EngineState& s, Real v);
 
 // One stack-viewer line: the display text with fixDigits decimals and the user's separators
 // (never the scientific display mode) and a blank, then the exponent and a blank when there

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "windows/core/spreadsheet.h"
 
 namespace numora {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "headless/headless.h"
 #include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
@@ -91,11 +91,11 @@ TEST(SacSchedule, RefusedInBeginModeAndOutOfBounds) {
     t.payment = 42;
     EXPECT_FALSE(BuildSchedule(c.params, t));
     EXPECT_EQ(t.payment, 42) << "a refused build leaves the table alone";
-    EXPECT_STREQ(ScheduleRefusal(c.params), c.reason);
+    EXPECT_EQ(ScheduleRefusal(c.params), c.reason);
   }
   ScheduleParams level = Sac(12, 0.01L, 1000, 0, 1);
   level.kind = AmortizationKind::EqualPayment;
-  EXPECT_EQ(ScheduleRefusal(level), nullptr);
+  EXPECT_EQ(ScheduleRefusal(level), "");
 }
 
 TEST(SacSchedule, PanelShowsFirstAndLastPaymentAndChartShowsThePaymentFall) {

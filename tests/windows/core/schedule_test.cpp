@@ -67,7 +67,7 @@ TEST(ScheduleTable, EndAndBeginModeFirstRows) {
   const ScheduleTable end = Built(Loan(12, 0.01L, 1000));
   EXPECT_EQ(end.rows[0].balance, 1000);
   EXPECT_EQ(end.rows[1].interest, -1000 * 0.01L);
-  EXPECT_EQ(end.rows[1].principal, end.payment - end.rows[1].interest);
+  EXPECT_NEAR(end.rows[1].principal, end.payment - end.rows[1].interest, 1e-12L);
 
   const ScheduleTable begin = Built(Loan(12, 0.01L, 1000, 0, 1));
   EXPECT_EQ(begin.rows[1].interest, 0);
@@ -79,13 +79,32 @@ TEST(ScheduleTable, SnapsTinyPartsToZeroAndCarriesTheZero) {
   // The last balance is off zero by rounding only: it is stored as exactly 0.
   const ScheduleTable t = Built(Loan(360, 0.005L, 100000));
   EXPECT_EQ(t.rows.back().balance, 0.0L);
-  // A balance that reaches zero early stays zero, and so does its interest.
+  // A final amount, however small next to the loan, is where the table ends: no fixed bound
+  // makes it 0.
   const ScheduleTable paid = Built(Loan(3, 0.01L, 1000, 0.00005L));
-  EXPECT_EQ(paid.rows[3].balance, 0.0L);
+  EXPECT_EQ(paid.rows[3].balance, -0.00005L);
   // A zero rate: interest parts are zero, every payment is principal.
   const ScheduleTable flat = Built(Loan(4, 0, 1000));
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(flat.rows[k].interest, 0);
   EXPECT_EQ(flat.rows[4].balance, 0);
+}
+
+// No fixed bound makes small amounts 0: a loan of 1 is the loan of 1,000,000 scaled.
+TEST(ScheduleTable, SameTableWhateverTheMoneyUnit) {
+  for (const auto& [n, i] : {std::pair{360, 0.0001L}, {360, 0.005L}, {120, 1e-7L}}) {
+    for (const AmortizationKind kind :
+         {AmortizationKind::EqualPayment, AmortizationKind::ConstantAmortization}) {
+      ScheduleParams small = Loan(n, i, 1), large = Loan(n, i, 1e6L);
+      small.kind = large.kind = kind;
+      const ScheduleTable a = Built(small), b = Built(large);
+      for (int32_t k = 1; k <= n; ++k) {
+        ASSERT_NEAR(a.rows[k].interest * 1e6L, b.rows[k].interest, 1e-9L) << k;
+        ASSERT_NEAR(a.rows[k].principal * 1e6L, b.rows[k].principal, 1e-9L) << k;
+        ASSERT_NEAR(a.rows[k].balance * 1e6L, b.rows[k].balance, 1e-9L) << k;
+      }
+      EXPECT_NEAR(SumSchedule(a).interest * 1e6L, SumSchedule(b).interest, 1e-8L);
+    }
+  }
 }
 
 TEST(ScheduleTable, MathFaultsRaise) {

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "engine/entry.h"
 #include "engine/key_codes.h"
 #include "tests/test_support.h"
+#include "windows/core/edited_values.h"
 
 namespace numora {
 namespace {
@@ -84,6 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Backspace edits the number keyed; outside number entry it is CLx.
+// Paste and the editors write lines of their own, so that the tape explains X: the number
+// being keyed that a paste finished, the pasted value, and each register an editor changed.
+TEST(Tape, PastedAndEditedValuesHaveTheirLines) {
+  TapeCalculator c;
+  c.engine.state.thousandsSep = '.';
+  c.engine.state.decimalSep = ',';
+  c.Keys("12");
+  PasteValue(c.engine, 1234.5L);
+  c.Keys("3 +");
+  const MachineState before = c.engine.machine;
+  c.engine.machine.reg[3] = 12;
+  c.engine.machine.reg[13] = 0.5L;
+  c.engine.machine.finI = 0.1L;
+  ReportEditedValues(c.engine, before);
+  EXPECT_EQ(c.Lines(), "12\n1.234,50 Colar\n3 +\n= 1.237,50\nR3 = 12,00\nR.3 = 0,50\ni = 10,00");
+}
+
 TEST(Tape, BackspaceEditsOrClears) {
   TapeCalculator c;
   c.Keys("5 7");
@@ -134,7 +153,7 @@ TEST(Tape, KeepsTheLastLines) {
   for (size_t k = 0; k < kTapeLineLimit + 4; ++k) c.Press(kKeyEnter);
   EXPECT_EQ(c.tape.Lines().size(), kTapeLineLimit);
   EXPECT_EQ(c.tape.Written(), kTapeLineLimit + 5);
-  EXPECT_EQ(c.tape.Lines().front(), "ENTER");
+  EXPECT_EQ(c.tape.Lines().front().text, "ENTER");
 }
 
 }  // namespace

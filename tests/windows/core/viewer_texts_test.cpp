@@ -67,9 +67,15 @@ TEST(FieldForms, DisplayRateAndFullPrecision) {
   EXPECT_EQ(DisplayForm(s, 1E100L), " 1.00 100");
   EXPECT_EQ(RateForm(s, 10), " 10.00000 ");
   EXPECT_EQ(RateForm(s, 1234.5L), " 1.23450 3");  // beyond three integer places
-  EXPECT_EQ(FullPrecisionForm(1.0L / 3), "0.333333333333333");
-  EXPECT_EQ(FullPrecisionForm(-1E-100L), "-1E-100");
-  EXPECT_EQ(FullPrecisionForm(1234.5L), "1234.5");
+  EXPECT_EQ(FullPrecisionForm(s, 1.0L / 3), "0.333333333333333");
+  EXPECT_EQ(FullPrecisionForm(s, -1E-100L), "-1E-100");
+  EXPECT_EQ(FullPrecisionForm(s, 1234.5L), "1234.5");
+  // Under a decimal comma the field shows the comma and no group separator.
+  s.thousandsSep = '.';
+  s.decimalSep = ',';
+  EXPECT_EQ(FullPrecisionForm(s, 7.5L), "7,5");
+  EXPECT_EQ(FullPrecisionForm(s, 1234567.25L), "1234567,25");
+  EXPECT_EQ(FullPrecisionForm(s, 1.5E20L), "1,5E+20");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "headless/headless.h"
 #include "tests/support/case_name.h"
 #include "tests/support/headless_run.h"
+#include "windows/core/tape_file.h"
 
 namespace numora {
 namespace {
@@ -44,8 +46,8 @@ struct HeadlessCase {
 // The rows of the case table; a row the test cannot read becomes a case that fails.
 std::vector<HeadlessCase> ReadCases() {
   std::vector<HeadlessCase> cases;
-  std::ifstream file(NUMORA_TEST_DIR "/engine/headless_cases.txt");
-  if (!file) return {{"MissingCaseTable", "", "", "the file tests/engine/headless_cases.txt"}};
+  std::ifstream file(NUMORA_TEST_DIR "/headless/headless_cases.txt");
+  if (!file) return {{"MissingCaseTable", "", "", "the file tests/headless/headless_cases.txt"}};
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -169,10 +171,49 @@ TEST(Headless, ReadsAndPrintsAStateFileWithoutKeys) {
   EXPECT_EQ(run.out, "42\n1\n1\n0\n");
 }
 
+// --tape-file appends each run's lines, after a dated line, to one audit trail that reads
+// back as a kept tape; the printed tape stays as it was.
+TEST(Headless, TapeFileAppendsEachRunAfterItsDatedLine) {
+  char folder[] = "/tmp/numora-trail-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string trail = std::string(folder) + "/trail.txt";
+  const HeadlessRun first =
+      RunHeadlessArgs({"--keys", "1234.5 ENTER 3 *", "--tape-file", trail, "--print", "tape"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "1,234.5 ENTER\n3 ×\n= 3,703.50\n");
+  EXPECT_EQ(RunHeadlessArgs({"--keys", "2 ENTER", "--tape-file", trail}).status, 0);
+  EXPECT_EQ(RunHeadlessArgs({"--keys", "5", "--tape-file", trail}).status, 0);  // no line
+
+  std::deque<TapeLine> lines;
+  std::string reason;
+  ASSERT_EQ(ReadTapeFile(trail, lines, reason), TapeFileStatus::Read) << reason;
+  std::vector<std::string> texts;
+  for (const TapeLine& line : lines) texts.push_back(line.text.substr(0, 4));
+  EXPECT_EQ(texts, (std::vector<std::string>{"— ", "1,23", "3 ×", "= 3,", "— ", "2 EN"}));
+  EXPECT_EQ(lines[1].number, "1234.5");
+  EXPECT_EQ(lines[3].number, "3703.5");
+
+  const std::string fifo = std::string(folder) + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const HeadlessRun refused = RunHeadlessArgs({"--keys", "2 ENTER", "--tape-file", fifo});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("cannot write the tape to " + fifo), std::string::npos) << refused.err;
+  unlink(fifo.c_str());
+  unlink(trail.c_str());
+  rmdir(folder);
+}
+
 TEST(Headless, AnUnknownTokenIsShownEscapedAndCut) {
   const HeadlessRun run = RunHeadlessArgs({"--keys", "1 \x1b[2J" + std::string(60, 'y')});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "numora: unknown key: \\x1B[2J" + std::string(36, 'y') + "...\n");
+}
+
+TEST(Headless, AnUnknownTokenShowsC1ControlsAndInvalidUtf8Escaped) {
+  const HeadlessRun run = RunHeadlessArgs({"--keys",
+                                           "1 \xC2\x9B"
+                                           "2J\xF5é"});
+  EXPECT_EQ(run.err, "numora: unknown key: \\xC2\\x9B2J\\xF5é\n");
 }
 
 // A program that loops for ever (1 + and GTO 01).
@@ -253,6 +294,60 @@ TEST(CommandLine, HelpAndVersionPrintWithoutADisplay) {
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0) << run.option;
     EXPECT_NE(text.find(run.expected), std::string::npos) << text;
+  }
+}
+
+// `--keys -` waiting for input that never comes (`sleep 30 | numora --keys - ...`): the
+// clock, which runs from the start, and SIGTERM end the wait as they end a program.
+TEST(CommandLine, TheClockAndTheSignalsEndAWaitForInput) {
+  if (std::string(NUMORA_EXECUTABLE).empty()) GTEST_SKIP() << "the window program is not built";
+  const struct {
+    std::vector<std::string> args;
+    int signal;  // sent after a moment, or 0
+    int status;
+  } runs[] = {{{"--keys", "-", "--timeout", "1"}, 0, 124},
+              {{"--timeout", "1", "--keys", "-", "--print", "x"}, 0, 124},
+              {{"--keys", "-"}, SIGTERM, 128 + SIGTERM}};
+  for (const auto& run : runs) {
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      close(input[1]);
+      close(output[0]);
+      std::vector<char*> argv{const_cast<char*>(NUMORA_EXECUTABLE)};
+      for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(NUMORA_EXECUTABLE, argv.data());
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    if (run.signal != 0) {
+      usleep(300 * 1000);
+      kill(child, run.signal);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int k = 0; k < 200 && !ended; ++k) {  // ten seconds at most, then it hangs
+      ended = waitpid(child, &status, WNOHANG) == child;
+      if (!ended) usleep(50 * 1000);
+    }
+    if (!ended) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+    close(input[1]);  // the writer stayed silent, and never closed, until now
+    char printed[64] = {};
+    [[maybe_unused]] const ssize_t n = read(output[0], printed, sizeof printed - 1);
+    close(output[0]);
+    EXPECT_TRUE(ended) << run.args[0];
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.status) << run.args[0];
+    EXPECT_EQ(std::string(printed).substr(0, 2), run.args.size() > 4 ? "0\n" : " 0") << run.args[0];
   }
 }
 #endif
