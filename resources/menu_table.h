@@ -40,6 +40,7 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {2, kCmdFinRegViewer, "&Registradores Financeiros..."},
     {2, kCmdStatViewer, "Es&tatísticas..."},
     {2, kCmdTape, "&Fita..."},
+    {2, kCmdRates, "Taxas E&quivalentes..."},
     {2, 0, nullptr},
     {2, kCmdSchedule, "&Esquema de Amortização..."},
     {3, kCmdAlwaysOnTop, "&Sempre no Topo"},

@@ -103,6 +103,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   qApp->installEventFilter(this);
   // Opening or closing the paper tape is a setting to save.
   connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::ratesYearChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::valuePut, this, &MainWindow::stateChanged);
   // Opening the sound device takes a moment: it waits until the window is up.
   QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
@@ -132,6 +134,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdTape, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdRates, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdSchedule, &MainWindow::ScheduleCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
@@ -363,12 +366,15 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   SetKeyClicks(settings_.keyClicks);
   dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
+  dataWindows_->SetRatesYear(settings_.calendarDays == 365 ? CalendarYear::Days365
+                                                           : CalendarYear::Days360);
 }
 
 CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
+  settings.calendarDays = static_cast<int>(dataWindows_->RatesYear());
   settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};

@@ -11,6 +11,7 @@
 #include "windows/cash_flow_editor.h"
 #include "windows/core/tape_file.h"
 #include "windows/fin_reg_viewer.h"
+#include "windows/rates_window.h"
 #include "windows/register_editor.h"
 #include "windows/stack_viewer.h"
 #include "windows/stat_viewer.h"
@@ -43,7 +44,7 @@ DataWindows::~DataWindows() {
 
 bool DataWindows::IsViewerCommand(int command) {
   return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer ||
-         command == kCmdTape;
+         command == kCmdTape || command == kCmdRates;
 }
 
 bool DataWindows::Handles(int command) {
@@ -53,6 +54,8 @@ bool DataWindows::Handles(int command) {
 void DataWindows::Command(int command) {
   if (command == kCmdTape) {
     ToggleTape();
+  } else if (command == kCmdRates) {
+    ToggleRates();
   } else if (IsViewerCommand(command)) {
     ToggleViewer(command);
   } else if (Handles(command)) {
@@ -70,6 +73,7 @@ const QPointer<Viewer>& DataWindows::Slot(int command) const {
 
 bool DataWindows::IsOpen(int command) const {
   if (command == kCmdTape) return tapeWindow_ && !tapeWindow_->isHidden();
+  if (command == kCmdRates) return ratesWindow_ && !ratesWindow_->isHidden();
   // A closed viewer is hidden at once and destroyed a moment later.
   return IsViewerCommand(command) && Slot(command) && !Slot(command)->isHidden();
 }
@@ -110,6 +114,8 @@ void DataWindows::RefreshViewers() {
   for (Viewer* viewer : {stack_.data(), finReg_.data(), stat_.data()}) {
     if (viewer) viewer->RequestRefresh();
   }
+  // The date order or the separators may have changed with the key.
+  if (ratesWindow_) ratesWindow_->Refresh();
 }
 
 void DataWindows::CloseViewers() {
@@ -118,6 +124,7 @@ void DataWindows::CloseViewers() {
   }
   closingWithCalculator_ = true;
   if (tapeWindow_) tapeWindow_->close();
+  if (ratesWindow_) ratesWindow_->close();
   SaveKeptTape(true);  // the last chance: a failure is said
 }
 
@@ -232,6 +239,29 @@ void DataWindows::ToggleTape() {
   window->Open();
   tapeWanted_ = true;
   emit tapeWantedChanged();
+}
+
+// The window opens beside the calculator, off the open windows, by the tape's sides.
+void DataWindows::ToggleRates() {
+  if (IsOpen(kCmdRates)) {
+    ratesWindow_->close();
+    return;
+  }
+  auto* window = new RatesWindow(engine_, ratesYear_, mainWindow_);
+  ratesWindow_ = window;
+  connect(window, &RatesWindow::yearChanged, this, [this, window] {
+    ratesYear_ = window->Year();
+    emit ratesYearChanged();
+  });
+  connect(window, &RatesWindow::valuePut, this, [this] {
+    RefreshViewers();
+    emit valuePut();
+  });
+  window->Open();
+}
+
+RatesWindow* DataWindows::Rates() const {
+  return ratesWindow_.data();
 }
 
 void DataWindows::OpenTapeSoon() {

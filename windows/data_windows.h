@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
+#include "functions/equivalent_rates.h"
 #include "resources/codes/codes.h"
 #include "windows/core/tape.h"
 
@@ -17,6 +19,7 @@ namespace numora {
 struct Engine;
 class Viewer;
 class TapeWindow;
+class RatesWindow;
 
 class DataWindows final : public QObject {
   Q_OBJECT
@@ -48,6 +51,10 @@ class DataWindows final : public QObject {
   void OpenTapeSoon();
   // The tape is open, or was open when the calculator closed: the settings keep it.
   bool TapeWanted() const { return tapeWanted_; }
+  // The calendar days of a year that the equivalent-rate window uses; the settings keep it.
+  CalendarYear RatesYear() const { return ratesYear_; }
+  void SetRatesYear(CalendarYear year) { ratesYear_ = year; }
+  RatesWindow* Rates() const;
 
   // The kept tape ("Fita Permanente"): the tape's lines in the file NUMORA.FITA of folder,
   // read when the tape first opens (its lines then come before this session's, which begin
@@ -62,11 +69,15 @@ class DataWindows final : public QObject {
 
  signals:
   void tapeWantedChanged();
+  void ratesYearChanged();
+  // A window put a value into X.
+  void valuePut();
 
  public:
  private:
   void ToggleViewer(int command);
   void ToggleTape();
+  void ToggleRates();
   void LoadKeptTape();
   void KeptTapeChanged();
   QString KeptTapePath() const;
@@ -80,6 +91,8 @@ class DataWindows final : public QObject {
   // The tape listens to the engine only while its window is open.
   Tape tape_;
   QPointer<TapeWindow> tapeWindow_;
+  QPointer<RatesWindow> ratesWindow_;
+  CalendarYear ratesYear_ = CalendarYear::Days360;
   bool closingWithCalculator_ = false;
   bool tapeWanted_ = false;
   QString keptTapeFolder_;

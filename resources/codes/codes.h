@@ -79,6 +79,7 @@ inline constexpr int kCmdStatViewer = 7002;
 inline constexpr int kCmdStackViewer = 7003;
 inline constexpr int kCmdFinRegViewer = 7004;
 inline constexpr int kCmdTape = 7005;
+inline constexpr int kCmdRates = 7006;
 
 // String-table numbers of a key's face and of its f and g legends.
 inline constexpr int KeyLabelText(int code) {

@@ -201,8 +201,16 @@ TEST(ApplicationIdentity, NamesTheDesktopEntryTheVersionAndTheIcon) {
   EXPECT_EQ(QCoreApplication::applicationVersion(), numora::platform::ApplicationVersion());
   const QIcon icon = QGuiApplication::windowIcon();
   ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.availableSizes().size(), 8);
-  EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  // A window carries the small sizes only (at a scale of 1: 16 to 64 pixels); the large
+  // drawings take the one image they need.
+  const QList<QSize> sizes = icon.availableSizes();
+  EXPECT_EQ(sizes.size(), 6);
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(64, 64)));
+  EXPECT_FALSE(sizes.contains(QSize(128, 128)));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(100).size(), QSize(128, 128));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(200).size(), QSize(256, 256));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(400).size(), QSize(256, 256));
   QCoreApplication::setApplicationName(savedName);
 }
 

@@ -80,7 +80,7 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
                          "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
-                         "&Fita...", "-", "&Esquema de Amortização..."}));
+                         "&Fita...", "Taxas E&quivalentes...", "-", "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
