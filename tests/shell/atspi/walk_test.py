@@ -8,6 +8,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -46,10 +47,14 @@ def application():
 
 
 def window(app, role, name):
-    for k in range(app.childCount):
-        child = app.getChildAtIndex(k)
-        if child is not None and child.getRole() == role and child.name == name:
-            return child
+    # A window that has just closed may still be listed for a moment: it counts as gone.
+    try:
+        for k in range(app.childCount):
+            child = app.getChildAtIndex(k)
+            if child is not None and child.getRole() == role and child.name == name:
+                return child
+    except GLib.GError:
+        pass
     return None
 
 
