@@ -72,7 +72,7 @@ TEST_F(FilterDialogTest, BoxesShowTheCategoriesInTheLocalesOrder) {
 
 // Every category checked is what "Mostra Todas Unidades" says; the boxes wait under it.
 TEST_F(FilterDialogTest, AllUnitsIsCheckedWhenEveryCategoryIs) {
-  for (const std::string filter :
+  for (const std::string& filter :
        {std::string(kCategoryLetters), std::string("LVAMTEOPFSDNCKRXUZQ")}) {
     Open(filter, true);
     EXPECT_TRUE(Box(dialog::kAllUnitsBox)->isChecked()) << filter;
