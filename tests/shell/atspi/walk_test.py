@@ -1,5 +1,5 @@
-"""What a screen reader finds in the calculator over AT-SPI: every key, menu item and viewer
-value has a name, menu items name their words without the shortcut, a key presses through
+"""What a screen reader finds in the calculator over AT-SPI: every key, menu item, viewer
+value and schedule cell has a name (the schedule's columns their headers), menu items name their words without the shortcut, a key presses through
 its action, and an action that opens a modal dialog returns at once."""
 import os
 import subprocess
@@ -72,6 +72,29 @@ def do_action(node):
     return time.monotonic() - start
 
 
+def check_schedule_table(schedule):
+    tables = [n for n in descendants(schedule) if n.getRole() == pyatspi.ROLE_TABLE]
+    check(len(tables) == 1, "the schedule shows one table (%d)" % len(tables))
+    if not tables:
+        return
+    table = tables[0].queryTable()
+    # 12 periods of a loan of 1000 at 1%: one row each, a column per figure.
+    check(table.nRows == 12, "one row per period (%d)" % table.nRows)
+    check(table.nColumns >= 4, "a column per figure (%d)" % table.nColumns)
+    headers = []
+    for c in range(table.nColumns):
+        header = table.getColumnHeader(c)
+        headers.append(header.name if header is not None else "")
+    check(all(h.strip() for h in headers), "every column has a named header (%s)" % headers)
+    check(all("\n" not in h for h in headers), "headers read as one line (%s)" % headers)
+    empty = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
+             if not (table.getAccessibleAt(r, c).name or "").strip()]
+    check(not empty, "every cell has text (empty: %s)" % empty[:5])
+    first = table.getAccessibleAt(0, 0).name.strip()
+    last = table.getAccessibleAt(table.nRows - 1, 0).name.strip()
+    check((first, last) == ("1", "12"), "the periods run 1..12 (%s..%s)" % (first, last))
+
+
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)
@@ -135,6 +158,33 @@ def main(program):
             check(wait_for(lambda: None if window(app, pyatspi.ROLE_DIALOG,
                                                    "Altera Registradores...") else True, 5),
                   "Cancela closes the editor")
+
+        # The schedule of a loan keyed through the keys' actions: a table whose columns have
+        # named headers and whose cells have text.
+        for name in ["Limpar X", "Um", "Dois", "Número de períodos", "Um", "Taxa de juros",
+                     "Um", "Zero", "Zero", "Zero", "Valor presente"]:
+            key = named(frame, pyatspi.ROLE_PUSH_BUTTON, name)
+            check(key is not None, "the key %s" % name)
+            if key is not None:
+                do_action(key)
+                # A button's action is an animated click that ends some 100 ms later; an
+                # action on a button still animating would be lost.
+                time.sleep(0.25)
+        schedule_item = named(bar, pyatspi.ROLE_MENU_ITEM, "Esquema de Amortização...")
+        check(schedule_item is not None, "the item Esquema de Amortização...")
+        if schedule_item is not None:
+            check(do_action(schedule_item) < 2, "the schedule's menu item returns at once")
+        schedule = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Esquema de Amortização"))
+        check(schedule is not None, "the schedule opens")
+        if schedule is not None:
+            check_schedule_table(schedule)
+            close = named(schedule, pyatspi.ROLE_PUSH_BUTTON, "Encerrar")
+            check(close is not None, "the schedule's button Encerrar")
+            if close is not None:
+                check(do_action(close) < 2, "Encerrar returns")
+                check(wait_for(lambda: None if window(app, pyatspi.ROLE_DIALOG,
+                                                       "Esquema de Amortização") else True, 5),
+                      "Encerrar closes the schedule")
 
         # Sair ends the process at once.
         start = time.monotonic()
