@@ -1,6 +1,7 @@
 """What a screen reader finds in the calculator over AT-SPI: every key, menu item, viewer
-value and schedule cell has a name (the schedule's columns their headers), menu items name their words without the shortcut, a key presses through
-its action, and an action that opens a modal dialog returns at once."""
+value and schedule cell has a name (the schedule's columns their headers), menu items name
+their words without the shortcut, a key presses through its action, and an action that opens
+a modal dialog returns at once."""
 import os
 import subprocess
 import sys
