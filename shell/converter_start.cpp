@@ -5,11 +5,21 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QWidget>
+#include <vector>
 
 #include "platform/config_paths.h"
 
 namespace numora {
 namespace {
+
+// Converters still closing when their starter went. A QProcess destroyed while its program
+// runs kills it and waits for it; the converter closes by itself instead (it sees the
+// calculator's socket close, saves its settings and ends), so its process object is kept here
+// until this program ends.
+std::vector<QProcess*>& ClosingOnTheirOwn() {
+  static auto* closing = new std::vector<QProcess*>;
+  return *closing;
+}
 
 bool IsProgram(const QString& path) {
   const QFileInfo info(path);
@@ -34,11 +44,12 @@ QString FindConverter() {
 ConverterStarter::ConverterStarter(QWidget& owner) : QObject(&owner), owner_(owner) {}
 
 ConverterStarter::~ConverterStarter() {
-  // The converter belongs to this calculator: it ends with it.
+  // The converter belongs to this calculator and ends with it, but on its own: killed, it
+  // would lose its settings, and waiting for it would hold the calculator's end.
   if (process_ != nullptr) {
     process_->disconnect(this);
-    process_->terminate();
-    process_->waitForFinished(1000);
+    process_->setParent(nullptr);
+    ClosingOnTheirOwn().push_back(process_);
   }
 }
 

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "converter/converter_settings.h"
+#include "platform/config_paths.h"
 #include "platform/single_instance.h"
 #include "shell/converter_start.h"
 #include "shell/start_up.h"
@@ -76,6 +80,25 @@ TEST_F(ConverterRun, OneConverterPerCalculatorAndItEndsWithTheCalculator) {
   instance.reset();  // the calculator's socket closes as it does when the calculator ends
   EXPECT_TRUE(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, 10000));
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+}
+
+TEST_F(ConverterRun, ACalculatorEndingLetsTheConverterSaveAndWaitsNotForIt) {
+  const QString settings = platform::ConfigFilePath(mezura::kSettingsFileName);
+  QFile::remove(settings);
+  auto* starter = new ConverterStarter(window);
+  starter->Start(MEZURA_EXECUTABLE);
+  ASSERT_TRUE(WaitForAttach());
+  const pid_t converter = static_cast<pid_t>(starter->ProcessId());
+
+  QElapsedTimer timer;
+  timer.start();
+  delete starter;  // as when the calculator's window goes at its end
+  EXPECT_LT(timer.elapsed(), 200);
+  EXPECT_EQ(::kill(converter, 0), 0) << "the converter was killed";
+
+  instance.reset();  // the calculator's socket closes as the process ends
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(settings); }, 10000))
+      << "the converter did not save its settings";
 }
 
 }  // namespace
