@@ -41,8 +41,7 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, Q
           &FilterDialog::reject);
 }
 
-// At the template's place inside the main dialog. Set again once shown: the window system may
-// have put a new window elsewhere (without a window manager, at 0,0).
+// At the template's place inside the main dialog, taken again when shown.
 void FilterDialog::PlaceOverParent() {
   const QWidget* parent = parentWidget();
   if (parent == nullptr) return;
@@ -54,16 +53,6 @@ void FilterDialog::PlaceOverParent() {
 void FilterDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   PlaceOverParent();
-  keepPlace_ = true;
-}
-
-// Without a window manager the new window lands at 0,0 once it is on the screen: the first
-// move after the show that is not to its place takes it back there.
-void FilterDialog::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (!keepPlace_ || parentWidget() == nullptr) return;
-  keepPlace_ = false;
-  PlaceOverParent();  // nothing to do when it landed there
 }
 
 QCheckBox* FilterDialog::Box(int id) const {

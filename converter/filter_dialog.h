@@ -29,7 +29,6 @@ class FilterDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void PlaceOverParent();
@@ -46,7 +45,6 @@ class FilterDialog : public QDialog {
   UnitFilter& settings_;
   std::function<void()> reload_;
   std::string working_;
-  bool keepPlace_ = false;  // from the show until the window system first moved it
 };
 
 }  // namespace mezura

@@ -79,6 +79,8 @@ struct Placed {
 std::vector<Placed> PlacedControls(const QDialog& dialog) {
   std::vector<Placed> placed;
   for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // A dialog opened over this one is a window of its own, not one of its controls.
+    if (child->isWindow()) continue;
     const QVariant plan = child->property(kTemplateGeometryProperty);
     if (!plan.isValid()) continue;
     placed.push_back(

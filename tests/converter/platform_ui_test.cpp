@@ -256,6 +256,19 @@ TEST(DialogTemplate, OnlyTheSourceListAlwaysShowsItsScrollBar) {
             Qt::ScrollBarAsNeeded);
 }
 
+// A dialog opened over a template dialog is not one of its controls: the one under it fitting
+// its controls to new texts leaves it where it was put (it went to the screen's corner).
+TEST(DialogTemplate, FittingTheControlsLeavesADialogOpenOverItInPlace) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  QDialog over(&dialog);
+  numora::platform::BuildDialog(over, dialog::kFilterDialog);
+  over.move(300, 200);
+  const QRect placed = over.geometry();
+  numora::platform::FitToText(dialog);
+  EXPECT_EQ(over.geometry(), placed);
+}
+
 TEST(DialogTemplate, DialogUnitsFollowTheFont) {
   const numora::platform::DialogUnits units{6, 13};
   EXPECT_EQ(units.ToPixels(4, 8, 40, 14), QRect(6, 13, 60, 23));
