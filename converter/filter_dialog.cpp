@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/language.h"
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
 #include "platform/controls3d.h"
@@ -52,7 +53,8 @@ QCheckBox* FilterDialog::Box(int id) const {
 // the twentieth box has no category and stays hidden.
 void FilterDialog::FillCategoryBoxes() {
   std::vector<std::string> names;
-  for (const Category& category : kNamedCategories) names.emplace_back(category.name);
+  for (const Category& category : kNamedCategories)
+    names.emplace_back(numora::TrUnit(category.name));
   std::sort(names.begin(), names.end());
   for (int i = 0; i < kNamedCategoryCount; ++i) {
     QCheckBox* box = Box(dialog::kFirstCategoryBox + i);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/language.h"
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
 #include "converter/core/unit_lookup.h"
@@ -279,8 +280,9 @@ void MezuraDialog::ShowPrefixDialog() {
 void MezuraDialog::ShowHelp() {
   const QFileInfo document(options_.helpPath);
   if (!document.isReadable()) {
-    QMessageBox::warning(this, windowTitle(),
-                         QString("Não foi possível abrir a ajuda %1.").arg(options_.helpPath));
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8(numora::Tr("Não foi possível abrir a ajuda %1.")).arg(options_.helpPath));
     return;
   }
   if (help_ == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/language.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -14,7 +15,7 @@ Shell* handlerShell = nullptr;
 void OutOfMemoryHandler() {
   LoadText(0);  // the string table holds no copies to give back; kept for its meaning
   const BoxAnswer answer =
-      handlerShell ? handlerShell->AskAbortRetryIgnore("Memory Exhasted!", kProgramClassName)
+      handlerShell ? handlerShell->AskAbortRetryIgnore(Tr("Memory Exhasted!"), kProgramClassName)
                    : BoxAnswer::Abort;
   if (answer == BoxAnswer::Abort) std::abort();
 }

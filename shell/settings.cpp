@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/language_setup.h"
 #include "platform/profile.h"
 
 namespace numora {
@@ -50,6 +51,8 @@ CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
   s.useAsWinCalc = profile.ReadInt(kOptions, "UseAsWinCalc", 0) != 0;
   s.tapeOpen = profile.ReadInt(kOptions, "Tape", 0) != 0;
   s.keptTape = profile.ReadInt(kOptions, "KeptTape", 1) != 0;
+  s.language = ReadLanguageChoice(
+      profile.ReadString(kOptions, platform::kLanguageKey, QString()).trimmed().toStdString());
   s.faceRequested = ReadFace(profile, "Face Font Requested", "Arial");
   s.symbolFont = ReadFace(profile, "Symbol Font", "Symbol");
   return s;
@@ -69,6 +72,8 @@ void WriteSettings(platform::ProfileFile& profile, const CalculatorSettings& s,
   profile.WriteString(kOptions, "UseAsWinCalc", QString::number(s.useAsWinCalc ? 1 : 0));
   profile.WriteString(kOptions, "Tape", QString::number(s.tapeOpen ? 1 : 0));
   profile.WriteString(kOptions, "KeptTape", QString::number(s.keptTape ? 1 : 0));
+  profile.WriteString(kOptions, platform::kLanguageKey,
+                      QString::fromStdString(LanguageChoiceText(s.language)));
   profile.DeleteSection(kFonts);
   profile.WriteString(kFonts, "WARNING1", "These are the REQUESTED fonts for the calculator ");
   profile.WriteString(kFonts, "WARNING2",

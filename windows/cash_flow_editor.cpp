@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
@@ -33,8 +34,8 @@ namespace {
 
 using namespace resources;
 
-constexpr char kErrorText[] = "Error";
-constexpr char kBadFlowsText[] = "Bad Cash Flows!";
+constexpr const char* kErrorText = TrLater("Error");
+constexpr const char* kBadFlowsText = TrLater("Bad Cash Flows!");
 constexpr int kCountFieldMax = 2;
 constexpr int kHelpTopic = 2004;  // the topic of the menu command that opens the editor
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
@@ -134,9 +135,9 @@ void CashFlowEditor::RunGuarded(void (CashFlowEditor::*action)()) {
   try {
     (this->*action)();
   } catch (const MathError& fault) {
-    const char* text = IsFloatingPointFault(fault.code) ? kBadFlowsText : ErrorText(fault.code);
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kErrorCaption), QString::fromUtf8(text),
-                    QMessageBox::Ok, this);
+    const char* text = IsFloatingPointFault(fault.code) ? Tr(kBadFlowsText) : ErrorText(fault.code);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Tr(kErrorCaption)),
+                    QString::fromUtf8(text), QMessageBox::Ok, this);
     box.exec();
   }
 }
@@ -242,15 +243,15 @@ void CashFlowEditor::Calculate() {
   const auto counts = Counts();
   std::vector<Real> flows;
   if (ExpandFlowGroups(amounts, counts, LastGroup(), flows) != 0) {
-    irrText->setText(kErrorText);
-    npvText->setText(kErrorText);
+    irrText->setText(Tr(kErrorText));
+    npvText->setText(Tr(kErrorText));
     return;
   }
   const Real rate = rate_->Value() / 100;
   const Real npv = CashFlowNpv(rate, flows);
   const Real irr = CashFlowIrr(rate, flows);
   if (irr <= kRootNotFound) {
-    irrText->setText(kErrorText);
+    irrText->setText(Tr(kErrorText));
   } else {
     char exponent[kFormatPartSize] = {};
     char formatted[kFormatTextSize];

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "base/atomic_file.h"
+#include "base/language.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
 #include "windows/schedule_print.h"
@@ -26,14 +27,14 @@
 namespace numora {
 namespace {
 
-constexpr char kCaption[] = "Fita";
-constexpr char kSaveCaption[] = "Salvar Fita";
-constexpr char kTextFilter[] = "Texto (*.txt)";
-constexpr char kCsvFilter[] = "CSV (*.csv)";
-constexpr char kAllFilesFilter[] = "Todos os arquivos (*)";
+constexpr const char* kCaption = TrLater("Fita");
+constexpr const char* kSaveCaption = TrLater("Salvar Fita");
+constexpr const char* kTextFilter = TrLater("Texto (*.txt)");
+constexpr const char* kCsvFilter = TrLater("CSV (*.csv)");
+constexpr const char* kAllFilesFilter = TrLater("Todos os arquivos (*)");
 constexpr char kDefaultFileName[] = "fita.txt";
-constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
-constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
+constexpr const char* kSaveFailed = TrLater("Não foi possível salvar a fita em %1:\n%2");
+constexpr const char* kPrintFailed = TrLater("Não foi possível imprimir a fita.");
 constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
 constexpr int kVisibleLines = 20;
 // New lines wait this long at most; a person sees them at once, a program's burst is one refresh.
@@ -52,7 +53,7 @@ QPushButton* AddButton(QHBoxLayout& row, const char* text, const char* name) {
 TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
     : QDialog(&mainWindow), tape_(tape), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("TAPE"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(Tr(kCaption)));
   setModal(false);
   // The calculator keeps the keyboard: the tape is looked at, its buttons clicked.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -72,16 +73,16 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
                          metrics.lineSpacing() * 4);
 
   auto* buttons = new QHBoxLayout;
-  connect(AddButton(*buttons, "&Limpar", "clearButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Limpar"), "clearButton"), &QPushButton::clicked, this,
           &TapeWindow::ClearTape);
-  connect(AddButton(*buttons, "&Copiar", "copyButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Copiar"), "copyButton"), &QPushButton::clicked, this,
           &TapeWindow::CopyTape);
-  connect(AddButton(*buttons, "&Imprimir", "printButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Imprimir"), "printButton"), &QPushButton::clicked, this,
           &TapeWindow::AskAndPrint);
-  connect(AddButton(*buttons, "&Salvar...", "saveButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Salvar..."), "saveButton"), &QPushButton::clicked, this,
           &TapeWindow::AskAndSave);
   buttons->addStretch();
-  connect(AddButton(*buttons, "Encerra", "closeButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("Encerra"), "closeButton"), &QPushButton::clicked, this,
           &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
@@ -158,10 +159,10 @@ bool TapeWindow::PrintTo(QPrinter& printer) {
 }
 
 void TapeWindow::AskAndSave() {
-  const QString csvFilter = QString::fromUtf8(kCsvFilter);
-  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath());
+  const QString csvFilter = QString::fromUtf8(Tr(kCsvFilter));
+  QFileDialog dialog(this, QString::fromUtf8(Tr(kSaveCaption)), QDir::homePath());
   dialog.setNameFilters(
-      {QString::fromUtf8(kTextFilter), csvFilter, QString::fromUtf8(kAllFilesFilter)});
+      {QString::fromUtf8(Tr(kTextFilter)), csvFilter, QString::fromUtf8(Tr(kAllFilesFilter))});
   dialog.setObjectName(QStringLiteral("SaveTape"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -177,7 +178,7 @@ void TapeWindow::AskAndSave() {
       dialog.selectedNameFilter() == csvFilter ? TapeSaveFormat::Csv : FormatOf(path);
   QString error;
   if (!SaveTo(path, error, format))
-    Failed(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), error));
+    Failed(QString::fromUtf8(Tr(kSaveFailed)).arg(QDir::toNativeSeparators(path), error));
 }
 
 void TapeWindow::AskAndPrint() {
@@ -190,12 +191,13 @@ void TapeWindow::AskAndPrint() {
   setEnabled(false);
   const bool printed = PrintTo(printer);
   setEnabled(true);
-  if (!printed) Failed(QString::fromUtf8(kPrintFailed));
+  if (!printed) Failed(QString::fromUtf8(Tr(kPrintFailed)));
 }
 
 void TapeWindow::Failed(const QString& text) {
   QApplication::beep();
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kCaption), text, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(Tr(kCaption)), text, QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

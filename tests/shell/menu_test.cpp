@@ -97,7 +97,11 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
   EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
-                                  "&Usa Calculadora de Conversão..."}));
+                                  "&Usa Calculadora de Conversão...", "-", "&Idioma"}));
+  const QMenu* languages = window.findChild<QMenu*>("languageMenu");
+  ASSERT_NE(languages, nullptr);
+  EXPECT_EQ(Texts(languages->actions()), (QStringList{"&Automático", "&Português", "&English"}));
+  EXPECT_TRUE(languages->actions().front()->isChecked());  // no choice kept: Automático
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
                          "&About..."}));

@@ -45,8 +45,8 @@ void AppendHeading(std::string& out, bool csv, char separator, bool extras) {
   const ScheduleWidths& w = kTextExportWidths;
   std::vector<int> widths = {w.period, w.balance, w.part, w.part, w.balance};
   if (extras) {
-    first.push_back(kExtraHeadingTop);
-    second.push_back(kExtraHeadingBottom);
+    first.push_back(Tr(kExtraHeadingTop));
+    second.push_back(Tr(kExtraHeadingBottom));
     widths.push_back(w.part);
   }
   if (csv) {
@@ -99,7 +99,7 @@ ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
                              {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
                              {LoadText(25013), view.totalPrincipal, ""},
                              {LoadText(25014), view.totalInterest, ""}};
-  if (!view.totalExtra.empty()) summary.push_back({kTotalExtraText, view.totalExtra, ""});
+  if (!view.totalExtra.empty()) summary.push_back({Tr(kTotalExtraText), view.totalExtra, ""});
   for (const SchedulePanelRow& row : p.more) summary.push_back(row);
   return summary;
 }
