@@ -6,7 +6,7 @@ PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libg
               libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core \
               fonts-liberation2 xvfb xauth xdotool libasound2-dev locales poppler-utils \
               desktop-file-utils appstream lintian groff dpkg-dev fakeroot file \
-              libxlsxwriter-dev python3-openpyxl dbus-daemon gettext \
+              libxlsxwriter-dev python3-openpyxl python3-fonttools dbus-daemon gettext \
               qt6-translations-l10n
 PREFIX     ?= /usr/local
 
@@ -57,8 +57,7 @@ test-sanitize: deps
 	@BUILD=build-asan JOBS=$(JOBS) tools/run-tests
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF \
-	  -DNUMORA_BUILD_GUI=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_BENCH=ON -DNUMORA_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 

@@ -9,15 +9,14 @@
 #include "base/language.h"
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
-#include "platform/controls3d.h"
+#include "platform/dialog_template.h"
 #include "resources/mezura_dialogs.h"
 
 namespace mezura {
 
 using numora::platform::Control;
 
-FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, bool controls3d,
-                           QWidget* parent)
+FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       reload_(std::move(reload)),
@@ -28,7 +27,6 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, b
     move(parent->mapToGlobal(
         QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
   }
-  if (controls3d) numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
   Box(dialog::kArchaicBox)->setChecked(settings_.archaic);
   FillCategoryBoxes();
   Box(dialog::kAllUnitsBox)->setChecked(false);

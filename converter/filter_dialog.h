@@ -20,8 +20,7 @@ class FilterDialog : public QDialog {
   enum Result { kOk = 1, kCancel = 2 };
 
   // settings is the converter's own: OK writes the filter into it and calls reload.
-  FilterDialog(UnitFilter& settings, std::function<void()> reload, bool controls3d,
-               QWidget* parent = nullptr);
+  FilterDialog(UnitFilter& settings, std::function<void()> reload, QWidget* parent = nullptr);
 
   const std::string& WorkingFilter() const { return working_; }
 

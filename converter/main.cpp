@@ -18,7 +18,6 @@
 #include "converter/start_check.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 #include "platform/help_window.h"
 #include "platform/language_setup.h"
 #include "platform/profile.h"
@@ -27,23 +26,19 @@ namespace {
 
 constexpr int kEndedExitCode = 1;  // the dialog ran and was closed
 
-int RunDialog(QApplication& app, quint64 owner) {
+int RunDialog(quint64 owner) {
   // One converter per calculator, and none that outlives it.
   mezura::OwnerLink link;
   if (!link.Attach(owner)) return 0;
-  const auto instance = reinterpret_cast<numora::platform::ProgramInstance>(&app);
-  const bool controls3d = numora::platform::Load3dControls(instance);
   {
     mezura::MezuraDialog dialog(
         {numora::platform::FindDataFile("mezura.dat"), mezura::ConverterSettingsPath(),
-         numora::platform::HelpPagePath(numora::platform::HelpDirectory(), "mezura.html"),
-         controls3d});
+         numora::platform::HelpPagePath(numora::platform::HelpDirectory(), "mezura.html")});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
     QObject::connect(&link, &mezura::OwnerLink::ownerGone, &dialog, &QDialog::reject);
     dialog.exec();
   }
   link.HandOverClipboard();
-  numora::platform::Unload3dControls(instance);
   return kEndedExitCode;
 }
 
@@ -90,5 +85,5 @@ int main(int argc, char** argv) {
   numora::platform::StartLanguage(LanguageChoice(true), &app);
   // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  return RunDialog(app, owner);
+  return RunDialog(owner);
 }

@@ -24,7 +24,7 @@
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
-#include "platform/controls3d.h"
+#include "platform/dialog_template.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
@@ -87,9 +87,6 @@ MezuraDialog::MezuraDialog(Options options, QWidget* parent)
   targetGroup_->setProperty(numora::platform::kWidestTextProperty, WidestTargetCaption());
   numora::platform::FitToText(*this);
 
-  if (options_.controls3d) {
-    numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
-  }
   previousNewHandler_ = std::set_new_handler(OutOfMemory);
   separators_ = SystemSeparators();
   ReadConverterSettings(options_.settingsPath, settings_);
@@ -268,12 +265,12 @@ void MezuraDialog::CopyResult() {
 
 void MezuraDialog::ShowFilterDialog() {
   FilterDialog filter(
-      settings_, [this] { ReloadUnits(); }, options_.controls3d, this);
+      settings_, [this] { ReloadUnits(); }, this);
   filter.exec();
 }
 
 void MezuraDialog::ShowPrefixDialog() {
-  PrefixDialog prefix(options_.controls3d, this);
+  PrefixDialog prefix(this);
   prefix.exec();
 }
 

@@ -41,7 +41,6 @@ class MezuraDialog : public QDialog {
     QString dataPath;      // mezura.dat, kept for the reloads of the filter dialog
     QString settingsPath;  // MEZURA.INI
     QString helpPath;      // the converter's page of the help documents
-    bool controls3d = false;
   };
 
   explicit MezuraDialog(Options options, QWidget* parent = nullptr);

@@ -2,19 +2,18 @@
 
 #include <QPushButton>
 
-#include "platform/controls3d.h"
+#include "platform/dialog_template.h"
 #include "resources/mezura_dialogs.h"
 
 namespace mezura {
 
-PrefixDialog::PrefixDialog(bool controls3d, QWidget* parent) : QDialog(parent) {
+PrefixDialog::PrefixDialog(QWidget* parent) : QDialog(parent) {
   numora::platform::BuildDialog(*this, dialog::kPrefixDialog);
   if (parent != nullptr) {
     const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
     move(parent->mapToGlobal(
         QPoint(units.X(dialog::kPrefixDialog.x), units.Y(dialog::kPrefixDialog.y))));
   }
-  if (controls3d) numora::platform::SubclassDialog3d(this, numora::platform::kSubclassAllControls);
   auto* close = numora::platform::Control<QPushButton>(*this, dialog::kPrefixClose);
   connect(close, &QPushButton::clicked, this, [this] { done(dialog::kPrefixClose); });
 }

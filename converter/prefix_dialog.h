@@ -9,7 +9,7 @@ class PrefixDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit PrefixDialog(bool controls3d, QWidget* parent = nullptr);
+  explicit PrefixDialog(QWidget* parent = nullptr);
 
  public slots:
   // Escape ends the dialog with its own command id, 2.

@@ -1,17 +1,11 @@
 // What the display window keeps: its text, the exponent field and the annunciator bits.
-// The engine changes it only through the four display messages below; the window (or the
+// The engine changes it only through the four display calls below; the window (or the
 // headless text display, or a test) paints from it.
 #pragma once
 
 #include <cstdint>
 
 namespace numora {
-
-// The private display messages, numbered as the display window knows them.
-inline constexpr int kMsgShowExponent = 1124;
-inline constexpr int kMsgHideExponent = 1125;
-inline constexpr int kMsgSetAnnunciators = 1126;
-inline constexpr int kMsgReportAnnunciators = 1127;
 
 inline constexpr int kDisplayTextMax = 127;
 

@@ -8,6 +8,7 @@
 #include "engine/display.h"
 #include "engine/key_codes.h"
 #include "engine/stack.h"
+#include "engine/undo_history.h"
 
 namespace numora {
 namespace {
@@ -111,6 +112,22 @@ void TogglePrefix(Engine& e, int code) {
   SetAnnunciators(e, e.state.annunciators);
 }
 
+bool PutValueInX(Engine& e, Real value, const std::string& what) {
+  if (e.state.entryState == kProgramMode || e.state.runState == kRunning) return false;
+  const UndoStep step(e);  // Desfazer brings the stack back as it was
+  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  // The number being keyed is finished: it moves up as a number ended by another would.
+  const bool endedNumber = e.state.entryState == kDigitEntry;
+  if (endedNumber) e.state.liftEnabled = true;
+  if (e.state.entryState == kErrorShown) e.state.runState = kStopped;  // as ClearError does
+  LiftForNewNumber(e);
+  ResetEntry(e);
+  e.machine.x = value;
+  ShowX(e);
+  if (e.keyRecorder) e.keyRecorder->ValuePut(e, what, endedNumber);
+  return true;
+}
+
 void ResetEntry(Engine& e) {
   e.state.finKeyModeNext = kFinUnchanged;
   e.state.stoOperator = 0;
@@ -122,7 +139,7 @@ void ResetEntry(Engine& e) {
 
 void PasteValue(Engine& e, Real value) {
   KeyReport before;
-  before.code = kCmdPasteX;
+  before.code = kCmdPaste;
   before.entryState = e.state.entryState;
   before.x = e.machine.x;
   if (e.state.entryState == kDigitEntry) e.state.entryState = kIdle;  // its value is X already

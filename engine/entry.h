@@ -2,6 +2,8 @@
 // keyed, the error state and a running program's stop.
 #pragma once
 
+#include <string>
+
 #include "engine/engine.h"
 
 namespace numora {
@@ -17,6 +19,13 @@ void ClearPrefix(Engine& e);
 // The f and g keys.
 void TogglePrefix(Engine& e, int code);
 void ResetEntry(Engine& e);
+
+// A value from outside the keys (a result a window offers) becomes X as a keyed number
+// would: a pending prefix, an error or a number being keyed end, the stack lifts unless ENTER
+// just copied X, and the key recorder (the paper tape) is told what came, by what. The one
+// way such values reach X, so that whatever follows X's changes sees them: it is one step of
+// Desfazer. Refused (false, nothing changed) in program mode and while a program runs.
+bool PutValueInX(Engine& e, Real value, const std::string& what);
 
 // The value of the number being keyed, read in the C locale.
 Real NumberTextValue(const Engine& e);

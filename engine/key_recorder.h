@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/machine_state.h"
 
@@ -39,10 +40,13 @@ class KeyRecorder {
   virtual void RunMayHaveStopped(const Engine& e) = 0;
   // Desfazer (redone false) or Refazer brought the machine to another step.
   virtual void StepUndone(const Engine& /*e*/, bool /*redone*/) {}
-  // Paste put a value in X; before holds what it found (its code is kCmdPasteX).
+  // Paste put a value in X; before holds what it found (its code is kCmdPaste).
   virtual void ValuePasted(const Engine& /*e*/, const KeyReport& /*before*/) {}
   // An editor set a register ("R3", "FV") to a new value.
   virtual void RegisterSet(const Engine& /*e*/, const char* /*name*/, Real /*value*/) {}
+  // A window put one of its results in X (PutValueInX); what names the result, and
+  // endedNumber tells that it ended a number being keyed.
+  virtual void ValuePut(const Engine& /*e*/, const std::string& /*what*/, bool /*endedNumber*/) {}
 };
 
 }  // namespace numora

@@ -13,9 +13,8 @@ Shell* handlerShell = nullptr;
 
 // Called by operator new when an allocation fails. Returning makes it try again.
 void OutOfMemoryHandler() {
-  LoadText(0);  // the string table holds no copies to give back; kept for its meaning
   const BoxAnswer answer =
-      handlerShell ? handlerShell->AskAbortRetryIgnore(Tr("Memory Exhasted!"), kProgramClassName)
+      handlerShell ? handlerShell->AskAbortRetryIgnore(Tr("Memory Exhausted!"), kProgramClassName)
                    : BoxAnswer::Abort;
   if (answer == BoxAnswer::Abort) std::abort();
 }

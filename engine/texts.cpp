@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "resources/codes/codes.h"
+
 namespace numora {
 namespace {
 
@@ -15,39 +17,17 @@ struct TextEntry {
   const char* text;
 };
 
-// Each part of the program keeps its texts in its own file of the string table.
+// Each part of the program keeps its texts in its own file of the string table; a file that
+// is missing fails the build.
 constexpr TextEntry kTable[] = {
-#include "resources/strings/engine.inc"
-#if __has_include("resources/strings/functions.inc")
-#include "resources/strings/functions.inc"
-#endif
-#if __has_include("resources/strings/calendar.inc")
 #include "resources/strings/calendar.inc"
-#endif
-#if __has_include("resources/strings/programs.inc")
-#include "resources/strings/programs.inc"
-#endif
-#if __has_include("resources/strings/program_listing.inc")
+#include "resources/strings/engine.inc"
 #include "resources/strings/program_listing.inc"
-#endif
-#if __has_include("resources/strings/state_file.inc")
-#include "resources/strings/state_file.inc"
-#endif
-#if __has_include("resources/strings/shell.inc")
-#include "resources/strings/shell.inc"
-#endif
-#if __has_include("resources/strings/viewers.inc")
-#include "resources/strings/viewers.inc"
-#endif
-#if __has_include("resources/strings/schedule.inc")
 #include "resources/strings/schedule.inc"
-#endif
-#if __has_include("resources/strings/tape.inc")
+#include "resources/strings/shell.inc"
+#include "resources/strings/state_file.inc"
 #include "resources/strings/tape.inc"
-#endif
-#if __has_include("resources/strings/windows.inc")
-#include "resources/strings/windows.inc"
-#endif
+#include "resources/strings/viewers.inc"
 };
 
 constexpr size_t kCount = std::size(kTable);

@@ -89,6 +89,46 @@ bool SetSac(OptionValues&, HeadlessRequest& request, OptionError&) {
   return true;
 }
 
+bool SetRate(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.rate.rate = values.Value();
+  request.haveRate = true;
+  return true;
+}
+
+bool SetPer(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.rate.per = values.Value();
+  return true;
+}
+
+bool SetTo(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.rate.to = values.Value();
+  return true;
+}
+
+bool SetDaysPerYear(OptionValues& values, HeadlessRequest& request, OptionError&) {
+  request.rate.daysPerYear = values.Value();
+  return true;
+}
+
+bool SetBusinessDays(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  request.businessDays.from = values.Value();
+  if (!values.TakeExtra(request.businessDays.to)) {
+    error = {"--business-days needs two dates"};
+    return false;
+  }
+  request.haveBusinessDays = true;
+  return true;
+}
+
+bool SetHolidays(OptionValues& values, HeadlessRequest& request, OptionError& error) {
+  if (values.Value().empty()) {
+    error = {"--holidays needs a file name"};
+    return false;
+  }
+  request.businessDays.holidayFile = values.Value();
+  return true;
+}
+
 bool SetCents(OptionValues&, HeadlessRequest& request, OptionError&) {
   request.schedule.choices.cents = true;
   return true;
@@ -234,6 +274,25 @@ constexpr OptionRow kOptions[] = {
      "costs paid at the start as a percentage of PV (such as IOF)", "--schedule", SetFeeRate},
     {"--per-payment", "AMOUNT", OptionKind::Headless,
      "costs paid with every payment (insurance, fees)", "--schedule", SetPerPayment},
+    {"--rate", "PERCENT", OptionKind::Headless,
+     "print the compound equivalent of a rate in percent per --per PERIOD\n"
+     "for --to PERIOD, 15 significant digits (--to all: every period);\n"
+     "PERIOD: business-day (252 a year), day, month, quarter, half-year\n"
+     "or year",
+     nullptr, SetRate},
+    {"--per", "PERIOD", OptionKind::Headless, "the period of the rate of --rate", "--rate", SetPer},
+    {"--to", "PERIOD", OptionKind::Headless, "the period wanted, or all", "--rate", SetTo},
+    {"--days-per-year", "DAYS", OptionKind::Headless,
+     "the calendar days of a year for day: 360 (when not given) or 365", "--rate", SetDaysPerYear},
+    {"--business-days", "FROM TO", OptionKind::Headless,
+     "print the business days from FROM (counted) to TO (not counted):\n"
+     "Monday to Friday less the national holidays and those of\n"
+     "~/.config/numora/feriados.txt; dates in the calculator's order after\n"
+     "the keys (M.DY, D.MY after \"g 4\": 02.01.2027) or ISO (2027-01-02)",
+     nullptr, SetBusinessDays},
+    {"--holidays", "FILE", OptionKind::Headless,
+     "the extra holidays of the run, instead of those of feriados.txt", "--business-days",
+     SetHolidays},
     {"-platform", "PLATFORM", OptionKind::Qt, nullptr, nullptr, nullptr},
     {"-style", "STYLE", OptionKind::Qt, nullptr, nullptr, nullptr},
     {"-display", "DISPLAY", OptionKind::Qt, nullptr, nullptr, nullptr},
@@ -256,6 +315,8 @@ constexpr const char* kUsage =
     "              FORMAT: text, csv, csv-rfc, csv-br, or xlsx FILE\n"
     "       numora [--keys \"TOKENS\"] [--load-program FILE] [--print LIST] --list-program\n"
     "       numora --keys -        (tokens read from standard input)\n"
+    "       numora --rate PERCENT --per PERIOD --to PERIOD|all [--days-per-year 360|365]\n"
+    "       numora [--keys \"TOKENS\"] [--load FILE] --business-days FROM TO [--holidays FILE]\n"
     "       numora --help | --version\n";
 
 // The column where the descriptions of --help start.
@@ -322,6 +383,23 @@ bool CheckCombination(const std::vector<const OptionRow*>& given, const Headless
       error = {std::string(row->name) + " needs " + row->needs};
       return false;
     }
+  }
+  if (request.haveRate) {
+    if (request.rate.per.empty() || request.rate.to.empty()) {
+      error = {"--rate needs --per PERIOD and --to PERIOD"};
+      return false;
+    }
+    for (const OptionRow* row : given) {
+      if (row->needs == nullptr && std::string_view(row->name) != "--rate") {
+        error = {std::string("--rate and ") + row->name + " cannot be used together"};
+        return false;
+      }
+    }
+  }
+  if (request.haveBusinessDays &&
+      (request.havePrint || request.haveSchedule || request.listProgram)) {
+    error = {"--business-days prints the count alone: no --print, --schedule or --list-program"};
+    return false;
   }
   if (!request.haveSchedule) return true;
   if (request.havePrint || request.listProgram) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/rate_commands.h"
 #include "headless/schedule_output.h"
 
 namespace numora {
@@ -56,6 +57,10 @@ struct HeadlessRequest {
   bool haveSchedule = false;
   bool noPause = false;
   std::optional<std::chrono::steady_clock::time_point> deadline;
+  RateRequest rate;
+  bool haveRate = false;
+  BusinessDaysRequest businessDays;
+  bool haveBusinessDays = false;
 };
 
 // A mistake on the headless command line: the message, and whether the usage follows it.

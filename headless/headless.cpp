@@ -21,6 +21,7 @@
 #include "engine/state_file.h"
 #include "headless/headless_shell.h"
 #include "headless/print_items.h"
+#include "headless/rate_commands.h"
 #include "headless/schedule_output.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
@@ -134,6 +135,7 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   OptionError optionError;
   if (!ReadHeadlessOptions(args, in, request, optionError))
     return UsageFailure(optionError.message, optionError.withUsage, err);
+  if (request.haveRate) return PrintEquivalentRates(request.rate, out, err);
   RunLimits limits;
   limits.noPause = request.noPause;
   limits.deadline = request.deadline;
@@ -182,6 +184,10 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     if (status == 0 && !WriteSchedule(engine, request.schedule, out, err)) status = 2;
     return status;
   }
+  // The dates are read in the date order that the keys (or the state file) left.
+  if (request.haveBusinessDays)
+    return status != 0 ? status
+                       : PrintBusinessDays(request.businessDays, engine.state.dateMode, out, err);
   WriteItems(request, items, engine, shell, tape, out);
   return status;
 }

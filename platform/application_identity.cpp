@@ -2,13 +2,33 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
+
+#include <cmath>
+#include <map>
 
 namespace numora::platform {
 namespace {
 
+// The sizes the icon is drawn in, smallest first.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The largest size a window's own icon needs at a scale of 1: title bars and task switchers
+// use these; launchers take the installed icons. Every size given to a window is decoded and
+// copied into its X property, four bytes a pixel, so the large ones would cost a start over
+// a megabyte for nothing.
+constexpr int kLargestWindowIconSize = 64;
+
+QString IconFile(int size) {
+  return QStringLiteral(":/icons/%1x%1/" NUMORA_APP_ID ".png").arg(size);
+}
+
+int ScreenScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1, static_cast<int>(std::ceil(screen->devicePixelRatio()))) : 1;
+}
 
 }  // namespace
 
@@ -17,10 +37,25 @@ QIcon ApplicationIcon() {
   const QIcon applied = QGuiApplication::windowIcon();
   if (!applied.isNull()) return applied;
   QIcon icon;
-  for (int size : kIconSizes)
-    icon.addFile(QStringLiteral(":/icons/%1x%1/" NUMORA_APP_ID ".png").arg(size),
-                 QSize(size, size));
+  const int largest = kLargestWindowIconSize * ScreenScale();
+  for (int size : kIconSizes) {
+    if (size <= largest) icon.addFile(IconFile(size), QSize(size, size));
+  }
   return icon;
+}
+
+QPixmap ApplicationIconPixmap(int devicePixels) {
+  int chosen = kIconSizes[std::size(kIconSizes) - 1];
+  for (int size : kIconSizes) {
+    if (size >= devicePixels) {
+      chosen = size;
+      break;
+    }
+  }
+  static std::map<int, QPixmap> decoded;
+  auto [at, added] = decoded.try_emplace(chosen);
+  if (added) at->second.load(IconFile(chosen));
+  return at->second;
 }
 
 void ApplyApplicationIdentity(QGuiApplication& app, const char* applicationName) {

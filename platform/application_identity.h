@@ -3,6 +3,7 @@
 
 class QGuiApplication;
 class QIcon;
+class QPixmap;
 
 namespace numora::platform {
 
@@ -11,8 +12,12 @@ namespace numora::platform {
 // and dialog.
 void ApplyApplicationIdentity(QGuiApplication& app, const char* applicationName);
 
-// The program's icon in all its sizes.
+// The program's icon as its windows carry it: the sizes a title bar or a task switcher shows,
+// up to 64 pixels at the screen's scale.
 QIcon ApplicationIcon();
+// The icon drawn large (the splash and About windows): the image of the smallest size that
+// covers devicePixels, decoded once.
+QPixmap ApplicationIconPixmap(int devicePixels);
 
 // The version of the build, as the package and the About dialog give it.
 const char* ApplicationVersion();

@@ -1,6 +1,7 @@
 #include "platform/dialog_background.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -34,6 +35,10 @@ void UseDialogBackground(QWidget& dialog) {
   palette.setColor(QPalette::WindowText, Qt::black);
   dialog.setPalette(palette);
   dialog.setAutoFillBackground(true);
+}
+
+void FillDialogBackground(QPainter& painter, const QRect& rect) {
+  painter.fillRect(rect, QBrush(BackgroundTile()));
 }
 
 }  // namespace numora::platform

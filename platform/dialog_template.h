@@ -8,51 +8,22 @@
 #include <QWidget>
 #include <span>
 
+#include "resources/dialog_template_data.h"
+
 class QDialog;
 
 namespace numora::platform {
 
-enum class ControlKind {
-  kGroupBox,
-  kSimpleComboBox,  // edit field over an always-open list
-  kLeftText,        // static text, left-aligned, wrapped
-  kCenteredText,    // static text, centred, one line
-  kRightText,       // static text, right-aligned, one line
-  kEdit,            // one-line edit field with a border
-  kPushButton,
-  kDefaultPushButton,
-  kCheckBox,  // automatic check box
-  kGrayRule,  // a gray filled rectangle (used as a rule)
-};
-
-// Style bits of a control.
-enum ControlStyle : unsigned {
-  kStyleNone = 0,
-  kStyleSorted = 1 << 0,        // combo box: entries kept sorted
-  kStyleRightAligned = 1 << 1,  // edit field: text to the right
-  kStyleTabStop = 1 << 2,
-  kStyleScrollBarAlways = 1 << 3,  // combo box: the list's scroll bar shows even when not needed
-};
-
-struct ControlTemplate {
-  int id;
-  ControlKind kind;
-  int x, y, width, height;  // dialog units
-  const char* text;         // initial text (UTF-8), may be empty
-  const char* objectName;
-  unsigned style = kStyleNone;
-};
-
-struct DialogTemplate {
-  const char* templateName;  // the name the program asks for
-  const char* objectName;    // the dialog procedure's name
-  const char* caption;
-  int x, y, width, height;  // dialog units
-  const char* fontFamily;
-  int pointSize;
-  bool systemMenu;  // false: no close box in the caption
-  std::span<const ControlTemplate> controls;
-};
+// The template types, kept with the tables in resources/.
+using resources::ControlKind;
+using resources::ControlStyle;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+using resources::kStyleNone;
+using resources::kStyleRightAligned;
+using resources::kStyleScrollBarAlways;
+using resources::kStyleSorted;
+using resources::kStyleTabStop;
 
 // The property under which every built control keeps its id.
 inline constexpr char kControlIdProperty[] = "controlId";

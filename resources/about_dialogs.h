@@ -1,14 +1,14 @@
 // The splash window SPLASH and the About dialog ABOUT, in dialog units.
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "resources/dialog_template_data.h"
 
 namespace numora::resources {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogTemplate;
-using platform::kStyleTabStop;
+using resources::ControlKind;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+using resources::kStyleTabStop;
 
 // Controls both windows share: the icon and title areas, painted over.
 inline constexpr int kIconArea = 101;

@@ -3,15 +3,15 @@
 // is what the dialogs got, so 8 points is what the templates ask for.
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "resources/dialog_template_data.h"
 
 namespace numora::resources {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogTemplate;
-using platform::kStyleRightAligned;
-using platform::kStyleTabStop;
+using resources::ControlKind;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+using resources::kStyleRightAligned;
+using resources::kStyleTabStop;
 
 inline constexpr int kEditorOk = 1;
 inline constexpr int kEditorCancel = 2;

@@ -2,6 +2,8 @@
 // tab is the keyboard hint shown at the right of the item.
 #pragma once
 
+#include "resources/codes/codes.h"
+
 namespace numora::resources {
 
 struct MenuEntry {
@@ -17,37 +19,38 @@ inline constexpr const char* kMenuPopups[] = {
 };
 
 inline constexpr MenuEntry kMenuEntries[] = {
-    {0, 1001, "&Abrir"},
-    {0, 1002, "&Gravar como..."},
+    {0, kCmdOpen, "&Abrir"},
+    {0, kCmdSaveAs, "&Gravar como..."},
     {0, 0, nullptr},
-    {0, 1004, "&Exportar Programa..."},
-    {0, 1005, "&Importar Programa..."},
+    {0, kCmdExportProgram, "&Exportar Programa..."},
+    {0, kCmdImportProgram, "&Importar Programa..."},
     {0, 0, nullptr},
-    {0, 1003, "&Sair\tAlt+F4"},
-    {1, 2005, "&Desfazer\tCtrl+Z"},
-    {1, 2006, "R&efazer\tCtrl+Shift+Z"},
+    {0, kCmdExit, "&Sair\tAlt+F4"},
+    {1, kCmdUndo, "&Desfazer\tCtrl+Z"},
+    {1, kCmdRedo, "R&efazer\tCtrl+Shift+Z"},
     {1, 0, nullptr},
-    {1, 2001, "&Copiar\tCtrl+C"},
-    {1, 2002, "Co&Lar\tCtrl+V"},
+    {1, kCmdCopy, "&Copiar\tCtrl+C"},
+    {1, kCmdPaste, "Co&Lar\tCtrl+V"},
     {1, 0, nullptr},
-    {1, 2003, "&Registradores de Armazenamento..."},
-    {1, 2004, "&Fluxos de Caixa..."},
-    {2, 7003, "&Pilha..."},
-    {2, 7004, "&Registradores Financeiros..."},
-    {2, 7002, "Es&tatísticas..."},
-    {2, 7005, "&Fita..."},
+    {1, kCmdEditRegisters, "&Registradores de Armazenamento..."},
+    {1, kCmdEditCashFlows, "&Fluxos de Caixa..."},
+    {2, kCmdStackViewer, "&Pilha..."},
+    {2, kCmdFinRegViewer, "&Registradores Financeiros..."},
+    {2, kCmdStatViewer, "Es&tatísticas..."},
+    {2, kCmdTape, "&Fita..."},
+    {2, kCmdRates, "Taxas E&quivalentes..."},
     {2, 0, nullptr},
-    {2, 7001, "&Esquema de Amortização..."},
-    {3, 4001, "&Sempre no Topo"},
-    {3, 4002, "&Clicks de Tecla"},
-    {3, 4004, "&Fita Permanente"},
-    {3, 4003, "&Usa Calculadora de Conversão..."},
-    {4, 6001, "&Índice\tF1"},
-    {4, 6002, "&O que é aquilo..\tShift+F1"},
+    {2, kCmdSchedule, "&Esquema de Amortização..."},
+    {3, kCmdAlwaysOnTop, "&Sempre no Topo"},
+    {3, kCmdKeyClicks, "&Clicks de Tecla"},
+    {3, kCmdKeptTape, "&Fita Permanente"},
+    {3, kCmdConverter, "&Usa Calculadora de Conversão..."},
+    {4, kCmdHelpIndex, "&Índice\tF1"},
+    {4, kCmdHelpMode, "&O que é aquilo..\tShift+F1"},
     {4, 0, nullptr},
-    {4, 6003, "&Help no Help"},
+    {4, kCmdHelpOnHelp, "&Help no Help"},
     {4, 0, nullptr},
-    {4, 6004, "&About..."},
+    {4, kCmdAbout, "&About..."},
 };
 
 // Opções > Idioma: the submenu of the languages, after the items of Opções. The choice is kept

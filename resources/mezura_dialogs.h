@@ -2,17 +2,17 @@
 // the SI prefix table PREFIX, in dialog units.
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "resources/dialog_template_data.h"
 
 namespace mezura::dialog {
 
-using numora::platform::ControlKind;
-using numora::platform::ControlTemplate;
-using numora::platform::DialogTemplate;
-using numora::platform::kStyleRightAligned;
-using numora::platform::kStyleScrollBarAlways;
-using numora::platform::kStyleSorted;
-using numora::platform::kStyleTabStop;
+using numora::resources::ControlKind;
+using numora::resources::ControlTemplate;
+using numora::resources::DialogTemplate;
+using numora::resources::kStyleRightAligned;
+using numora::resources::kStyleScrollBarAlways;
+using numora::resources::kStyleSorted;
+using numora::resources::kStyleTabStop;
 
 // Control ids of the main dialog.
 enum MainControl : int {

@@ -2,14 +2,14 @@
 // "System" font. Values are right-aligned texts; button 1 "Encerra" closes a viewer.
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "resources/dialog_template_data.h"
 
 namespace numora::resources {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogTemplate;
-using platform::kStyleTabStop;
+using resources::ControlKind;
+using resources::ControlTemplate;
+using resources::DialogTemplate;
+using resources::kStyleTabStop;
 
 inline constexpr int kViewerClose = 1;
 inline constexpr int kFirstViewerValue = 101;  // 101, 102 ... top to bottom in FINREG, STAT

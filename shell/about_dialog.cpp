@@ -10,6 +10,7 @@
 #include "engine/texts.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
+#include "platform/dialog_background.h"
 #include "platform/dialog_template.h"
 #include "platform/system_facts.h"
 #include "resources/about_dialogs.h"
@@ -139,7 +140,7 @@ void AboutDialog::FitColumns() {
 
 void AboutDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  FillDialogBackground(painter, rect());
+  platform::FillDialogBackground(painter, rect());
   DrawRaisedFrame(painter, rect());
   if (const QWidget* icon = platform::ControlById(*this, kIconArea))
     DrawShadowedIcon(painter, icon->geometry());

@@ -19,7 +19,8 @@ class CalculatorHelp {
   void SetDirectory(QString directory) { directory_ = std::move(directory); }
   // True when the help documents are there (their index exists).
   bool Present() const;
-  // 6001 opens the index, 6003 help on help, any other command the topic of context.
+  // kCmdHelpIndex opens the index, kCmdHelpOnHelp help on help, any other command the topic of
+  // context.
   void Help(int context, int command);
   // The help is needed no more: its window closes.
   void Quit();

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "resources/codes/codes.h"
+
 namespace numora {
 
-inline constexpr int kCmdHelpIndex = 6001;
-inline constexpr int kCmdHelpMode = 6002;
-inline constexpr int kCmdHelpOnHelp = 6003;
 inline constexpr int kDisplayControl = 5003;
 
 inline constexpr const char* kHelpIndexPage = "index.html";

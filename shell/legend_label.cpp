@@ -10,15 +10,15 @@
 namespace numora {
 namespace {
 
-constexpr int kStatLegend = 4232;
-constexpr int kRootLegend = 4321;
-constexpr int kExpLegend = 4322;
-constexpr int kDeltaDaysLegend = 4326;
-constexpr int kWeightedMeanLegend = 4329;
-constexpr int kXEstimateLegend = 4337;
-constexpr int kYEstimateLegend = 4338;
-constexpr int kMeanLegend = 4347;
-constexpr int kSigmaMinusLegend = 4349;
+constexpr int kStatLegend = FLegendText(kKeySst);
+constexpr int kRootLegend = GLegendText(kKeyPower);
+constexpr int kExpLegend = GLegendText(kKeyReciprocal);
+constexpr int kDeltaDaysLegend = GLegendText(kKeyEex);
+constexpr int kWeightedMeanLegend = GLegendText(kKey6);
+constexpr int kXEstimateLegend = GLegendText(kKey1);
+constexpr int kYEstimateLegend = GLegendText(kKey2);
+constexpr int kMeanLegend = GLegendText(kKey0);
+constexpr int kSigmaMinusLegend = GLegendText(kKeySigmaPlus);
 
 constexpr const char* kRootWorded = "SQRT x";
 

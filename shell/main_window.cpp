@@ -41,7 +41,7 @@
 namespace numora {
 namespace {
 
-constexpr int kKeyboardPressMilliseconds = 50;
+constexpr int kPressShownMilliseconds = 50;
 constexpr int kHandedFileRetryMilliseconds = 250;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -102,6 +102,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   qApp->installEventFilter(this);
   // Opening or closing the paper tape is a setting to save.
   connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::ratesYearChanged, this, &MainWindow::stateChanged);
+  connect(dataWindows_, &DataWindows::valuePut, this, &MainWindow::stateChanged);
   // Opening the sound device takes a moment: it waits until the window is up.
   QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
@@ -131,6 +133,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdTape, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
+      {kCmdRates, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdSchedule, &MainWindow::ScheduleCommand},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
@@ -171,7 +174,7 @@ void MainWindow::SetKeyClicks(bool on) {
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
 }
 
-// The index (6001) or help on help (6003).
+// The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
 void MainWindow::HelpCommand(int command) {
   help_.Help(command, command);
 }
@@ -380,12 +383,15 @@ void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   SetKeyClicks(settings_.keyClicks);
   dataWindows_->SetTapeKept(settings_.keptTape);
   if (settings_.tapeOpen) dataWindows_->OpenTapeSoon();
+  dataWindows_->SetRatesYear(settings_.calendarDays == 365 ? CalendarYear::Days365
+                                                           : CalendarYear::Days360);
 }
 
 CalculatorSettings MainWindow::CurrentSettings() const {
   CalculatorSettings settings = settings_;
   settings.keyClicks = keyClicks_;
   settings.tapeOpen = dataWindows_->TapeWanted();
+  settings.calendarDays = static_cast<int>(dataWindows_->RatesYear());
   settings.keptTape = dataWindows_->TapeKept();
   const QRect rect = geometry();
   settings.rect = {x(), y(), rect.width(), rect.height()};
@@ -464,7 +470,7 @@ void MainWindow::PressKeyboardKey(int code, int source) {
   }
   key->ShowPressed(true, false);
   key->ShowPressed(false, false);
-  if (source != kSourceReplay) key->ShowPressedFor(kKeyboardPressMilliseconds);
+  if (source != kSourceReplay) key->ShowPressedFor(kPressShownMilliseconds);
   PressKey(*key, source);
 }
 

@@ -14,6 +14,7 @@ class QMenu;
 
 #include "engine/shell.h"
 #include "platform/sound.h"
+#include "resources/codes/codes.h"
 #include "shell/calculator_help.h"
 #include "shell/settings.h"
 
@@ -32,23 +33,6 @@ enum class CommandOrigin {
   Menu,         // a menu item
   Replay,       // a key of a running program
 };
-
-// Menu commands the window carries out.
-inline constexpr int kCmdOpen = 1001;
-inline constexpr int kCmdSaveAs = 1002;
-inline constexpr int kCmdExit = 1003;
-inline constexpr int kCmdExportProgram = 1004;
-inline constexpr int kCmdImportProgram = 1005;
-inline constexpr int kCmdCopy = 2001;
-inline constexpr int kCmdPaste = 2002;
-inline constexpr int kCmdUndo = 2005;
-inline constexpr int kCmdRedo = 2006;
-inline constexpr int kCmdAlwaysOnTop = 4001;
-inline constexpr int kCmdSchedule = 7001;
-inline constexpr int kCmdKeyClicks = 4002;
-inline constexpr int kCmdConverter = 4003;
-inline constexpr int kCmdKeptTape = 4004;
-inline constexpr int kCmdAbout = 6004;
 
 class MainWindow final : public QMainWindow, public Shell {
   Q_OBJECT

@@ -8,10 +8,10 @@ namespace numora {
 
 struct Engine;
 
-// Command 1004: chooses a name (asking before an existing file is replaced) and writes the
+// kCmdExportProgram: chooses a name (asking before an existing file is replaced) and writes the
 // listing, offering to retry when that fails.
 void ExportProgramDialog(Engine& engine, QWidget& owner);
-// Command 1005: chooses a listing and makes it the program; a file that is not a good
+// kCmdImportProgram: chooses a listing and makes it the program; a file that is not a good
 // listing changes nothing, and a message says which line is wrong and why.
 void ImportProgramDialog(Engine& engine, QWidget& owner);
 

@@ -50,6 +50,8 @@ CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
   s.keyClicks = profile.ReadInt(kOptions, "KeyClicks", 0) != 0;
   s.useAsWinCalc = profile.ReadInt(kOptions, "UseAsWinCalc", 0) != 0;
   s.tapeOpen = profile.ReadInt(kOptions, "Tape", 0) != 0;
+  // Any other value is none a year has: the commercial year.
+  s.calendarDays = profile.ReadInt(kOptions, "CalendarDays", 360) == 365 ? 365 : 360;
   s.keptTape = profile.ReadInt(kOptions, "KeptTape", 1) != 0;
   s.language = ReadLanguageChoice(
       profile.ReadString(kOptions, platform::kLanguageKey, QString()).trimmed().toStdString());
@@ -71,6 +73,7 @@ void WriteSettings(platform::ProfileFile& profile, const CalculatorSettings& s,
   profile.WriteString(kOptions, "KeyClicks", QString::number(s.keyClicks ? 1 : 0));
   profile.WriteString(kOptions, "UseAsWinCalc", QString::number(s.useAsWinCalc ? 1 : 0));
   profile.WriteString(kOptions, "Tape", QString::number(s.tapeOpen ? 1 : 0));
+  profile.WriteString(kOptions, "CalendarDays", QString::number(s.calendarDays == 365 ? 365 : 360));
   profile.WriteString(kOptions, "KeptTape", QString::number(s.keptTape ? 1 : 0));
   profile.WriteString(kOptions, platform::kLanguageKey,
                       QString::fromStdString(LanguageChoiceText(s.language)));

@@ -25,6 +25,7 @@ struct CalculatorSettings {
   bool keyClicks = false;
   bool useAsWinCalc = false;  // carried from run to run; nothing reads it
   bool tapeOpen = false;      // the paper tape's window, opened again at the next start
+  int calendarDays = 360;     // the year of calendar days of Taxas Equivalentes: 360 or 365
   bool keptTape = true;       // Fita Permanente: the tape's lines kept from run to run
   QString faceRequested = "Arial";
   QString faceUsed;  // the face the system gave for the legend font at the last save

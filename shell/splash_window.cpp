@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/dialog_background.h"
 #include "platform/dialog_template.h"
 #include "resources/about_dialogs.h"
 #include "shell/title_art.h"
@@ -51,7 +52,7 @@ void SplashWindow::CloseOrWait() {
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  FillDialogBackground(painter, rect());
+  platform::FillDialogBackground(painter, rect());
   DrawRaisedFrame(painter, rect());
   if (const QWidget* icon = platform::ControlById(*this, resources::kIconArea))
     DrawShadowedIcon(painter, icon->geometry());

@@ -18,9 +18,9 @@ inline constexpr const char* kStateFileSuffix = "FIN";
 // gravar" (shownName names the file there, the reason says why). True when written.
 bool SaveStateWithRetry(Engine& engine, const QString& path, const QString& shownName);
 
-// Command 1001: chooses a state file and opens it; a foreign or damaged one says so.
+// kCmdOpen: chooses a state file and opens it; a foreign or damaged one says so.
 void OpenStateFileDialog(Engine& engine, QWidget& owner);
-// Command 1002: chooses a name (asking before an existing file is replaced) and saves.
+// kCmdSaveAs: chooses a name (asking before an existing file is replaced) and saves.
 void SaveStateFileAsDialog(Engine& engine, QWidget& owner);
 
 }  // namespace numora

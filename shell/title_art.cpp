@@ -1,24 +1,15 @@
 #include "shell/title_art.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
 
 #include "platform/application_identity.h"
 #include "shell/bevel.h"
 
 namespace numora {
-namespace {
-
-const QColor kDialogGray(192, 192, 192);
-
-}  // namespace
-
-void FillDialogBackground(QPainter& painter, const QRect& rect) {
-  painter.fillRect(rect, kDialogGray);
-  painter.fillRect(rect, QBrush(QColor(208, 208, 208), Qt::Dense6Pattern));
-}
-
 void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
   DrawBevel(painter, rect, 2, Qt::white, Qt::gray);
 }
@@ -29,7 +20,10 @@ void DrawShadowedIcon(QPainter& painter, const QRect& area) {
   painter.save();
   painter.fillRect(QRect(area.topLeft() + QPoint(offset, offset), QSize(size, size)),
                    QBrush(QColor(64, 64, 64), Qt::Dense4Pattern));
-  platform::ApplicationIcon().paint(&painter, QRect(area.topLeft(), QSize(size, size)));
+  const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRect(area.topLeft(), QSize(size, size)),
+                     platform::ApplicationIconPixmap(static_cast<int>(std::ceil(size * scale))));
   painter.restore();
 }
 

@@ -1,6 +1,6 @@
-// The artwork the splash and the About dialog share: the patterned dialog background, the
-// raised frame, the program's icon on its hatched shadow and the title, drawn at the size
-// asked for, so they stay sharp at any scale.
+// The artwork the splash and the About dialog share, over the dialogs' pattern of
+// platform/dialog_background.h: the raised frame, the program's icon on its hatched shadow
+// and the title, drawn at the size asked for, so they stay sharp at any scale.
 #pragma once
 
 #include <QRect>
@@ -9,7 +9,6 @@ class QPainter;
 
 namespace numora {
 
-void FillDialogBackground(QPainter& painter, const QRect& rect);
 void DrawRaisedFrame(QPainter& painter, const QRect& rect);
 // The icon at area's top left, over a shadow offset by a twelfth of its size; icon and shadow
 // fill the area's smaller side (40 pixels with the dialogs' usual font).

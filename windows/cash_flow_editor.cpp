@@ -22,6 +22,7 @@
 #include "functions/root_finder.h"
 #include "platform/dialog_background.h"
 #include "platform/dialog_template.h"
+#include "resources/codes/codes.h"
 #include "resources/editor_dialogs.h"
 #include "windows/core/cash_flow_table.h"
 #include "windows/core/edited_values.h"
@@ -37,7 +38,7 @@ using namespace resources;
 constexpr const char* kErrorText = TrLater("Error");
 constexpr const char* kBadFlowsText = TrLater("Bad Cash Flows!");
 constexpr int kCountFieldMax = 2;
-constexpr int kHelpTopic = 2004;  // the topic of the menu command that opens the editor
+constexpr int kHelpTopic = kCmdEditCashFlows;  // the topic of the command that opens it
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
 // percent sign.
 constexpr char kWidestResult[] = "-888,888,888.888888000 %";

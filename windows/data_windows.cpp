@@ -12,6 +12,7 @@
 #include "windows/cash_flow_editor.h"
 #include "windows/core/tape_file.h"
 #include "windows/fin_reg_viewer.h"
+#include "windows/rates_window.h"
 #include "windows/register_editor.h"
 #include "windows/stack_viewer.h"
 #include "windows/stat_viewer.h"
@@ -44,7 +45,7 @@ DataWindows::~DataWindows() {
 
 bool DataWindows::IsViewerCommand(int command) {
   return command == kCmdStackViewer || command == kCmdFinRegViewer || command == kCmdStatViewer ||
-         command == kCmdTape;
+         command == kCmdTape || command == kCmdRates;
 }
 
 bool DataWindows::Handles(int command) {
@@ -54,6 +55,8 @@ bool DataWindows::Handles(int command) {
 void DataWindows::Command(int command) {
   if (command == kCmdTape) {
     ToggleTape();
+  } else if (command == kCmdRates) {
+    ToggleRates();
   } else if (IsViewerCommand(command)) {
     ToggleViewer(command);
   } else if (Handles(command)) {
@@ -71,6 +74,7 @@ const QPointer<Viewer>& DataWindows::Slot(int command) const {
 
 bool DataWindows::IsOpen(int command) const {
   if (command == kCmdTape) return tapeWindow_ && !tapeWindow_->isHidden();
+  if (command == kCmdRates) return ratesWindow_ && !ratesWindow_->isHidden();
   // A closed viewer is hidden at once and destroyed a moment later.
   return IsViewerCommand(command) && Slot(command) && !Slot(command)->isHidden();
 }
@@ -111,6 +115,8 @@ void DataWindows::RefreshViewers() {
   for (Viewer* viewer : {stack_.data(), finReg_.data(), stat_.data()}) {
     if (viewer) viewer->RequestRefresh();
   }
+  // The date order or the separators may have changed with the key.
+  if (ratesWindow_) ratesWindow_->Refresh();
 }
 
 void DataWindows::CloseViewers() {
@@ -119,6 +125,7 @@ void DataWindows::CloseViewers() {
   }
   closingWithCalculator_ = true;
   if (tapeWindow_) tapeWindow_->close();
+  if (ratesWindow_) ratesWindow_->close();
   SaveKeptTape(true);  // the last chance: a failure is said
 }
 
@@ -231,13 +238,41 @@ void DataWindows::ToggleTape() {
     emit tapeWantedChanged();
   });
   // The viewers keep their places; the tape does not cover them.
+  window->Open(TakenPlaces(false));
+  tapeWanted_ = true;
+  emit tapeWantedChanged();
+}
+
+std::vector<ScreenRect> DataWindows::TakenPlaces(bool withTape) const {
   std::vector<ScreenRect> taken;
   for (int command : {kCmdStackViewer, kCmdFinRegViewer, kCmdStatViewer}) {
     if (IsOpen(command)) taken.push_back(ScreenRectOf(*Slot(command)));
   }
-  window->Open(taken);
-  tapeWanted_ = true;
-  emit tapeWantedChanged();
+  if (withTape && IsOpen(kCmdTape)) taken.push_back(ScreenRectOf(*tapeWindow_));
+  return taken;
+}
+
+// The window opens where no viewer and no tape is, by the tape's rule of places.
+void DataWindows::ToggleRates() {
+  if (IsOpen(kCmdRates)) {
+    ratesWindow_->close();
+    return;
+  }
+  auto* window = new RatesWindow(engine_, ratesYear_, mainWindow_);
+  ratesWindow_ = window;
+  connect(window, &RatesWindow::yearChanged, this, [this, window] {
+    ratesYear_ = window->Year();
+    emit ratesYearChanged();
+  });
+  connect(window, &RatesWindow::valuePut, this, [this] {
+    RefreshViewers();
+    emit valuePut();
+  });
+  window->Open(TakenPlaces(true));
+}
+
+RatesWindow* DataWindows::Rates() const {
+  return ratesWindow_.data();
 }
 
 void DataWindows::OpenTapeSoon() {

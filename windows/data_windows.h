@@ -8,24 +8,19 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
+#include "functions/equivalent_rates.h"
+#include "resources/codes/codes.h"
 #include "windows/core/tape.h"
+#include "windows/core/viewer_placement.h"
 
 namespace numora {
 
 struct Engine;
 class Viewer;
 class TapeWindow;
-
-// The menu commands of the data windows.
-enum DataWindowCommand : int {
-  kCmdEditRegisters = 2003,
-  kCmdEditCashFlows = 2004,
-  kCmdStatViewer = 7002,
-  kCmdStackViewer = 7003,
-  kCmdFinRegViewer = 7004,
-  kCmdTape = 7005,
-};
+class RatesWindow;
 
 class DataWindows final : public QObject {
   Q_OBJECT
@@ -57,6 +52,10 @@ class DataWindows final : public QObject {
   void OpenTapeSoon();
   // The tape is open, or was open when the calculator closed: the settings keep it.
   bool TapeWanted() const { return tapeWanted_; }
+  // The calendar days of a year that the equivalent-rate window uses; the settings keep it.
+  CalendarYear RatesYear() const { return ratesYear_; }
+  void SetRatesYear(CalendarYear year) { ratesYear_ = year; }
+  RatesWindow* Rates() const;
 
   // The kept tape ("Fita Permanente"): the tape's lines in the file NUMORA.FITA of folder,
   // read when the tape first opens (its lines then come before this session's, which begin
@@ -71,11 +70,17 @@ class DataWindows final : public QObject {
 
  signals:
   void tapeWantedChanged();
+  void ratesYearChanged();
+  // A window put a value into X.
+  void valuePut();
 
  public:
  private:
   void ToggleViewer(int command);
   void ToggleTape();
+  void ToggleRates();
+  // Where the open viewers (and the tape, unless that is the window placed) are.
+  std::vector<ScreenRect> TakenPlaces(bool withTape) const;
   void LoadKeptTape();
   void KeptTapeChanged();
   QString KeptTapePath() const;
@@ -89,6 +94,8 @@ class DataWindows final : public QObject {
   // The tape listens to the engine only while its window is open.
   Tape tape_;
   QPointer<TapeWindow> tapeWindow_;
+  QPointer<RatesWindow> ratesWindow_;
+  CalendarYear ratesYear_ = CalendarYear::Days360;
   bool closingWithCalculator_ = false;
   bool tapeWanted_ = false;
   QString keptTapeFolder_;

@@ -13,8 +13,11 @@
 namespace numora {
 
 struct Engine;
-namespace platform {
+namespace resources {
 struct DialogTemplate;
+}
+namespace platform {
+using resources::DialogTemplate;
 }
 
 // Moves window to the first place beside the main window that place finds room for; it stays

@@ -26,7 +26,7 @@ bool UseBrazilianLocale() {
 }
 
 TEST(CLocale, ConversionsIgnoreTheProcessLocale) {
-  if (!UseBrazilianLocale()) GTEST_SKIP() << "no pt_BR locale can be built here";
+  ASSERT_TRUE(UseBrazilianLocale()) << "localedef cannot build pt_BR (make deps installs locales)";
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);
   ASSERT_STREQ(probe, "1,5");  // the process really runs in pt_BR now

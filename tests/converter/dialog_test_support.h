@@ -147,7 +147,7 @@ class ConverterDialogTest : public testing::Test {
 
   void Open(const QString& help = FixturePath("no_help.md")) {
     dialog_ = std::make_unique<MezuraDialog>(
-        MezuraDialog::Options{FixturePath("dialog_units.dat"), settingsPath_, help, false});
+        MezuraDialog::Options{FixturePath("dialog_units.dat"), settingsPath_, help});
     ShowActive(*dialog_);
     source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
     target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);

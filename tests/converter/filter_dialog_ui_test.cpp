@@ -14,8 +14,7 @@ class FilterDialogTest : public testing::Test {
  protected:
   void Open(const std::string& filter, bool archaic) {
     settings_ = UnitFilter{filter, archaic};
-    dialog_ = std::make_unique<FilterDialog>(
-        settings_, [this] { ++reloads_; }, false);
+    dialog_ = std::make_unique<FilterDialog>(settings_, [this] { ++reloads_; });
     ShowActive(*dialog_);
   }
   QCheckBox* Box(int id) const { return Control<QCheckBox>(*dialog_, id); }
@@ -117,7 +116,7 @@ TEST_F(FilterDialogTest, ADamagedFilterStillTakesANewLetter) {
 }
 
 TEST(PrefixDialog, ShowsTheTableAndEndsWithTheCommandsId) {
-  PrefixDialog dialog(false);
+  PrefixDialog dialog;
   ShowActive(dialog);
   EXPECT_EQ(dialog.objectName(), "PREFIX");
   EXPECT_EQ(dialog.windowTitle(),

@@ -145,7 +145,7 @@ TEST_F(MainDialog, ATypedTargetNameConvertsAndTheResultCopies) {
 // and it can be selected.
 TEST_F(MainDialog, LongNamesShowTheWholeResult) {
   dialog_ = std::make_unique<MezuraDialog>(
-      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md"), false});
+      MezuraDialog::Options{MEZURA_SHIPPED_DATA, settingsPath_, FixturePath("no_help.md")});
   ShowActive(*dialog_);
   source_ = Control<SimpleComboBox>(*dialog_, dialog::kSourceList);
   target_ = Control<SimpleComboBox>(*dialog_, dialog::kTargetList);

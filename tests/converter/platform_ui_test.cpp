@@ -1,5 +1,5 @@
-// The platform pieces the converter brings: profile files, dialog templates, the 3-D
-// controls loader, the configuration and data paths.
+// The platform pieces the converter brings: profile files, dialog templates, the
+// configuration and data paths.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +13,13 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "converter/converter_settings.h"
 #include "dialog_test_support.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
-#include "platform/controls3d.h"
 #include "platform/profile.h"
 #include "tests/support/files.h"
 #include "tests/support/full_disk.h"
@@ -200,8 +201,16 @@ TEST(ApplicationIdentity, NamesTheDesktopEntryTheVersionAndTheIcon) {
   EXPECT_EQ(QCoreApplication::applicationVersion(), numora::platform::ApplicationVersion());
   const QIcon icon = QGuiApplication::windowIcon();
   ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.availableSizes().size(), 8);
-  EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  // A window carries the small sizes only (at a scale of 1: 16 to 64 pixels); the large
+  // drawings take the one image they need.
+  const QList<QSize> sizes = icon.availableSizes();
+  EXPECT_EQ(sizes.size(), 6);
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(64, 64)));
+  EXPECT_FALSE(sizes.contains(QSize(128, 128)));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(100).size(), QSize(128, 128));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(200).size(), QSize(256, 256));
+  EXPECT_EQ(numora::platform::ApplicationIconPixmap(400).size(), QSize(256, 256));
   QCoreApplication::setApplicationName(savedName);
 }
 
@@ -216,12 +225,24 @@ TEST(DialogTemplate, BuildsTheControlsInDialogUnits) {
   EXPECT_EQ(value->objectName(), "valueField");
   EXPECT_EQ(value->geometry(), QRect(units.X(17), units.Y(135), units.X(46), units.Y(12)));
   EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
+}
+
+// Every control of the template is found by its id and by its name and lies inside the
+// dialog: no two share an id or a name, and none is placed off the dialog.
+TEST(DialogTemplate, EveryControlIsItsOwnAndInsideTheDialog) {
+  QDialog dialog;
+  numora::platform::BuildDialog(dialog, dialog::kMezuraDialog);
+  std::set<int> ids;
+  std::set<std::string> names;
   for (const auto& control : dialog::kMezuraControls) {
+    EXPECT_TRUE(ids.insert(control.id).second) << "two controls have the id " << control.id;
+    EXPECT_TRUE(names.insert(control.objectName).second) << control.objectName;
     QWidget* widget = numora::platform::ControlById(dialog, control.id);
     ASSERT_NE(widget, nullptr) << control.id;
-    EXPECT_EQ(widget->objectName(), control.objectName);
+    EXPECT_EQ(dialog.findChild<QWidget*>(control.objectName), widget) << control.objectName;
+    EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << control.objectName;
   }
-  EXPECT_TRUE(Control<SimpleComboBox>(dialog, dialog::kSourceList) != nullptr);
 }
 
 // The source list always shows its scroll bar; the target list shows one only when its
@@ -242,32 +263,6 @@ TEST(DialogTemplate, DialogUnitsFollowTheFont) {
   QFont small("DejaVu Sans", 8);
   EXPECT_GT(numora::platform::DialogUnitsOf(large).averageCharWidth,
             numora::platform::DialogUnitsOf(small).averageCharWidth);
-}
-
-TEST(Controls3d, AnAbsentLibraryLeavesEveryWrapperAtZero) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(1));
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 0);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0u);
-  EXPECT_EQ(Version3d(), 0);
-  EXPECT_EQ(Unload3dControls(1), 0);
-}
-
-TEST(Controls3d, CountsItsUsersAndReleasesTheLibraryWithTheLast) {
-  using namespace numora::platform;
-  EXPECT_FALSE(Load3dControls(0, MEZURA_CTL3D_FIXTURE));  // registration refused
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  ASSERT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_TRUE(Load3dControls(7, MEZURA_CTL3D_FIXTURE));
-  EXPECT_EQ(Controls3dUseCount(), 2);
-  EXPECT_EQ(SubclassDialog3d(nullptr, kSubclassAllControls), 1);
-  EXPECT_EQ(ColorAnswer3d(0, 0, 0), 0xB0Bu);
-  EXPECT_EQ(Version3d(), 0x0231);
-  EXPECT_EQ(Unload3dControls(7), 2);
-  EXPECT_EQ(Unload3dControls(7), 42);  // the unregister result
-  EXPECT_EQ(Controls3dUseCount(), 0);
-  EXPECT_EQ(Version3d(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"shell",
        {"windows", "windows/core", "headless", "keys", "engine", "functions", "base", "platform",
         "resources"}},
-      {"resources", {"platform"}},
+      {"resources", {}},
   };
   return allowed;
 }
@@ -79,6 +80,28 @@ TEST(Layers, EveryIncludeFollowsTheLayerList) {
     }
   }
   EXPECT_GT(filesRead, 50);  // the tree was found
+}
+
+// Key codes and command numbers are named in resources/codes/codes.h only: a name given to one
+// of those numbers anywhere else would be a second source that can drift from the first.
+TEST(Codes, KeyAndCommandNumbersAreNamedInOnePlace) {
+  const fs::path root = fs::path(NUMORA_TEST_DIR).parent_path();
+  const std::regex naming(R"((constexpr int|^\s*) *k(Cmd|Key)\w+ = \d)");
+  for (const auto& [layer, allowed] : AllowedIncludes()) {
+    const fs::path folder = root / layer;
+    if (!fs::exists(folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string relative = fs::relative(entry.path(), root).generic_string();
+      if (relative == "resources/codes/codes.h" || LayerOf(relative) != layer) continue;
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        EXPECT_FALSE(std::regex_search(line, naming)) << relative << ":" << number << ": " << line;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Tests, ProgramTestStepTest,
                                            TestCase{"One", "g CLx", 0, 1, false}),
                          numora::test::CaseName());
 
-TEST(RunTest, TheIssueExample) {
+TEST(RunTest, AProgramRecordedOnTheCommandLineDoublesX) {
   std::istringstream in;
   std::ostringstream out, err;
   const int status =

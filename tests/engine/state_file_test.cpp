@@ -531,7 +531,8 @@ TEST_F(StateFileTest, NumbersUseThePointUnderABrazilianLocale) {
   fs::create_directory(locales);
   const std::string build =
       "localedef -i pt_BR -f UTF-8 " + locales + "/pt_BR.UTF-8 >/dev/null 2>&1";
-  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot build pt_BR here";
+  ASSERT_EQ(std::system(build.c_str()), 0)
+      << "localedef cannot build pt_BR (make deps installs locales)";
   setenv("LOCPATH", locales.c_str(), 1);
   ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
   char probe[16];

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +20,7 @@
 #include "resources/about_dialogs.h"
 #include "shell/about_dialog.h"
 #include "shell/splash_window.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -120,15 +120,30 @@ using AboutCommand = test::WindowTest;
 
 TEST_F(AboutCommand, OpensTheModalDialogAndOkClosesIt) {
   QString opened;
-  QTimer::singleShot(50, [&opened] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    opened = modal->objectName();
-    platform::Control<QPushButton>(*modal, kAboutOk)->click();
-  });
-  window.OnCommand(kCmdAbout, CommandOrigin::Menu);
+  test::WithModal([&] { window.OnCommand(kCmdAbout, CommandOrigin::Menu); },
+                  [&opened](QWidget* modal) {
+                    opened = modal->objectName();
+                    platform::Control<QPushButton>(*modal, kAboutOk)->click();
+                  });
   EXPECT_EQ(opened, "ABOUTDLG");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// While a modal dialog is open the calculator takes no keys, typed at its keys or at the
+// window; once the dialog has closed, they reach the engine again.
+TEST_F(AboutCommand, KeysTypedAtTheCalculatorWhileItIsOpenDoNotReachTheEngine) {
+  engine.machine.x = 7;
+  test::WithModal([&] { window.OnCommand(kCmdAbout, CommandOrigin::Menu); },
+                  [&](QWidget* modal) {
+                    QTest::keyClick(&face(), Qt::Key_5);
+                    QTest::keyClick(&window, Qt::Key_Plus);
+                    QTest::keyClick(&window, Qt::Key_Return);
+                    platform::Control<QPushButton>(*modal, kAboutOk)->click();
+                  });
+  EXPECT_EQ(engine.machine.x, 7);
+  QTest::keyClick(&face(), Qt::Key_5);
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(engine.machine.x, 5);
 }
 
 TEST(Splash, NeverShownItClosesAtOnceButShownItWaitsForItsPaint) {

@@ -87,9 +87,9 @@ std::vector<std::string> Languages() {
   return codes;
 }
 
-void AddDialog(const platform::DialogTemplate& dialog, std::set<std::string>& texts) {
+void AddDialog(const resources::DialogTemplate& dialog, std::set<std::string>& texts) {
   if (*dialog.caption != '\0') texts.insert(dialog.caption);
-  for (const platform::ControlTemplate& control : dialog.controls)
+  for (const resources::ControlTemplate& control : dialog.controls)
     if (control.text != nullptr && *control.text != '\0') texts.insert(control.text);
 }
 
@@ -113,7 +113,7 @@ std::set<std::string> SourceTexts() {
   texts.insert(resources::kLanguageMenuTip);
   for (const resources::LanguageEntry& entry : resources::kLanguageEntries)
     texts.insert(entry.text);
-  for (const platform::DialogTemplate* dialog :
+  for (const resources::DialogTemplate* dialog :
        {&resources::kSplashDialog, &resources::kAboutDialog, &resources::kEditRegDialog,
         &resources::kEditCfDialog, &resources::kStackDialog, &resources::kFinRegDialog,
         &resources::kStatDialog, &mezura::dialog::kMezuraDialog, &mezura::dialog::kFilterDialog,

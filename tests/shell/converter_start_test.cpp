@@ -13,6 +13,7 @@
 #include "platform/single_instance.h"
 #include "shell/converter_start.h"
 #include "shell/start_up.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -52,14 +53,10 @@ TEST_F(ConverterRun, TheCalculatorTakesNoKeysWhileItRunsAndComesBackWhenItCrashe
 
 TEST_F(ConverterRun, AProgramThatCannotStartSaysSoAndGivesTheWindowBack) {
   QString text;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
+  test::WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    box.accept();
   });
-  answer->start(10);
   window.Converter().Start(runtime.filePath("missing/mezura"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 5000));
   EXPECT_EQ(text, "Unable to run " + runtime.filePath("missing/") + "mezura");

@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenuBar>
-#include <optional>
 
 #include "engine/key_codes.h"
 #include "engine/texts.h"
@@ -105,14 +104,14 @@ TEST(SymbolSigns, AUnicodeFaceDrawsTheSignsAtTheirCodePoints) {
   EXPECT_EQ(SignText(SignEncoding::None, Sign::Delta), "");
 }
 
-// A face installed here that has none of the signs, if any.
-std::optional<QString> FaceWithoutSigns() {
-  for (const QString& family : QFontDatabase::families()) {
-    QFont font(family);
-    font.setPixelSize(12);
-    if (SignEncodingOf(font) == SignEncoding::None) return family;
-  }
-  return std::nullopt;
+// The test's own face without the signs (printable ASCII only), loaded once.
+QString FaceWithoutSigns() {
+  static const QString family = [] {
+    const int id = QFontDatabase::addApplicationFont(NUMORA_PLAIN_FACE);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+  }();
+  return family;
 }
 
 using SymbolTexts = test::WindowTest;
@@ -121,19 +120,23 @@ TEST_F(SymbolTexts, TheSymbolFaceGivesTheGreekSigns) {
   face().Objects().SetFaces({"Arial", "DejaVu Sans"});
   face().Objects().Ensure();
   EXPECT_EQ(key(kKeySigmaPlus).FaceText(), QString::fromUtf8("Σ+"));
-  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), QString::fromUtf8("Σ"));
-  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), QString::fromUtf8("Σ−"));
+  EXPECT_EQ(face().Pad().FindLabel(FLegendText(kKeySst))->ShownText(), QString::fromUtf8("Σ"));
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeySigmaPlus))->ShownText(),
+            QString::fromUtf8("Σ−"));
 }
 
 TEST_F(SymbolTexts, AFaceWithoutTheSignsGivesTheWordedTexts) {
-  const std::optional<QString> plain = FaceWithoutSigns();
-  if (!plain) GTEST_SKIP() << "every installed face has the signs";
-  face().Objects().SetFaces({"Arial", *plain});
+  const QString plain = FaceWithoutSigns();
+  ASSERT_FALSE(plain.isEmpty()) << "cannot load " NUMORA_PLAIN_FACE;
+  QFont probe(plain);
+  probe.setPixelSize(12);
+  ASSERT_EQ(SignEncodingOf(probe), SignEncoding::None);
+  face().Objects().SetFaces({"Arial", plain});
   face().Objects().Ensure();
   EXPECT_EQ(key(kKeySigmaPlus).FaceText(), "S&UM +");
-  EXPECT_EQ(face().Pad().FindLabel(4232)->ShownText(), "STAT");
-  EXPECT_EQ(face().Pad().FindLabel(4349)->ShownText(), "SUM -");
-  EXPECT_EQ(face().Pad().FindLabel(4321)->ShownText(), "SQRT x");
+  EXPECT_EQ(face().Pad().FindLabel(FLegendText(kKeySst))->ShownText(), "STAT");
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeySigmaPlus))->ShownText(), "SUM -");
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeyPower))->ShownText(), "SQRT x");
 }
 
 using DrawingLifecycle = test::WindowTest;

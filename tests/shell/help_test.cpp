@@ -139,7 +139,7 @@ TEST_F(Help, AClickOnAKeyInHelpModeShowsItsTopicAndDoesNotPressIt) {
 }
 
 TEST_F(Help, ClicksOnLegendsLabelsAndTheDisplayShowTheirTopicsOnlyInHelpMode) {
-  LegendLabel* amort = face().Pad().FindLabel(4211);
+  LegendLabel* amort = face().Pad().FindLabel(FLegendText(kKeyN));
   LegendLabel* bond = face().Pad().FindLabel(5000);
   ASSERT_TRUE(amort && bond);
   QTest::mouseClick(amort, Qt::LeftButton);

@@ -88,7 +88,7 @@ TEST_F(KeyFaces, EveryKeyAndLegendHasASpokenName) {
     EXPECT_FALSE(button->accessibleName().isEmpty()) << button->Code();
   for (LegendLabel* label : face().Pad().Labels())
     EXPECT_FALSE(label->accessibleName().isEmpty()) << label->Control();
-  EXPECT_EQ(face().Pad().FindLabel(4321)->accessibleName(), "Raiz quadrada");
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeyPower))->accessibleName(), "Raiz quadrada");
   EXPECT_EQ(key(kKeyEnter).accessibleName(), "Entrar");
   EXPECT_EQ(face().Display().accessibleName(), "Visor");
 }

@@ -41,53 +41,64 @@ constexpr Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardMap,
     ::testing::Values(
-        KeyCase{"Slash", Qt::Key_Slash, kNone, "/", 10},
-        KeyCase{"PadSlash", Qt::Key_Slash, kPad, "/", 10}, KeyCase{"N", Qt::Key_N, kNone, "n", 11},
-        KeyCase{"ShiftN", Qt::Key_N, kShift, "N", 11},
+        KeyCase{"Slash", Qt::Key_Slash, kNone, "/", kKeyDivide},
+        KeyCase{"PadSlash", Qt::Key_Slash, kPad, "/", kKeyDivide},
+        KeyCase{"N", Qt::Key_N, kNone, "n", kKeyN},
+        KeyCase{"ShiftN", Qt::Key_N, kShift, "N", kKeyN},
         KeyCase{"CtrlN", Qt::Key_N, kCtrl, "\x0e", 0},
         KeyCase{"AltN", Qt::Key_N, Qt::AltModifier, "n", 0},
-        KeyCase{"I", Qt::Key_I, kNone, "i", 12}, KeyCase{"P", Qt::Key_P, kShift, "P", 13},
-        KeyCase{"M", Qt::Key_M, kNone, "m", 14}, KeyCase{"V", Qt::Key_V, kNone, "v", 15},
-        KeyCase{"H", Qt::Key_H, kNone, "h", 16}, KeyCase{"Seven", Qt::Key_7, kNone, "7", 17},
-        KeyCase{"PadEight", Qt::Key_8, kPad, "8", 18},
-        KeyCase{"Star", Qt::Key_Asterisk, kShift, "*", 20},
-        KeyCase{"PadStar", Qt::Key_Asterisk, kPad, "*", 20},
-        KeyCase{"Y", Qt::Key_Y, kNone, "y", 21}, KeyCase{"X", Qt::Key_X, kShift, "X", 22},
-        KeyCase{"T", Qt::Key_T, kNone, "t", 23}, KeyCase{"D", Qt::Key_D, kNone, "d", 24},
-        KeyCase{"Percent", Qt::Key_Percent, kShift, "%", 25},
-        KeyCase{"E", Qt::Key_E, kNone, "e", 26}, KeyCase{"PadFour", Qt::Key_4, kPad, "4", 27},
-        KeyCase{"Minus", Qt::Key_Minus, kNone, "-", 30},
-        KeyCase{"CtrlR", Qt::Key_R, kCtrl, "\x12", 31},
-        KeyCase{"CtrlShiftR", Qt::Key_R, kCtrl | kShift, "\x12", 31},
-        KeyCase{"CtrlS", Qt::Key_S, kCtrl, "\x13", 32},
-        KeyCase{"Down", Qt::Key_Down, kNone, "", 33}, KeyCase{"ShiftW", Qt::Key_W, kShift, "W", 33},
-        KeyCase{"W", Qt::Key_W, kNone, "w", 0}, KeyCase{"Less", Qt::Key_Less, kShift, "<", 34},
-        KeyCase{"C", Qt::Key_C, kNone, "c", 35}, KeyCase{"Delete", Qt::Key_Delete, kNone, "", 35},
-        KeyCase{"Return", Qt::Key_Return, kNone, "\r", 36},
-        KeyCase{"PadEnter", Qt::Key_Enter, kPad, "\r", 36},
-        KeyCase{"One", Qt::Key_1, kNone, "1", 37}, KeyCase{"PadThree", Qt::Key_3, kPad, "3", 39},
-        KeyCase{"Plus", Qt::Key_Plus, kShift, "+", 40},
-        KeyCase{"PadPlus", Qt::Key_Plus, kPad, "+", 40}, KeyCase{"F", Qt::Key_F, kNone, "f", 42},
-        KeyCase{"G", Qt::Key_G, kShift, "G", 43}, KeyCase{"S", Qt::Key_S, kNone, "s", 44},
-        KeyCase{"R", Qt::Key_R, kNone, "r", 45}, KeyCase{"Zero", Qt::Key_0, kNone, "0", 47},
-        KeyCase{"PadZero", Qt::Key_0, kPad, "0", 47},
-        KeyCase{"Point", Qt::Key_Period, kNone, ".", 48}, KeyCase{"U", Qt::Key_U, kNone, "u", 49},
-        KeyCase{"CtrlPadPlus", Qt::Key_Plus, kCtrl | kPad, "+", 49},
-        KeyCase{"CtrlInsert", Qt::Key_Insert, kCtrl, "", 2001},
-        KeyCase{"CtrlC", Qt::Key_C, kCtrl, "\x03", 2001},
-        KeyCase{"ShiftInsert", Qt::Key_Insert, kShift, "", 2002},
-        KeyCase{"CtrlV", Qt::Key_V, kCtrl, "\x16", 2002},
-        KeyCase{"Backspace", Qt::Key_Backspace, kNone, "\b", 4035},
-        KeyCase{"Left", Qt::Key_Left, kNone, "", 4035},
-        KeyCase{"CtrlM", Qt::Key_M, kCtrl, "\r", 4099},
-        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", 4099},
+        KeyCase{"I", Qt::Key_I, kNone, "i", kKeyI}, KeyCase{"P", Qt::Key_P, kShift, "P", kKeyPV},
+        KeyCase{"M", Qt::Key_M, kNone, "m", kKeyPMT}, KeyCase{"V", Qt::Key_V, kNone, "v", kKeyFV},
+        KeyCase{"H", Qt::Key_H, kNone, "h", kKeyChs},
+        KeyCase{"Seven", Qt::Key_7, kNone, "7", kKey7},
+        KeyCase{"PadEight", Qt::Key_8, kPad, "8", kKey8},
+        KeyCase{"Star", Qt::Key_Asterisk, kShift, "*", kKeyMultiply},
+        KeyCase{"PadStar", Qt::Key_Asterisk, kPad, "*", kKeyMultiply},
+        KeyCase{"Y", Qt::Key_Y, kNone, "y", kKeyPower},
+        KeyCase{"X", Qt::Key_X, kShift, "X", kKeyReciprocal},
+        KeyCase{"T", Qt::Key_T, kNone, "t", kKeyPercentTotal},
+        KeyCase{"D", Qt::Key_D, kNone, "d", kKeyDeltaPercent},
+        KeyCase{"Percent", Qt::Key_Percent, kShift, "%", kKeyPercent},
+        KeyCase{"E", Qt::Key_E, kNone, "e", kKeyEex},
+        KeyCase{"PadFour", Qt::Key_4, kPad, "4", kKey4},
+        KeyCase{"Minus", Qt::Key_Minus, kNone, "-", kKeySubtract},
+        KeyCase{"CtrlR", Qt::Key_R, kCtrl, "\x12", kKeyRunStop},
+        KeyCase{"CtrlShiftR", Qt::Key_R, kCtrl | kShift, "\x12", kKeyRunStop},
+        KeyCase{"CtrlS", Qt::Key_S, kCtrl, "\x13", kKeySst},
+        KeyCase{"Down", Qt::Key_Down, kNone, "", kKeyRollDown},
+        KeyCase{"ShiftW", Qt::Key_W, kShift, "W", kKeyRollDown},
+        KeyCase{"W", Qt::Key_W, kNone, "w", 0},
+        KeyCase{"Less", Qt::Key_Less, kShift, "<", kKeyExchange},
+        KeyCase{"C", Qt::Key_C, kNone, "c", kKeyClx},
+        KeyCase{"Delete", Qt::Key_Delete, kNone, "", kKeyClx},
+        KeyCase{"Return", Qt::Key_Return, kNone, "\r", kKeyEnter},
+        KeyCase{"PadEnter", Qt::Key_Enter, kPad, "\r", kKeyEnter},
+        KeyCase{"One", Qt::Key_1, kNone, "1", kKey1},
+        KeyCase{"PadThree", Qt::Key_3, kPad, "3", kKey3},
+        KeyCase{"Plus", Qt::Key_Plus, kShift, "+", kKeyAdd},
+        KeyCase{"PadPlus", Qt::Key_Plus, kPad, "+", kKeyAdd},
+        KeyCase{"F", Qt::Key_F, kNone, "f", kKeyF}, KeyCase{"G", Qt::Key_G, kShift, "G", kKeyG},
+        KeyCase{"S", Qt::Key_S, kNone, "s", kKeySto}, KeyCase{"R", Qt::Key_R, kNone, "r", kKeyRcl},
+        KeyCase{"Zero", Qt::Key_0, kNone, "0", kKey0},
+        KeyCase{"PadZero", Qt::Key_0, kPad, "0", kKey0},
+        KeyCase{"Point", Qt::Key_Period, kNone, ".", kKeyPoint},
+        KeyCase{"U", Qt::Key_U, kNone, "u", kKeySigmaPlus},
+        KeyCase{"CtrlPadPlus", Qt::Key_Plus, kCtrl | kPad, "+", kKeySigmaPlus},
+        KeyCase{"CtrlInsert", Qt::Key_Insert, kCtrl, "", kCmdCopy},
+        KeyCase{"CtrlC", Qt::Key_C, kCtrl, "\x03", kCmdCopy},
+        KeyCase{"ShiftInsert", Qt::Key_Insert, kShift, "", kCmdPaste},
+        KeyCase{"CtrlV", Qt::Key_V, kCtrl, "\x16", kCmdPaste},
+        KeyCase{"Backspace", Qt::Key_Backspace, kNone, "\b", kCmdBackspace},
+        KeyCase{"Left", Qt::Key_Left, kNone, "", kCmdBackspace},
+        KeyCase{"CtrlM", Qt::Key_M, kCtrl, "\r", kCmdMinimize},
+        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", kCmdMinimize},
         // Every key combination that types the control characters 3, 22, 13 and 9.
-        KeyCase{"CtrlShiftC", Qt::Key_C, kCtrl | kShift, "\x03", 2001},
-        KeyCase{"CtrlShiftV", Qt::Key_V, kCtrl | kShift, "\x16", 2002},
-        KeyCase{"CtrlShiftM", Qt::Key_M, kCtrl | kShift, "\r", 4099},
-        KeyCase{"ShiftTab", Qt::Key_Backtab, kShift, "\t", 4099},
-        KeyCase{"CtrlI", Qt::Key_I, kCtrl, "\t", 4099},
-        KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", 4099},
+        KeyCase{"CtrlShiftC", Qt::Key_C, kCtrl | kShift, "\x03", kCmdCopy},
+        KeyCase{"CtrlShiftV", Qt::Key_V, kCtrl | kShift, "\x16", kCmdPaste},
+        KeyCase{"CtrlShiftM", Qt::Key_M, kCtrl | kShift, "\r", kCmdMinimize},
+        KeyCase{"ShiftTab", Qt::Key_Backtab, kShift, "\t", kCmdMinimize},
+        KeyCase{"CtrlI", Qt::Key_I, kCtrl, "\t", kCmdMinimize},
+        KeyCase{"CtrlShiftI", Qt::Key_I, kCtrl | kShift, "\t", kCmdMinimize},
         KeyCase{"CtrlReturn", Qt::Key_Return, kCtrl, "\n", 0},
         KeyCase{"Q", Qt::Key_Q, kNone, "q", 0}, KeyCase{"F5", Qt::Key_F5, kNone, "", 0},
         KeyCase{"CommaWhereThePointIsDecimal", Qt::Key_Comma, kNone, ",", 0}),
@@ -132,10 +143,10 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
   QTest::keyClick(&window, Qt::Key_N, Qt::ShiftModifier);
   QTest::mouseClick(&key(kKeyN), Qt::LeftButton);
   window.ReplayKey(kKeyN, true);
-  EXPECT_EQ(
-      keys.Take(),
-      (std::vector<Pair>{
-          {11, kSourceKeyboard}, {11, kSourceKeyboard}, {11, kSourceMouse}, {11, kSourceReplay}}));
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKeyN, kSourceKeyboard},
+                                            {kKeyN, kSourceKeyboard},
+                                            {kKeyN, kSourceMouse},
+                                            {kKeyN, kSourceReplay}}));
   EXPECT_EQ(engine.state.keySource, kSourceReplay);
 }
 
@@ -176,7 +187,7 @@ TEST_F(CommandPath, OneClickIsOneCommand) {
   EXPECT_TRUE(key(kKey7).isDown());
   EXPECT_TRUE(keys.Take().empty());  // nothing happens before the release
   QTest::mouseRelease(&key(kKey7), Qt::LeftButton);
-  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{17, kSourceMouse}}));
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKey7, kSourceMouse}}));
   EXPECT_FALSE(key(kKey7).isDown());
   EXPECT_EQ(key(kKey7).cursor().shape(), Qt::PointingHandCursor);
 }
@@ -223,11 +234,11 @@ TEST_F(CommandPath, APauseWithoutEventsStillRunsTheTimers) {
 TEST_F(CommandPath, CodesWithoutAKeyAndUnknownCommandsBeep) {
   QSignalSpy beeps(&window, &MainWindow::beeped);
   Dispatched keys(window);
-  window.OnCommand(46, CommandOrigin::Accelerator);    // the lower half of ENTER
-  window.OnCommand(5555, CommandOrigin::Accelerator);  // no such command
-  window.OnCommand(41, CommandOrigin::Accelerator);    // Off has no PC key but is a key
+  window.OnCommand(46, CommandOrigin::Accelerator);       // the lower half of ENTER
+  window.OnCommand(5555, CommandOrigin::Accelerator);     // no such command
+  window.OnCommand(kKeyOff, CommandOrigin::Accelerator);  // Off has no PC key but is a key
   EXPECT_EQ(beeps.count(), 2);
-  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{41, kSourceKeyboard}}));
+  EXPECT_EQ(keys.Take(), (std::vector<Pair>{{kKeyOff, kSourceKeyboard}}));
 }
 
 // "Minimized" is what the window system shows: a minimize that no window manager carried out

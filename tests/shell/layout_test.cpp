@@ -99,8 +99,8 @@ TEST_F(PlacedWidgets, EveryWidgetSitsWhereTheLayoutSays) {
     EXPECT_EQ(button->geometry(), KeyRect(l, button->Code())) << button->Code();
   EXPECT_EQ(key(kKeyEnter).geometry(), QRect(202, 193, 34, 86));
   EXPECT_EQ(face().Pad().FindKey(46), nullptr);
-  EXPECT_EQ(face().Pad().FindLabel(4211)->geometry(), QRect(12, 57, 34, 12));
-  EXPECT_EQ(face().Pad().FindLabel(4336)->geometry(), QRect(202, 279, 34, 12));
+  EXPECT_EQ(face().Pad().FindLabel(FLegendText(kKeyN))->geometry(), QRect(12, 57, 34, 12));
+  EXPECT_EQ(face().Pad().FindLabel(GLegendText(kKeyEnter))->geometry(), QRect(202, 279, 34, 12));
   EXPECT_EQ(face().Pad().FindLabel(5001)->geometry(), QRect(50, 167, 186, 12));
 }
 

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -49,21 +48,9 @@ class Menu : public test::WindowTest {
     QMenu* menu = Popup(popup);
     emit menu->aboutToShow();
   }
-  // Runs the action when the next modal window of this class shows, before the test's
-  // watch for unexpected dialogs sees it.
-  template <typename Modal>
-  void WhenModalShows(std::function<void(Modal&)> action) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-      if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-        poll->deleteLater();
-        poll->stop();
-        action(*modal);
-      }
-    });
-    poll->start(10);
-  }
 };
+
+using test::WhenModalShows;
 
 // Types the name into the dialog's file name field and accepts, as a user would.
 void ChooseFile(QFileDialog& dialog, const QString& name) {
@@ -92,7 +79,7 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
                          "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
-                         "&Fita...", "-", "&Esquema de Amortização..."}));
+                         "&Fita...", "Taxas E&quivalentes...", "-", "&Esquema de Amortização..."}));
   // Clicks de Tecla is there only where a sound device opens (its own tests say so).
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
@@ -220,9 +207,9 @@ TEST_F(Menu, PasteFollowsTheSeparatorsOfTheLocale) {
 TEST_F(Menu, PasteFollowsTheSystemLocale) {
   const QString name = QLocale::system().name();
   const QString required = qEnvironmentVariable("NUMORA_PASTE_LOCALE");
-  if (!required.isEmpty()) {
-    ASSERT_EQ(name, required);
-  }
+  // ctest runs it only under the locales it builds; a run by hand may not have them.
+  if (required.isEmpty()) GTEST_SKIP() << "ctest runs this under pt_BR and en_US";
+  ASSERT_EQ(name, required) << "the locale " << required.toStdString() << " is not in force";
   int beeps = 0;
   QObject::connect(&window, &MainWindow::beeped, [&beeps] { ++beeps; });
   if (name == "pt_BR") {
@@ -238,12 +225,10 @@ TEST_F(Menu, PasteFollowsTheSystemLocale) {
     QTest::keyClicks(&window, "1234,5678");
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(engine.machine.x, 1234.5678L);
-  } else if (name == "en_US") {
+  } else {
     ExpectPastes(window, engine, kAmericanCases);
     ExpectRefused(window, engine, kAmericanRefused, beeps);
     ExpectCopyPasteKeepsX(window, engine);
-  } else {
-    GTEST_SKIP() << "runs under pt_BR or en_US, not " << name.toStdString();
   }
 }
 
@@ -361,8 +346,6 @@ TEST_F(Menu, AFailedSaveAsOffersRetryWithTheReasonAndRetryWrites) {
   EXPECT_EQ(reread.machine.reg[0], 7);
 }
 
-// The file dialogs of the program listings are awaited with WithModal, so that the watch for
-// stray dialogs never races them.
 TEST_F(Menu, ExportProgramWritesAListingThatImportProgramReadsBack) {
   QTemporaryDir dir;
   engine.machine.prog[1] = MakeStep(0, kKeySto, kKey5);
@@ -444,7 +427,6 @@ TEST_F(Menu, ImportProgramOfABadListingSaysWhereAndKeepsTheProgram) {
                   [&](QWidget* modal) {
                     auto* dialog = qobject_cast<QFileDialog*>(modal);
                     ASSERT_NE(dialog, nullptr);
-                    // The message box comes while WithModal still waits: no stray dialog.
                     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
                       EXPECT_EQ(box.objectName(), "ImportFailure");
                       EXPECT_EQ(box.windowTitle(), "NUMORA");

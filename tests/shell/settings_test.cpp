@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "engine/key_codes.h"
 #include "engine/state_file.h"
@@ -19,6 +18,7 @@
 #include "platform/profile.h"
 #include "shell/settings.h"
 #include "shell/state_keeper.h"
+#include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
@@ -177,15 +177,13 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
   engine.machine.x = 5;
   keeper.MarkChanged();
   QStringList texts;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    texts << box->text();
-    // Retry once while the folder is still blocked, then cancel.
-    box->button(texts.size() == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
-  });
-  answer->start(10);
+  // Retry once while the folder is still blocked, then cancel (the settings, then the state).
+  for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::Cancel}) {
+    test::WhenModalShows<QMessageBox>([&texts, answer](QMessageBox& box) {
+      texts << box.text();
+      box.button(answer)->click();
+    });
+  }
   keeper.SaveAll();
   // The settings first, then the state file: each says which file and why.
   ASSERT_EQ(texts.size(), 3);
@@ -197,7 +195,6 @@ TEST_F(KeeperTest, AFailedSaveOffersRetryAndCancelKeepsTheChangeForLater) {
       << texts[2].toStdString();
   EXPECT_TRUE(keeper.Changed());
 
-  answer->stop();
   ASSERT_TRUE(QFile::remove(dir.filePath("numora")));
   keeper.SaveAll();
   EXPECT_EQ(SavedX(), 5);
@@ -212,14 +209,11 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndKeptAsideWhe
   QDir().mkpath(folder);
   WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
   QString text;
-  auto* answer = new QTimer(&window);
-  QObject::connect(answer, &QTimer::timeout, answer, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  answer->start(10);
+  const auto answer = [&](QMessageBox& box) {
+    text = box.text();
+    box.accept();
+  };
+  test::WhenModalShows<QMessageBox>(answer);
   RestoreAutomaticState(engine, folder);
   EXPECT_EQ(text, FinPath() +
                       QString::fromUtf8(" foi danificado\nUma cópia do arquivo foi guardada em ") +
@@ -230,6 +224,7 @@ TEST_F(KeeperTest, TheAutomaticStateIsRestoredSilentlyWhenMissingAndKeptAsideWhe
   EXPECT_FALSE(QFile::exists(FinPath()));
   EXPECT_EQ(ReadAll(FinPath() + ".damaged"), "Arquivo de Dados para: NUMORA \n20\n1\n2\n");
   WriteAll(FinPath(), "Arquivo de Dados para: NUMORA \n20\n3\n");
+  test::WhenModalShows<QMessageBox>(answer);
   RestoreAutomaticState(engine, folder);
   EXPECT_TRUE(text.endsWith(FinPath() + ".damaged.2")) << text.toStdString();
   EXPECT_EQ(ReadAll(FinPath() + ".damaged.2"), "Arquivo de Dados para: NUMORA \n20\n3\n");

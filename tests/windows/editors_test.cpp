@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,7 +19,9 @@
 #include "base/c_locale.h"
 #include "engine/engine.h"
 #include "platform/dialog_template.h"
+#include "resources/codes/codes.h"
 #include "resources/editor_dialogs.h"
+#include "tests/support/modal_dialogs.h"
 #include "windows/cash_flow_editor.h"
 #include "windows/register_editor.h"
 
@@ -355,12 +356,10 @@ TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
     Type(editor, kFirstCountField, c.count);
     Leave(editor);
     QString boxText, boxCaption;
-    QTimer::singleShot(0, &editor, [&] {  // the first thing the box's own loop does
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxText = box->text();
-        boxCaption = box->windowTitle();
-        box->close();
-      }
+    test::WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+      boxText = box.text();
+      boxCaption = box.windowTitle();
+      box.close();
     });
     Click(editor, kCalculateButton);
     EXPECT_EQ(boxText, c.text) << c.rate;
@@ -385,7 +384,7 @@ TEST_F(EditorTest, CashFlowHelpShowsTheEditorsTopic) {
   Show(editor);
   ASSERT_TRUE(platform::Control<QPushButton>(editor, kHelpButton)->isVisible());
   Click(editor, kHelpButton);
-  EXPECT_EQ(topics, std::vector<int>{2004});
+  EXPECT_EQ(topics, std::vector<int>{kCmdEditCashFlows});
   EXPECT_TRUE(editor.isVisible());
 }
 

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QEventLoop>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-#include <clocale>
-#include <cstdio>
 
 #include "engine/engine.h"
 #include "windows/core/schedule_text.h"
@@ -20,15 +16,13 @@
 namespace numora {
 namespace {
 
-QString g_self;
-
-// Runs this program again as a reader of the clipboard, serving the clipboard meanwhile.
+// Runs another X client as a reader of the clipboard, serving the clipboard meanwhile.
 QByteArray ReadFromAnotherProcess(const char* mime) {
   QProcess reader;
   QEventLoop loop;
   QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
   QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  reader.start(g_self, {"--read-clipboard", QString::fromLatin1(mime)});
+  reader.start(CLIPBOARD_CLIENT, {"get", QString::fromLatin1(mime)});
   loop.exec();
   EXPECT_EQ(reader.state(), QProcess::NotRunning);
   EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
@@ -62,18 +56,3 @@ TEST(ScheduleClipboardX11, AnotherProgramPastesTheScheduleAfterTheDialogClosed) 
 
 }  // namespace
 }  // namespace numora
-
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--read-clipboard") {
-    QApplication app(argc, argv);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const QByteArray bytes = data ? data->data(QString::fromLatin1(argv[2])) : QByteArray();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    return 0;
-  }
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  numora::g_self = QCoreApplication::applicationFilePath();
-  return RUN_ALL_TESTS();
-}

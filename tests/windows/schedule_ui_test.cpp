@@ -264,11 +264,9 @@ TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(f.readAll().startsWith(c.start)) << c.name;
   }
   QString shown;
-  QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
+  test::WhenModalShows<QMessageBox>([&shown](QMessageBox& box) {
+    shown = box.text();
+    box.accept();
   });
   EXPECT_FALSE(dialog.SaveTo(dir.filePath("missing/e.xlsx"), ScheduleFileFormat::Xlsx));
   EXPECT_TRUE(shown.startsWith("Não foi possível salvar o esquema em")) << shown.toStdString();

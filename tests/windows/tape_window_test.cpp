@@ -345,15 +345,10 @@ TEST_F(TapeWindowTest, SaveButtonAsksForTheFileAndReportsAFailure) {
 
   // A folder where a file is: the box names the file and the reason.
   QString shown;
-  auto* answer = new QTimer(qApp);
-  QObject::connect(answer, &QTimer::timeout, [&shown, answer] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->close();
-      answer->deleteLater();
-    }
+  test::WhenModalShows<QMessageBox>([&shown](QMessageBox& box) {
+    shown = box.text();
+    box.close();
   });
-  answer->start(10);
   test::WithModal([&] { Click("saveButton"); }, choose(dir.filePath("dia.txt/x.txt")));
   EXPECT_TRUE(shown.startsWith("Não foi possível salvar a fita em ")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("x.txt")) << shown.toStdString();

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "tests/shell/window_fixture.h"
 #include "windows/cash_flow_editor.h"
 #include "windows/data_windows.h"
+#include "windows/rates_window.h"
 #include "windows/register_editor.h"
 
 namespace numora {
@@ -20,7 +24,10 @@ void ExpectWholeTexts(const QDialog& dialog) {
   for (const QLabel* label : dialog.findChildren<QLabel*>()) {
     if (label->text().trimmed().isEmpty()) continue;
     const std::string text = label->text().toStdString();
-    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+    // A mnemonic's "&" is not drawn: it underlines the letter after it.
+    QString shown = label->text();
+    if (label->buddy() != nullptr) shown.remove(QLatin1Char('&'));
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(shown))
         << name << ": " << text;
     EXPECT_TRUE(dialog.rect().contains(label->geometry())) << name << ": " << text;
   }
@@ -73,6 +80,34 @@ TEST_F(TextFit, EditorsHoldTheirWidestFields) {
   flows.show();
   flows.Calculate();
   ExpectWholeTexts(flows);
+}
+
+// The widest results: a rate far beyond a billion, a long date span and a factor of days.
+TEST_F(TextFit, RatesWindowHoldsItsLongestRows) {
+  engine.machine.x = 100;
+  window.OnCommand(kCmdRates, CommandOrigin::Menu);
+  QApplication::processEvents();
+  auto* rates = window.findChild<RatesWindow*>("RATES");
+  ASSERT_NE(rates, nullptr);
+  rates->TakeX();
+  rates->findChild<QComboBox*>("period")->setCurrentIndex(0);  // 100 % a business day
+  QTest::keyClicks(rates->findChild<QLineEdit*>("days"), "1000");
+  QTest::keyClicks(rates->findChild<QLineEdit*>("from"), "2027-01-02");
+  QTest::keyClicks(rates->findChild<QLineEdit*>("to"), "2099-12-31");
+  ASSERT_EQ(rates->Rows().size(), 11u);
+  rates->adjustSize();
+  QApplication::processEvents();
+  ExpectWholeTexts(*rates);
+  const QTreeWidget* results = rates->findChild<QTreeWidget*>("results");
+  const QFontMetrics metrics(results->font());
+  for (int k = 0; k < results->topLevelItemCount(); ++k) {
+    const QTreeWidgetItem* row = results->topLevelItem(k);
+    EXPECT_GE(results->columnWidth(0), metrics.horizontalAdvance(row->text(0)))
+        << row->text(0).toStdString();
+    EXPECT_GE(results->viewport()->width() - results->columnWidth(0),
+              metrics.horizontalAdvance(row->text(1)))
+        << row->text(1).toStdString();
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <optional>
 
 #include "engine/key_codes.h"
@@ -14,6 +13,7 @@
 #include "resources/editor_dialogs.h"
 #include "resources/viewer_dialogs.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/modal_dialogs.h"
 #include "windows/data_windows.h"
 #include "windows/stack_viewer.h"
 
@@ -122,9 +122,7 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
     QString opened;
     int16_t runStateInside = 0;
     std::optional<bool> helpOffered;
-    QTimer::singleShot(0, &window, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
+    const auto inside = [&](QWidget* modal) {
       opened = modal->objectName();
       runStateInside = engine.state.runState;
       // The cash-flow editor offers Help exactly when the help documents are there.
@@ -134,8 +132,8 @@ TEST_F(ViewerTest, EditorsAreModalAndStopARunningProgram) {
       QTest::keyClick(&face(), Qt::Key_5);
       QTest::keyClick(&window, Qt::Key_Plus);
       QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    window.OnCommand(command, CommandOrigin::Menu);
+    };
+    test::WithModal([&] { window.OnCommand(command, CommandOrigin::Menu); }, inside);
     EXPECT_EQ(opened, command == kCmdEditRegisters ? "EDITREG" : "EDITCF");
     EXPECT_EQ(runStateInside, kStopped);
     EXPECT_EQ(engine.machine.x, 7);

@@ -256,6 +256,15 @@ void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
   if (listener_) listener_();
 }
 
+void Tape::ValuePut(const Engine& e, const std::string& what, bool endedNumber) {
+  wroteThisKey_ = false;
+  if (endedNumber && !pending_.active && !typed_.empty()) Write(typed_);
+  pending_ = {};
+  Write(what);
+  Write(ResultLine(e));
+  if (listener_) listener_();
+}
+
 // The key that completes an operation: the number keyed, the keys and the outcome.
 void Tape::Finish(const Engine& e, const KeyReport& before) {
   const KeyReport first = pending_.active ? pending_.start : before;

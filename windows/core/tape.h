@@ -46,6 +46,8 @@ class Tape final : public KeyRecorder {
   void ValuePasted(const Engine& e, const KeyReport& before) override;
   // "R3 = 12,00": a value an editor set.
   void RegisterSet(const Engine& e, const char* name, Real value) override;
+  // "Taxa ao ano" and "= 15,39": a result a window put in X, after the number it ended.
+  void ValuePut(const Engine& e, const std::string& what, bool endedNumber) override;
 
   // The lines kept, oldest first.
   const std::deque<TapeLine>& Lines() const { return lines_; }

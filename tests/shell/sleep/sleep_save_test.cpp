@@ -64,6 +64,7 @@ TEST(Sleep, WhatChangedIsSavedBeforeTheMachineSleeps) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // the list needs no bus
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QProcess daemon;
   daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});

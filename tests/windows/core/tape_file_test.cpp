@@ -196,12 +196,12 @@ TEST(TapeNumbers, CNotationReadsBackAsTheSameValue) {
 // notation and read back as the same values whatever the user's locale is.
 TEST(CLocale, KeptTapeNumbersStayInCNotationUnderTheUsersLocale) {
   const char* active = std::setlocale(LC_ALL, "");
-  const bool required = std::getenv("NUMORA_REQUIRE_PT_BR") != nullptr;
-  if (!active || !std::strstr(active, "pt_BR")) {
-    if (required) FAIL() << "the pt_BR.UTF-8 locale is not available";
+  // ctest runs it only under the pt_BR locale it builds; a run by hand may not have it.
+  if (std::getenv("NUMORA_REQUIRE_PT_BR") == nullptr) {
     std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "runs under pt_BR.UTF-8 only";
+    GTEST_SKIP() << "ctest runs this under pt_BR.UTF-8";
   }
+  ASSERT_TRUE(active && std::strstr(active, "pt_BR")) << "the pt_BR.UTF-8 locale is not in force";
   TapeCalculator c;
   c.engine.state.thousandsSep = '.';  // the separators the user sees under pt_BR
   c.engine.state.decimalSep = ',';

@@ -46,8 +46,8 @@ struct HeadlessCase {
 // The rows of the case table; a row the test cannot read becomes a case that fails.
 std::vector<HeadlessCase> ReadCases() {
   std::vector<HeadlessCase> cases;
-  std::ifstream file(NUMORA_TEST_DIR "/engine/headless_cases.txt");
-  if (!file) return {{"MissingCaseTable", "", "", "the file tests/engine/headless_cases.txt"}};
+  std::ifstream file(NUMORA_TEST_DIR "/headless/headless_cases.txt");
+  if (!file) return {{"MissingCaseTable", "", "", "the file tests/headless/headless_cases.txt"}};
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;

@@ -372,7 +372,7 @@ TEST(Dispatcher, FirstKeyReadsTheModesBackFromTheDisplay) {
 }
 
 TEST(Dispatcher, CodesOutsideThePadDoNothing) {
-  for (int code : {0, 9, 46, 50, 4035}) {
+  for (int code : {0, 9, 46, 50, kCmdBackspace}) {
     Calculator c;
     c.Keys("5 ENTER");
     DispatchKey(c.engine, code);
@@ -422,11 +422,39 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.engine.state.decimalSep, ',');
 }
 
+// While the display is re-read, the old separators are parked as '$' (thousands) and '#'
+// (decimal point): a new separator that is itself a parking character would be swapped with
+// them, so the re-reading stops there and the display keeps its text.
+TEST(Display, ANewSeparatorThatIsAParkingCharacterEndsTheRereading) {
+  struct Case {
+    char thousands, decimal;          // what the system now says
+    char keptThousands, keptDecimal;  // the separators afterwards
+  };
+  const Case cases[] = {{'$', ',', ',', '.'}, {'.', '#', '.', '.'}};
+  for (const Case& k : cases) {
+    struct IntlShell : Shell {
+      char thousands, decimal;
+      char IntlChar(IntlKey key, char current) override {
+        return key == IntlKey::Thousand ? thousands : key == IntlKey::Decimal ? decimal : current;
+      }
+    } shell;
+    shell.thousands = k.thousands;
+    shell.decimal = k.decimal;
+    Calculator c;
+    c.engine.AttachShell(&shell);
+    c.Keys("1234.5 ENTER");
+    ReadSeparators(c.engine);
+    EXPECT_EQ(c.Text(), " 1,234.50") << k.thousands << k.decimal;
+    EXPECT_EQ(c.engine.state.thousandsSep, k.keptThousands);
+    EXPECT_EQ(c.engine.state.decimalSep, k.keptDecimal);
+  }
+}
+
 TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
   struct CountingShell : Shell {
     int asked = 0;
     BoxAnswer AskAbortRetryIgnore(const char* text, const char* caption) override {
-      EXPECT_STREQ(text, "Memory Exhasted!");
+      EXPECT_STREQ(text, "Memory Exhausted!");
       EXPECT_STREQ(caption, "NUMORA");
       ++asked;
       return BoxAnswer::Retry;
@@ -445,7 +473,7 @@ TEST(Texts, MissingAndZero) {
   EXPECT_STREQ(LoadText(0), "");
   EXPECT_STREQ(LoadText(12345), "");
   EXPECT_STREQ(LoadText(48), "•");
-  EXPECT_STREQ(LoadText(4312), "12 ÷");
+  EXPECT_STREQ(LoadText(GLegendText(kKeyI)), "12 ÷");
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace {
 
 TEST(CLocale, NumbersStayInTheCConventionsUnderTheUsersLocale) {
   const char* active = std::setlocale(LC_ALL, "");
-  const bool required = std::getenv("NUMORA_REQUIRE_PT_BR") != nullptr;
-  if (!active || !std::strstr(active, "pt_BR")) {
-    if (required) FAIL() << "the pt_BR.UTF-8 locale is not available";
+  // ctest runs it only under the pt_BR locale it builds; a run by hand may not have it.
+  if (std::getenv("NUMORA_REQUIRE_PT_BR") == nullptr) {
     std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "runs under pt_BR.UTF-8 only";
+    GTEST_SKIP() << "ctest runs this under pt_BR.UTF-8";
   }
+  ASSERT_TRUE(active && std::strstr(active, "pt_BR")) << "the pt_BR.UTF-8 locale is not in force";
   // The user's locale is really active: the plain C library uses the comma.
   char plain[32];
   std::snprintf(plain, sizeof plain, "%.2f", 1.5);
