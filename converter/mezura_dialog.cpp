@@ -40,7 +40,7 @@ void OutOfMemory() {
   static bool reported = false;
   if (reported) std::_Exit(0);
   reported = true;
-  QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(kOutOfMemory),
+  QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(numora::Tr(kOutOfMemory)),
                   QMessageBox::Ok);
   box.exec();
   std::_Exit(0);
@@ -51,7 +51,8 @@ QString Utf8(const std::string& text) {
 }
 
 QString CaptionForCategory(const char* category) {
-  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+  return QString::fromUtf8(numora::Tr(kTargetCaptionWithCategory))
+      .replace("%s", QString::fromUtf8(category));
 }
 
 // What is typed in a box's edit field, as far as a unit name goes.
@@ -161,7 +162,7 @@ void MezuraDialog::ConvertSelection() {
 }
 
 void MezuraDialog::OnSourceFocusEntered() {
-  SetTargetCaption(kTargetCaption);
+  SetTargetCaption(QString::fromUtf8(numora::Tr(kTargetCaption)));
   target_->Clear();
   ShowConversion({}, {});
   resultText_.clear();
@@ -187,7 +188,7 @@ QString MezuraDialog::WidestTargetCaption() const {
 
 QString MezuraDialog::CaptionFor(const UnitRecord* unit) const {
   const char* category = unit ? CategoryNameOf(unit->category) : nullptr;
-  if (category == nullptr) return kTargetCaption;
+  if (category == nullptr) return QString::fromUtf8(numora::Tr(kTargetCaption));
   return CaptionForCategory(category);
 }
 
@@ -203,7 +204,7 @@ void MezuraDialog::SetTargetCaption(const QString& caption) {
 }
 
 void MezuraDialog::FillTargetList() {
-  SetTargetCaption(kTargetCaption);
+  SetTargetCaption(QString::fromUtf8(numora::Tr(kTargetCaption)));
   target_->Clear();
   resultText_.clear();
   const UnitRecord* unit = Selected(*source_);
@@ -298,7 +299,7 @@ void MezuraDialog::SaveSettings() {
     int error = 0;
     if (WriteConverterSettings(options_.settingsPath, settings_, error)) return;
     QApplication::beep();
-    const QString text = QString::fromUtf8(kCannotWriteSettings)
+    const QString text = QString::fromUtf8(numora::Tr(kCannotWriteSettings))
                              .arg(QDir::toNativeSeparators(options_.settingsPath),
                                   QString::fromLocal8Bit(std::strerror(error)));
     QMessageBox box(QMessageBox::Warning, windowTitle(), text,

@@ -32,7 +32,7 @@ constexpr const char* kSaveCaption = TrLater("Salvar Fita");
 constexpr const char* kTextFilter = TrLater("Texto (*.txt)");
 constexpr const char* kCsvFilter = TrLater("CSV (*.csv)");
 constexpr const char* kAllFilesFilter = TrLater("Todos os arquivos (*)");
-constexpr char kDefaultFileName[] = "fita.txt";
+constexpr const char* kDefaultFileName = TrLater("fita.txt");
 constexpr const char* kSaveFailed = TrLater("Não foi possível salvar a fita em %1:\n%2");
 constexpr const char* kPrintFailed = TrLater("Não foi possível imprimir a fita.");
 constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
@@ -167,7 +167,7 @@ void TapeWindow::AskAndSave() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.selectFile(QString::fromUtf8(kDefaultFileName));
+  dialog.selectFile(QString::fromUtf8(Tr(kDefaultFileName)));
   // The suffix added to a bare name follows the form chosen.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csvFilter](const QString& f) {
     dialog.setDefaultSuffix(f == csvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
