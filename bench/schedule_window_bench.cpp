@@ -1,5 +1,6 @@
 // Opening the schedule dialog at its largest, 2,044 periods: the dialog's controls and the
-// filling of its list, heading, totals and panel (target: under 150 ms with the table build).
+// filling of its list, heading, totals and panel (target: under 150 ms with the table build),
+// and the same with the dialog's first picture drawn, the cells in sight written with it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,6 +36,22 @@ void BM_OpenScheduleDialog2044(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenScheduleDialog2044)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndDrawScheduleDialog2044(benchmark::State& state) {
+  EnsureApplication();
+  Engine engine;
+  engine.machine.finN = kMaxSchedulePeriods;
+  engine.machine.finI = 0.005L;
+  engine.machine.finPV = 250000;
+  for (auto _ : state) {
+    ScheduleTable table;
+    BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table);
+    ScheduleDialog dialog(engine, std::move(table), nullptr);
+    dialog.Fill();
+    benchmark::DoNotOptimize(dialog.grab());
+  }
+}
+BENCHMARK(BM_OpenAndDrawScheduleDialog2044)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numora::bench

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -9,10 +10,10 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +22,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QStringListModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "base/language.h"
@@ -35,20 +36,24 @@
 #include "windows/core/schedule_choices.h"
 #include "windows/core/schedule_cost.h"
 #include "windows/schedule_export.h"
+#include "windows/schedule_figure.h"
 #include "windows/schedule_graph.h"
 #include "windows/schedule_print.h"
+#include "windows/schedule_table_model.h"
 
 namespace numora {
 namespace {
 
 constexpr int kProgramNameText = 11001;
+// The copy button's text while the clipboard does not hold the schedule shown.
+constexpr const char* kCopyText = TrLater("&Copiar p/ Clipboard");
 
 QString Text(int number) {
   return QString::fromUtf8(LoadText(number));
 }
 
-QLabel* ValueLabel(const QFont& font, Qt::Alignment alignment, const char* name) {
-  auto* label = new QLabel;
+PanelFigure* ValueLabel(const QFont& font, Qt::Alignment alignment, const char* name) {
+  auto* label = new PanelFigure;
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setObjectName(QString::fromLatin1(name));
@@ -137,47 +142,52 @@ void ScheduleDialog::BuildControls() {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const platform::DialogUnits units = platform::DialogUnitsOf(font());
 
+  // The captions, the boxes and the figures are children of the dialog alike, the boxes drawn
+  // behind the figures, so that each figure can name its captions.
   auto* panel = new QGridLayout;
   panel->setHorizontalSpacing(units.X(6));
   panel->setVerticalSpacing(units.Y(1));
-  auto* monthlyHeading = new QLabel(Text(25007));
-  auto* annualHeading = new QLabel(Text(25008));
-  panel->addWidget(monthlyHeading, 0, 1);
-  panel->addWidget(annualHeading, 0, 2);
+  columnHeadings_[0] = new QLabel(Text(25007));
+  columnHeadings_[1] = new QLabel(Text(25008));
+  panel->addWidget(columnHeadings_[0], 0, 1);
+  panel->addWidget(columnHeadings_[1], 0, 2);
   const char* names[8] = {"value101", "value102", "value103", "value104",
                           "value201", "value202", "value203", "value204"};
+  for (int row = 0; row < 4; ++row) {
+    rowCaptions_[row] = new QLabel(Text(25009 + row));
+    panel->addWidget(rowCaptions_[row], 1 + row, 0);
+  }
+  paymentRowLabel_ = rowCaptions_[3];  // the last row: its text follows the system
   for (int column = 0; column < 2; ++column) {
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
-    auto* box = new QVBoxLayout(frame);
-    box->setContentsMargins(units.X(3), units.Y(2), units.X(3), units.Y(2));
-    box->setSpacing(units.Y(1));
-    // The template's width as a floor for the column, not for the labels: a label's own
-    // minimum would override its text's width and let a wider row label squeeze it.
-    box->addStrut(units.X(57));
-    for (int row = 0; row < 4; ++row) {
-      QLabel*& value = values_[column * 4 + row];
-      value = ValueLabel(fixed, Qt::AlignRight, names[column * 4 + row]);
-      box->addWidget(value);
-    }
+    // The template's width as a floor for the column, not for the figures: a figure's own
+    // minimum would override its text's width and let a wider row caption squeeze it.
+    frame->setMinimumWidth(units.X(57));
     panel->addWidget(frame, 1, 1 + column, 4, 1);
+    for (int row = 0; row < 4; ++row) {
+      PanelFigure*& value = values_[column * 4 + row];
+      value = ValueLabel(fixed, Qt::AlignRight, names[column * 4 + row]);
+      value->setContentsMargins(units.X(3), row == 0 ? units.Y(2) : 0, units.X(3),
+                                row == 3 ? units.Y(2) : 0);
+      value->SetCaptions({rowCaptions_[row], columnHeadings_[column]});
+      panel->addWidget(value, 1 + row, 1 + column);
+    }
   }
-  auto* rowLabels = new QVBoxLayout;
-  rowLabels->setContentsMargins(0, units.Y(2), 0, units.Y(2));
-  rowLabels->setSpacing(units.Y(1));
-  for (int row = 0; row < 4; ++row) {
-    auto* label = new QLabel(Text(25009 + row));
-    rowLabels->addWidget(label);
-    paymentRowLabel_ = label;  // the last row: its text follows the system
-  }
-  panel->addLayout(rowLabels, 1, 0, 4, 1);
+  for (int row = 0; row < 4; ++row)
+    rowCaptions_[row]->setContentsMargins(0, row == 0 ? units.Y(2) : 0, 0,
+                                          row == 3 ? units.Y(2) : 0);
 
   auto* totals = new QGridLayout;
   totals->setHorizontalSpacing(units.X(6));
   totalPrincipal_ = ValueLabel(fixed, Qt::AlignLeft, "totalPrincipal");
   totalInterest_ = ValueLabel(fixed, Qt::AlignLeft, "totalInterest");
-  totals->addWidget(new QLabel(Text(25013)), 0, 0);
-  totals->addWidget(new QLabel(Text(25014)), 1, 0);
+  auto* principalCaption = new QLabel(Text(25013));
+  auto* interestCaption = new QLabel(Text(25014));
+  totalPrincipal_->SetCaptions({principalCaption});
+  totalInterest_->SetCaptions({interestCaption});
+  totals->addWidget(principalCaption, 0, 0);
+  totals->addWidget(interestCaption, 1, 0);
   totals->addWidget(totalPrincipal_, 0, 1);
   totals->addWidget(totalInterest_, 1, 1);
   totals->setColumnStretch(3, 1);
@@ -185,7 +195,7 @@ void ScheduleDialog::BuildControls() {
 
   auto* buttons = new QVBoxLayout;
   close_ = new QPushButton(QString::fromUtf8(Tr("Encerrar")));
-  copy_ = new QPushButton(QString::fromUtf8(Tr("&Copiar p/ Clipboard")));
+  copy_ = new QPushButton(QString::fromUtf8(Tr(kCopyText)));
   graph_ = new QPushButton(QString::fromUtf8(Tr("&Grafico...")));
   print_ = new QPushButton(QString::fromUtf8(Tr("&Imprimir...")));
   save_ = new QPushButton(QString::fromUtf8(Tr("&Salvar...")));
@@ -206,23 +216,42 @@ void ScheduleDialog::BuildControls() {
   connect(print_, &QPushButton::clicked, this, &ScheduleDialog::Print);
   connect(save_, &QPushButton::clicked, this, &ScheduleDialog::Save);
 
-  heading_ = ValueLabel(fixed, Qt::AlignLeft, "heading");
-  lines_ = new QStringListModel(this);
-  list_ = new QListView;
+  cells_ = new ScheduleTableModel(this);
+  list_ = new QTableView;
   list_->setObjectName(QStringLiteral("periods"));
+  list_->setAccessibleName(QStringLiteral("Períodos"));
   list_->setFont(fixed);
-  list_->setModel(lines_);
-  list_->setUniformItemSizes(true);
+  list_->setModel(cells_);
+  list_->setShowGrid(false);
+  list_->setWordWrap(false);
+  list_->setCornerButtonEnabled(false);
+  list_->setTabKeyNavigation(false);  // Tab leaves the table, the arrows move in it
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->verticalHeader()->hide();  // the period is the first column
+  // Rows of one line of the fixed-pitch face, as the list had: fixed, so that no row is ever
+  // measured.
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setMinimumSectionSize(1);
+  list_->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 2);
+  QHeaderView* header = list_->horizontalHeader();
+  header->setFont(fixed);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(false);
+  header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // As wide as the template's list, and never narrower than the widest line of the export.
   const int space = QFontMetrics(fixed).horizontalAdvance(QLatin1Char(' '));
-  list_->setFixedWidth(std::max(
-      units.X(293),
-      62 * space + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() + 8));
+  list_->setFixedWidth(std::max(units.X(293), 62 * space + 12 * CellMargin() +
+                                                  list_->verticalScrollBar()->sizeHint().width() +
+                                                  2 * list_->frameWidth() + 8));
   list_->setMinimumHeight(units.Y(115));
-  heading_->setIndent(list_->frameWidth() + 4);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    if (!ScheduleExportPending()) ForgetCopy();
+  });
 
   auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -241,7 +270,6 @@ void ScheduleDialog::BuildControls() {
   layout->addSpacing(units.Y(3));
   layout->addLayout(BuildChoices());
   layout->addSpacing(units.Y(3));
-  layout->addWidget(heading_);
   layout->addWidget(list_, 1);
 }
 
@@ -259,24 +287,55 @@ void ScheduleDialog::FitToScreen() {
   if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
 }
 
+int ScheduleDialog::CellMargin() const {
+  return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+}
+
+// The cells' margins come off the width first: a figure of a column's full width is then
+// shown whole.
 unsigned ScheduleDialog::ListWidthInCharacters() const {
   const int space = QFontMetrics(list_->font()).horizontalAdvance(QLatin1Char(' '));
-  const int usable =
-      list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth() - 8;
+  const int usable = list_->width() - list_->verticalScrollBar()->sizeHint().width() -
+                     2 * list_->frameWidth() - 8 - 12 * CellMargin();
   return space > 0 && usable > 0 ? static_cast<unsigned>(usable / space) : 0;
 }
 
+// Each column as wide as its cells or its heading, whichever needs more; the sum.
+int ScheduleDialog::SizeColumns() {
+  const int space = QFontMetrics(list_->font()).horizontalAdvance(QLatin1Char(' '));
+  const std::vector<ScheduleColumn>& columns = cells_->Columns();
+  int total = 0;
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    const int cells = columns[static_cast<size_t>(c)].width * space + 2 * CellMargin();
+    const int width = std::max(cells, list_->horizontalHeader()->sectionSizeHint(c));
+    list_->setColumnWidth(c, width);
+    total += width;
+  }
+  return total;
+}
+
 void ScheduleDialog::Fill() {
-  view_ = MakeScheduleViewTexts(table_, engine_.machine, engine_.state, ListWidthInCharacters());
-  QStringList lines;
-  lines.reserve(static_cast<int>(view_.lines.size()));
-  for (const std::string& line : view_.lines) lines.append(QString::fromStdString(line));
-  lines_->setStringList(lines);
-  heading_->setText(QString::fromStdString(view_.heading[0] + "\n" + view_.heading[1]));
+  // A heading wider than its column ("Período" over six characters) takes its room from the
+  // others, so that the whole table fits without scrolling sideways.
+  const int room =
+      list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth();
+  unsigned width = ListWidthInCharacters();
+  for (;;) {
+    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
+                 engine_.state.decimalSep);
+    if (SizeColumns() <= room || width == 0) break;
+    --width;
+  }
+  view_ = MakeScheduleViewTexts(table_, engine_.machine, engine_.state, width, false);
   totalPrincipal_->setText(QString::fromStdString(view_.totalPrincipal));
   totalInterest_->setText(QString::fromStdString(view_.totalInterest));
   const SchedulePanel& p = view_.panel;
+  // A payment that falls has no payment row: its first and last payments are rows below.
+  const bool paymentRow = !p.paymentLabel.empty();
   paymentRowLabel_->setText(QString::fromStdString(p.paymentLabel));
+  for (QWidget* w : {static_cast<QWidget*>(paymentRowLabel_), static_cast<QWidget*>(values_[3]),
+                     static_cast<QWidget*>(values_[7])})
+    w->setVisible(paymentRow);
   const std::string* texts[8] = {&p.periodsMonthly,  &p.nominalMonthly, &p.effectiveMonthly,
                                  &p.paymentMonthly,  &p.periodsAnnual,  &p.nominalAnnual,
                                  &p.effectiveAnnual, &p.paymentAnnual};
@@ -285,6 +344,10 @@ void ScheduleDialog::Fill() {
   // Texts of the other system may be wider: the dialog grows with them at once.
   if (layout()) layout()->activate();
   FitToScreen();
+}
+
+void ScheduleDialog::ForgetCopy() {
+  copy_->setText(QString::fromUtf8(Tr(kCopyText)));
 }
 
 void ScheduleDialog::Copy() {
@@ -429,6 +492,7 @@ bool ScheduleDialog::Rebuild(const ScheduleParams& params) {
       throw;
     }
     graph_->setEnabled(table_.Periods() >= 2);
+    ForgetCopy();  // a copy made before holds the schedule as it was
     return true;
   } catch (const MathError& fault) {
     ReportFault(engine_, fault.code);
@@ -522,10 +586,16 @@ void ScheduleDialog::FillMoreRows() {
     moreGrid_->addWidget(name, row, 0);
     name->show();
     moreLabels_.push_back(name);
+    // A row with two figures is monthly and annual, as the panel's columns.
+    const bool both = !rows[r][1].empty() && !rows[r][2].empty();
     for (int column = 1; column <= 2; ++column) {
       if (rows[r][column].empty()) continue;
       auto* value = ValueLabel(fixed, Qt::AlignLeft, column == 1 ? "moreMonthly" : "moreAnnual");
       value->setText(QString::fromStdString(rows[r][column]));
+      if (both)
+        value->SetCaptions({name, columnHeadings_[column - 1]});
+      else
+        value->SetCaptions({name});
       moreGrid_->addWidget(value, row, column);
       value->show();
       moreLabels_.push_back(value);

@@ -13,15 +13,16 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTableView;
 class QSpinBox;
 class QPushButton;
 class QRadioButton;
-class QStringListModel;
 
 namespace numora {
 
 struct Engine;
+class PanelFigure;
+class ScheduleTableModel;
 
 class ScheduleDialog final : public QDialog {
   Q_OBJECT
@@ -35,7 +36,7 @@ class ScheduleDialog final : public QDialog {
 
   ScheduleDialog(Engine& engine, ScheduleTable table, QWidget* parent);
 
-  // The list's width in characters of its fixed-pitch font.
+  // The table's width in characters of its fixed-pitch font, after the cells' margins.
   unsigned ListWidthInCharacters() const;
   // Fills the list, heading, totals and panel. A math fault raises MathError.
   void Fill();
@@ -81,13 +82,20 @@ class ScheduleDialog final : public QDialog {
 
   Engine& engine_;
   ScheduleTable table_;
+  int SizeColumns();
+  // The copy button's own text again: the clipboard no longer holds the schedule shown.
+  void ForgetCopy();
+  // Margin of a cell's text on either side, as the table's style draws it.
+  int CellMargin() const;
+
   ScheduleViewTexts view_;
-  QStringListModel* lines_;
-  QListView* list_;
-  QLabel* heading_;
-  QLabel* totalPrincipal_;
-  QLabel* totalInterest_;
-  QLabel* values_[8];
+  ScheduleTableModel* cells_;
+  QTableView* list_;
+  PanelFigure* totalPrincipal_;
+  PanelFigure* totalInterest_;
+  PanelFigure* values_[8];
+  QLabel* rowCaptions_[4];
+  QLabel* columnHeadings_[2];
   QPushButton* close_;
   QPushButton* copy_;
   QPushButton* graph_;

@@ -49,9 +49,8 @@ class LegendSample final : public QWidget {
   SampleShape shape_;
 };
 
-QString Amount(Real v, const EngineState& s) {
-  char text[kFormatTextSize];
-  return QString::fromUtf8(FormatNumber(text, v, 12, 2, s.thousandsSep, s.decimalSep)).trimmed();
+QString Utf8(const std::string& text) {
+  return QString::fromStdString(text);
 }
 
 QLabel* RightLabel(const QString& text, Qt::Alignment vertical) {
@@ -139,19 +138,23 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   balance->SetExtraPayments(ExtraPaymentPeriods(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
-  const Real firstPayment = ChartTopPayment(table);
+  const ChartAxisTexts axis = MakeChartAxisTexts(table, s.thousandsSep, s.decimalSep);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(units.X(3));
   grid->setVerticalSpacing(units.Y(3));
-  auto* pvLabel = RightLabel(Amount(table.params.pv, s), Qt::AlignTop);
+  auto* pvLabel = RightLabel(Utf8(axis.balanceTop), Qt::AlignTop);
   pvLabel->setObjectName(QStringLiteral("pvLabel"));
-  auto* paymentLabel = RightLabel(Amount(firstPayment, s), Qt::AlignTop);
+  auto* paymentLabel = RightLabel(Utf8(axis.paymentTop), Qt::AlignTop);
   paymentLabel->setObjectName(QStringLiteral("paymentLabel"));
+  auto* balanceBottom = RightLabel(Utf8(axis.balanceBottom), Qt::AlignBottom);
+  balanceBottom->setObjectName(QStringLiteral("balanceBottom"));
+  auto* paymentBottom = RightLabel(Utf8(axis.paymentBottom), Qt::AlignBottom);
+  paymentBottom->setObjectName(QStringLiteral("paymentBottom"));
   grid->addWidget(pvLabel, 0, 0);
-  grid->addWidget(RightLabel(QStringLiteral("0.00"), Qt::AlignBottom), 1, 0);
+  grid->addWidget(balanceBottom, 1, 0);
   grid->addWidget(balance, 0, 1, 2, 1);
   grid->addWidget(paymentLabel, 2, 0);
-  grid->addWidget(RightLabel(QStringLiteral("0.00"), Qt::AlignBottom), 3, 0);
+  grid->addWidget(paymentBottom, 3, 0);
   grid->addWidget(payment, 2, 1, 2, 1);
 
   auto legend = [&](QColor color, SampleShape shape, const char* text, int row,
@@ -175,17 +178,17 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   legend(ScheduleChart::InterestColor(), SampleShape::Square, LoadText(25002), 2, Qt::AlignTop);
   legend(ScheduleChart::PrincipalColor(), SampleShape::Square, LoadText(25001), 3, Qt::AlignBottom);
 
-  auto* axis = new QGridLayout;
-  auto* first = new QLabel(QStringLiteral("1"));
-  auto* last = new QLabel(QString::number(n));
+  auto* periods = new QGridLayout;
+  auto* first = new QLabel(Utf8(axis.firstPeriod));
+  auto* last = new QLabel(Utf8(axis.lastPeriod));
   last->setObjectName(QStringLiteral("lastPeriod"));
   last->setAlignment(Qt::AlignRight);
   auto* title = new QLabel(QString::fromUtf8(LoadText(25000)));
   title->setAlignment(Qt::AlignHCenter);
-  axis->addWidget(first, 0, 0);
-  axis->addWidget(last, 0, 1);
-  axis->addWidget(title, 1, 0, 1, 2);
-  grid->addLayout(axis, 4, 1);
+  periods->addWidget(first, 0, 0);
+  periods->addWidget(last, 0, 1);
+  periods->addWidget(title, 1, 0, 1, 2);
+  grid->addLayout(periods, 4, 1);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(0, 1);
   grid->setRowStretch(1, 1);

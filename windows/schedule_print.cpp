@@ -89,12 +89,21 @@ int WidestLine(const QString& text) {
 
 }  // namespace
 
-bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owner,
-                       const QString& printerLine, const QString& footerDate) {
-  const QString text = QString::fromStdString(utf8);
+PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot) {
   char name[160];
   std::snprintf(name, sizeof name, LoadText(7002), LoadText(kProgramNameText));
-  printer.setDocName(QString::fromUtf8(name));
+  PrintHeadings headings;
+  headings.docName = QString::fromUtf8(name);
+  headings.title = QStringLiteral("%1   Esquema de Amortização: %2")
+                       .arg(QString::fromUtf8(LoadText(kProgramNameText)),
+                            QString::fromUtf8(AmortizationKindName(snapshot.params.kind)));
+  return headings;
+}
+
+bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owner,
+                       const QString& printerLine, const PrintHeadings& headings) {
+  const QString text = QString::fromStdString(utf8);
+  if (!headings.docName.isEmpty()) printer.setDocName(headings.docName);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -107,7 +116,9 @@ bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owne
   const int perLine = std::max(1, page.width() / charWidth);
   const int margin =
       std::clamp((perLine - WidestLine(text)) * charWidth / 2, 0, printer.logicalDpiX());
-  const int perPage = std::max(1, page.height() / h - 2);
+  // The title and a blank line above the text of each page, the footer below it.
+  const int titleLines = headings.title.isEmpty() ? 0 : 2;
+  const int perPage = std::max(1, page.height() / h - 2 - titleLines);
   const QStringList lines = PrintedLines(text, perLine);
   const int pages = std::max(1, (static_cast<int>(lines.size()) + perPage - 1) / perPage);
 
@@ -119,11 +130,13 @@ bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owne
   for (int p = 1; p <= pages && ok; ++p) {
     progress.ShowPage(p, pages);
     QString footer = Formatted(7017, p, pages);
-    if (!footerDate.isEmpty()) footer = footerDate + QStringLiteral("   ") + footer;
+    if (!headings.footerDate.isEmpty())
+      footer = headings.footerDate + QStringLiteral("   ") + footer;
     painter.drawText(page.width() / 2 - footer.size() * charWidth / 2,
                      page.height() - h + metrics.ascent(), footer);
+    if (titleLines > 0) painter.drawText(margin, metrics.ascent(), headings.title);
     for (int row = 0; row < perPage && next < lines.size(); ++row, ++next)
-      painter.drawText(margin, h * row + metrics.ascent(), lines[next]);
+      painter.drawText(margin, h * (row + titleLines) + metrics.ascent(), lines[next]);
     QApplication::processEvents();
     if (progress.Cancelled()) {
       ok = false;
@@ -154,7 +167,7 @@ void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot) {
   if (!line.isEmpty() && !printer.outputFileName().isEmpty())
     line += QString::fromUtf8(LoadText(7000)) + printer.outputFileName();
   if (owner) owner->setEnabled(false);
-  const bool printed = PrintScheduleText(printer, text, owner, line);
+  const bool printed = PrintScheduleText(printer, text, owner, line, ScheduleHeadings(snapshot));
   if (owner) owner->setEnabled(true);
   if (!printed) {
     QApplication::beep();

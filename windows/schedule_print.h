@@ -16,10 +16,21 @@ struct ScheduleSnapshot;
 // Asks for a printer and prints the schedule of the snapshot; tells the user when it fails.
 void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot);
 
+// How a text is printed: the job's name (what a print queue and a PDF's title show), the title
+// line at the top of every page, and a date that goes before the page number of every footer.
+// Empty ones are left out.
+struct PrintHeadings {
+  QString docName;
+  QString title;
+  QString footerDate;
+};
+
+// The print job of the schedule: named for the schedule and its system.
+PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot);
+
 // Prints text on a printer that is set up; the progress box (owned by owner, which is disabled
-// meanwhile) shows printerLine. A footerDate, when given, goes before the page number of
-// every page. Returns false when the job failed or was cancelled.
+// meanwhile) shows printerLine. Returns false when the job failed or was cancelled.
 bool PrintScheduleText(QPrinter& printer, const std::string& text, QWidget* owner,
-                       const QString& printerLine, const QString& footerDate = QString());
+                       const QString& printerLine, const PrintHeadings& headings);
 
 }  // namespace numora

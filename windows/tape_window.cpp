@@ -19,22 +19,24 @@
 
 #include "base/atomic_file.h"
 #include "base/language.h"
+#include "engine/texts.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
 #include "windows/schedule_print.h"
-#include "windows/viewer.h"
+#include "windows/window_placement.h"
 
 namespace numora {
 namespace {
 
-constexpr const char* kCaption = TrLater("Fita");
-constexpr const char* kSaveCaption = TrLater("Salvar Fita");
-constexpr const char* kTextFilter = TrLater("Texto (*.txt)");
-constexpr const char* kCsvFilter = TrLater("CSV (*.csv)");
-constexpr const char* kAllFilesFilter = TrLater("Todos os arquivos (*)");
-constexpr const char* kDefaultFileName = TrLater("fita.txt");
-constexpr const char* kSaveFailed = TrLater("Não foi possível salvar a fita em %1:\n%2");
-constexpr const char* kPrintFailed = TrLater("Não foi possível imprimir a fita.");
+constexpr char kCaption[] = "Fita";
+constexpr int kProgramNameText = 11001;
+constexpr char kSaveCaption[] = "Salvar Fita";
+constexpr char kTextFilter[] = "Texto (*.txt)";
+constexpr char kCsvFilter[] = "CSV (*.csv)";
+constexpr char kAllFilesFilter[] = "Todos os arquivos (*)";
+constexpr char kDefaultFileName[] = "fita.txt";
+constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
+constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
 constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
 constexpr int kVisibleLines = 20;
 // New lines wait this long at most; a person sees them at once, a program's burst is one refresh.
@@ -92,11 +94,8 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
          metrics.lineSpacing() * kVisibleLines);
 }
 
-void TapeWindow::Open(std::span<const ScreenRect> taken) {
-  PlaceBeside(*this, mainWindow_,
-              [taken](const ScreenRect& main, const ScreenRect& desktop, int width, int height) {
-                return PlaceTape(main, desktop, width, height, taken);
-              });
+void TapeWindow::Open() {
+  PlaceNewWindow(*this, mainWindow_, kTapeSides);
   show();
   Refresh();
   QTimer::singleShot(0, this, &TapeWindow::GiveFocusBack);
@@ -155,7 +154,11 @@ bool TapeWindow::PrintTo(QPrinter& printer) {
   QString line = printer.printerName();
   if (line.isEmpty()) line = printer.outputFileName();
   const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
-  return PrintScheduleText(printer, tape_.Text(), this, line, date);
+  PrintHeadings headings;
+  headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kProgramNameText)),
+                                                 QString::fromUtf8(kCaption));
+  headings.footerDate = date;
+  return PrintScheduleText(printer, tape_.Text(), this, line, headings);
 }
 
 void TapeWindow::AskAndSave() {

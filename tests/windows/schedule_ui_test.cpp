@@ -1,14 +1,16 @@
 // The schedule dialog, its copy to the clipboard, the graph and printing to PDF.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -16,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStringListModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include "windows/core/schedule_text.h"
 #include "windows/schedule_dialog.h"
 #include "windows/schedule_export.h"
+#include "windows/schedule_figure.h"
 #include "windows/schedule_graph.h"
 #include "windows/schedule_print.h"
 
@@ -70,6 +73,10 @@ T* Find(const QWidget& w, const char* name) {
   return child;
 }
 
+QString Cell(const QTableView& table, int row, int column) {
+  return table.model()->index(row, column).data().toString();
+}
+
 // Grabs a window to a PNG when SCHEDULE_SCREENSHOTS names a folder (to look at, not compared).
 void Screenshot(QWidget& w, const char* name) {
   const QByteArray dir = qgetenv("SCHEDULE_SCREENSHOTS");
@@ -85,15 +92,14 @@ TEST(ScheduleDialogUi, ShowsPanelTotalsHeadingAndOneLinePerPeriod) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_EQ(dialog.objectName(), "ANNUITYDLG");
   EXPECT_EQ(dialog.windowTitle(), "Esquema de Amortização");
-  auto* list = Find<QListView>(dialog, "periods");
+  auto* list = Find<QTableView>(dialog, "periods");
   EXPECT_EQ(list->model()->rowCount(), 365);
   EXPECT_GE(dialog.ListWidthInCharacters(), 52u);  // room for the wide layout
-  const QString first = list->model()->index(0, 0).data().toString();
-  EXPECT_TRUE(first.startsWith("     1")) << first.toStdString();
-  EXPECT_TRUE(first.contains("100,000.00")) << first.toStdString();
+  EXPECT_EQ(list->model()->columnCount(), 5);
+  EXPECT_EQ(Cell(*list, 0, 0), "1");
+  EXPECT_EQ(Cell(*list, 0, 1), "100,000.00");
   EXPECT_EQ(Find<QLabel>(dialog, "value201")->text(), "30 ano(s) 5 mes(es)");
   EXPECT_EQ(Find<QLabel>(dialog, "value101")->text(), "365");
-  EXPECT_TRUE(Find<QLabel>(dialog, "heading")->text().contains("Período"));
   EXPECT_TRUE(Find<QPushButton>(dialog, "graph")->isEnabled());
   // No label is narrower than its text.
   for (QLabel* label : dialog.findChildren<QLabel*>())
@@ -101,12 +107,72 @@ TEST(ScheduleDialogUi, ShowsPanelTotalsHeadingAndOneLinePerPeriod) {
   Screenshot(dialog, "schedule_dialog.png");
 }
 
+// A screen reader finds a table of periods with named column headers, and each panel figure
+// labelled by its row's caption and its column's heading.
+TEST(ScheduleDialogUi, TableAndFiguresAreNamedForScreenReaders) {
+  Loan loan(12, 0.01L, 1000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* list = Find<QTableView>(dialog, "periods");
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = face->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 12);
+  ASSERT_EQ(table->columnCount(), 5);
+  QStringList headers;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    QAccessibleInterface* cell = table->cellAt(0, c);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->tableCellInterface()->columnHeaderCells().size(), 1);
+    headers << cell->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name);
+  }
+  EXPECT_EQ(headers, (QStringList{"Período", "Saldo Efetivo", "Pagamento Principal",
+                                  "Pagamento Juros", "Saldo"}));
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "1");
+  EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "1,000.00");
+  EXPECT_EQ(table->cellAt(11, 4)->text(QAccessible::Name), "0.00");
+  // On screen the heading reads as the exports name it, top to bottom.
+  EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Saldo\nEfetivo");
+
+  // The keyboard moves through the cells; Tab leaves the table.
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Right);
+  EXPECT_EQ(list->currentIndex(), list->model()->index(1, 1));
+  QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(list->currentIndex().row(), 11);
+  EXPECT_FALSE(list->tabKeyNavigation());
+
+  struct Figure {
+    const char* name;
+    const char* captions;
+  } figures[] = {{"value101", "Prazo (n)|Mensal"},
+                 {"value202", "Juro Nominal (i)|Anual"},
+                 {"value104", "Pagamento|Mensal"},
+                 {"totalInterest", "Total de Juros"}};
+  for (const Figure& f : figures) {
+    QAccessibleInterface* figure =
+        QAccessible::queryAccessibleInterface(Find<QLabel>(dialog, f.name));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->text(QAccessible::Name), Find<QLabel>(dialog, f.name)->text());
+    QStringList labels;
+    for (const auto& relation : figure->relations(QAccessible::Label))
+      labels << relation.first->text(QAccessible::Name);
+    EXPECT_EQ(labels.join('|'), f.captions) << f.name;
+  }
+}
+
 TEST(ScheduleDialogUi, OnePeriodDisablesTheGraph) {
   Loan loan(1, 0.01L, 1000);
   ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
   dialog.Fill();
   EXPECT_FALSE(Find<QPushButton>(dialog, "graph")->isEnabled());
-  EXPECT_EQ(Find<QListView>(dialog, "periods")->model()->rowCount(), 1);
+  EXPECT_EQ(Find<QTableView>(dialog, "periods")->model()->rowCount(), 1);
 }
 
 TEST(ScheduleDialogUi, OpeningFailuresShowTheirMessageAndEndWithZero) {
@@ -160,6 +226,29 @@ class FreshSettings {
   QByteArray old_;
 };
 
+// "Copiado" stays only while the clipboard holds the schedule shown.
+TEST(ScheduleCopyUi, CopiedGoesWhenTheScheduleOrTheClipboardChanges) {
+  FreshSettings settings;
+  Loan loan(24, 0.01L, 10000);
+  ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
+  dialog.Fill();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* copy = Find<QPushButton>(dialog, "copy");
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_EQ(copy->text(), "Copiado");
+  QTest::mouseClick(Find<QRadioButton>(dialog, "sac"), Qt::LeftButton);
+  EXPECT_EQ(copy->text(), "&Copiar p/ Clipboard");
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_EQ(copy->text(), "Copiado");
+  Find<QCheckBox>(dialog, "cents")->click();
+  EXPECT_EQ(copy->text(), "&Copiar p/ Clipboard");
+  QTest::mouseClick(copy, Qt::LeftButton);
+  QGuiApplication::clipboard()->setText("42");
+  QApplication::processEvents();
+  EXPECT_EQ(copy->text(), "&Copiar p/ Clipboard");
+}
+
 TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
   FreshSettings settings;
   Loan loan(120, 0.01L, 120000);
@@ -174,11 +263,19 @@ TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
   EXPECT_EQ(sac->text(), "Amortização constante (SAC)");
   QTest::mouseClick(sac, Qt::LeftButton);
   EXPECT_EQ(dialog.Kind(), AmortizationKind::ConstantAmortization);
-  auto* list = Find<QListView>(dialog, "periods");
-  EXPECT_TRUE(list->model()->index(0, 0).data().toString().contains("-1,000.00"));
-  EXPECT_TRUE(list->model()->index(119, 0).data().toString().contains("-1,000.00"));
-  EXPECT_EQ(Find<QLabel>(dialog, "value104")->text(), "-2,200.00");
-  EXPECT_EQ(Find<QLabel>(dialog, "value204")->text(), "-1,010.00");
+  auto* list = Find<QTableView>(dialog, "periods");
+  EXPECT_EQ(Cell(*list, 0, 2), "-1,000.00");
+  EXPECT_EQ(Cell(*list, 119, 2), "-1,000.00");
+  // The first and the last payment under their own captions, not as monthly and annual.
+  EXPECT_FALSE(Find<QLabel>(dialog, "value104")->isVisible());
+  EXPECT_FALSE(Find<QLabel>(dialog, "value204")->isVisible());
+  QStringList firstAndLast;
+  for (auto* figure : dialog.findChildren<PanelFigure*>("moreMonthly")) {
+    ASSERT_EQ(figure->Captions().size(), 1);
+    firstAndLast << figure->Captions()[0]->text() + " " + figure->text();
+  }
+  EXPECT_EQ(firstAndLast,
+            (QStringList{"Primeiro pagamento -2,200.00", "Último pagamento -1,010.00"}));
   for (QLabel* label : dialog.findChildren<QLabel*>())
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
   Screenshot(dialog, "schedule_dialog_sac.png");
@@ -205,6 +302,8 @@ TEST(ScheduleKindUi, SacIsChosenShownAndRemembered) {
 
   QTest::mouseClick(price, Qt::LeftButton);
   EXPECT_EQ(Find<QLabel>(dialog, "value104")->text(), "-1,721.65");
+  EXPECT_TRUE(Find<QLabel>(dialog, "value104")->isVisible());
+  EXPECT_TRUE(dialog.findChildren<PanelFigure*>("moreMonthly").isEmpty());
   EXPECT_TRUE(settings.Read().contains("System=Price"));
 }
 
@@ -334,6 +433,7 @@ TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
   EXPECT_EQ(Find<QLabel>(graph, "lastPeriod")->text(), "360");
   EXPECT_EQ(Find<QLabel>(graph, "pvLabel")->text(), "100,000.00");
   EXPECT_EQ(Find<QLabel>(graph, "paymentLabel")->text(), "-599.55");
+  EXPECT_EQ(Find<QLabel>(graph, "balanceBottom")->text(), "0.00");
   for (QLabel* label : graph.findChildren<QLabel*>())
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
   // The payment chart is red above the green principal area: green at the bottom left.
@@ -341,6 +441,18 @@ TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
   EXPECT_EQ(payment.pixelColor(2, payment.height() - 2), ScheduleChart::PrincipalColor());
   EXPECT_EQ(payment.pixelColor(2, 2), ScheduleChart::InterestColor());
   Screenshot(graph, "schedule_graph.png");
+
+  // Every label beside and under the charts with the user's separators.
+  Loan longer(2044, 0.005L, 250000);
+  longer.engine.state.thousandsSep = '.';
+  longer.engine.state.decimalSep = ',';
+  GraphDialog local(longer.Table(), longer.engine.state, nullptr);
+  const char* expected[][2] = {{"pvLabel", "250.000,00"},
+                               {"balanceBottom", "0,00"},
+                               {"paymentLabel", "-1.250,05"},
+                               {"paymentBottom", "0,00"},
+                               {"lastPeriod", "2.044"}};
+  for (const auto& e : expected) EXPECT_EQ(Find<QLabel>(local, e[0])->text(), e[1]) << e[0];
 }
 
 QString RunTool(const char* tool, const QStringList& args) {
@@ -389,8 +501,10 @@ TEST(ScheduleChoicesUi, ApplyWithEnterAndRememberCents) {
   QTest::keyClick(fee, Qt::Key_Return);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.Table().params.costs.fee, 850);
-  auto* list = Find<QListView>(dialog, "periods");
-  EXPECT_TRUE(list->model()->index(9, 0).data().toString().contains("-3,000.00"));
+  auto* list = Find<QTableView>(dialog, "periods");
+  ASSERT_EQ(list->model()->columnCount(), 6);
+  EXPECT_EQ(Cell(*list, 9, 5), "-3,000.00");
+  EXPECT_EQ(list->model()->headerData(5, Qt::Horizontal).toString(), "Amortização\nExtra");
   QStringList shown;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     shown << label->text();
@@ -430,7 +544,8 @@ TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
-  ASSERT_TRUE(PrintScheduleText(printer, text, nullptr, QString()));
+  ScheduleSnapshot snapshot{t.params, s, ',', '.'};
+  ASSERT_TRUE(PrintScheduleText(printer, text, nullptr, QString(), ScheduleHeadings(snapshot)));
 
   const QString info = RunTool(PDFINFO, {pdf});
   const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
@@ -442,7 +557,15 @@ TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
   ASSERT_GE(pageTexts.size(), count);
   for (int p = 1; p <= count; ++p)
     EXPECT_TRUE(pageTexts[p - 1].contains(QString("Página %1 de %2").arg(p).arg(count))) << p;
-  EXPECT_TRUE(pageTexts.first().contains("Prazo (n)"));
+  // Every page has the title line; the first one the loan's inputs and the panel.
+  for (int p = 1; p <= count; ++p)
+    EXPECT_TRUE(pageTexts[p - 1].contains(
+        QRegularExpression("^\\s*NUMORA\\s+Esquema de Amortização: Prestações iguais \\(Price\\)")))
+        << p;
+  for (const char* input : {"Sistema", "PV", "250,000.00", "no fim do período (END)", "Prazo (n)"})
+    EXPECT_TRUE(pageTexts.first().contains(QString::fromUtf8(input))) << input;
+  EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+NUMORA Esquema de Amortização")))
+      << info.toStdString();
   EXPECT_TRUE(all.contains(QRegularExpression("\\n\\s*1\\s+250,000.00\\s")));
   EXPECT_TRUE(
       pageTexts[count - 1].contains(QRegularExpression("\\s2044\\s+\\S+\\s+\\S+\\s+\\S+\\s+0.00")));
@@ -465,7 +588,7 @@ TEST(SchedulePrintUi, LinesWiderThanThePageGoOnInTheNextLineAndNothingIsLost) {
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QSizeF(110, 150), QPageSize::Millimeter));
   printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-  ASSERT_TRUE(PrintScheduleText(printer, PrintText(200), nullptr, QString()));
+  ASSERT_TRUE(PrintScheduleText(printer, PrintText(200), nullptr, QString(), {}));
   const QString all = RunTool(PDFTOTEXT, {"-layout", pdf, "-"});
   const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   const QString footer = QString("de %1").arg(pages.size());
@@ -490,7 +613,7 @@ TEST(SchedulePrintUi, CancelBetweenPagesEndsTheJobAsFailed) {
     }
   });
   watch.start(0);
-  EXPECT_FALSE(PrintScheduleText(printer, PrintText(2044), nullptr, QString()));
+  EXPECT_FALSE(PrintScheduleText(printer, PrintText(2044), nullptr, QString(), {}));
   EXPECT_GE(pagesShown, 1);
 }
 

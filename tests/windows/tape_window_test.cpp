@@ -193,6 +193,13 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
   EXPECT_TRUE(text.contains(QRegularExpression(today + " +Página 1 de 1")))
       << today.toStdString() << " missing in\n"
       << text.toStdString();
+  // The job is named for the tape, not for the schedule.
+  QProcess info;
+  info.start(PDFINFO, {pdf});
+  ASSERT_TRUE(info.waitForFinished(10000));
+  const QString title = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(title.contains(QRegularExpression("Title:\\s+NUMORA Fita\\n")))
+      << title.toStdString();
 }
 
 TEST_F(TapeWindowTest, SavesCsvForASpreadsheet) {

@@ -194,31 +194,54 @@ ScheduleLayout ScheduleLayoutFor(unsigned w) {
 
 std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const ScheduleLayout& layout,
                              char group, char decimal) {
-  const auto cells = FormatScheduleRow(table, k, layout.widths, group, decimal);
-  std::string line = cells[0];
-  if (layout.wide) line += cells[1];
-  line += cells[2] + cells[3] + cells[4];
-  if (!table.params.extras.empty())
-    line += FormatScheduleCell(table.rows[k].extra, layout.widths.part, group, decimal);
+  std::string line;
+  for (const ScheduleColumn& c : ScheduleColumns(layout, !table.params.extras.empty()))
+    line += ScheduleCellText(table, k, c.kind, c.width, group, decimal);
   return line;
 }
 
-std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout, bool extras) {
+std::vector<ScheduleColumn> ScheduleColumns(const ScheduleLayout& layout, bool extras) {
   const ScheduleWidths& w = layout.widths;
-  auto cell = [](int text, int width) { return PadText(LoadText(text), width, true); };
-  std::string first = cell(25015, w.period);
-  std::string second = cell(25000, w.period);
-  if (layout.wide) {
-    first += cell(25004, w.balance);
-    second += cell(25006, w.balance);
+  std::vector<ScheduleColumn> columns = {
+      {ScheduleColumn::Period, LoadText(25000), LoadText(25015), w.period}};
+  if (layout.wide)
+    columns.push_back({ScheduleColumn::BalanceBefore, LoadText(25006), LoadText(25004), w.balance});
+  columns.push_back({ScheduleColumn::Principal, LoadText(25003), LoadText(25001), w.part});
+  columns.push_back({ScheduleColumn::Interest, LoadText(25003), LoadText(25002), w.part});
+  columns.push_back({ScheduleColumn::BalanceAfter, LoadText(25006), LoadText(25005), w.balance});
+  if (extras)
+    columns.push_back(
+        {ScheduleColumn::Extra, Tr(kExtraHeadingTop), Tr(kExtraHeadingBottom), w.part});
+  return columns;
+}
+
+std::string ScheduleCellText(const ScheduleTable& table, int32_t k, ScheduleColumn::Kind kind,
+                             int width, char group, char decimal) {
+  const ScheduleRow& row = table.rows[k];
+  switch (kind) {
+    case ScheduleColumn::Period:
+      return PeriodText(k, width);
+    case ScheduleColumn::BalanceBefore:
+      return FormatScheduleCell(table.BalanceBefore(k), width, group, decimal);
+    case ScheduleColumn::Principal:
+      return FormatScheduleCell(row.principal, width, group, decimal);
+    case ScheduleColumn::Interest:
+      return FormatScheduleCell(row.interest, width, group, decimal);
+    case ScheduleColumn::BalanceAfter:
+      return FormatScheduleCell(row.balance, width, group, decimal);
+    case ScheduleColumn::Extra:
+      return FormatScheduleCell(row.extra, width, group, decimal);
   }
-  first += cell(25001, w.part) + cell(25002, w.part) + cell(25005, w.balance);
-  second += cell(25003, w.part) + cell(25003, w.part) + cell(25006, w.balance);
-  if (extras) {
-    first += PadText(Tr(kExtraHeadingTop), w.part, true);
-    second += PadText(Tr(kExtraHeadingBottom), w.part, true);
+  return {};
+}
+
+std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout, bool extras) {
+  std::array<std::string, 2> heading;
+  for (const ScheduleColumn& c : ScheduleColumns(layout, extras)) {
+    heading[0] += PadText(c.top, c.width, true);
+    heading[1] += PadText(c.bottom, c.width, true);
   }
-  return {first, second};
+  return heading;
 }
 
 ScheduleTotals SumSchedule(const ScheduleTable& table) {
@@ -237,6 +260,10 @@ ScheduleTotals SumSchedule(const ScheduleTable& table) {
     totals.extra /= 100;
   }
   return totals;
+}
+
+std::string FormatScheduleCount(int32_t n, char group) {
+  return GroupedCount(n, group);
 }
 
 std::string FormatScheduleAmount(Real value, char group, char decimal) {
@@ -323,11 +350,15 @@ SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& 
   if (PlainLevelPayments(p)) {
     panel = MakeSchedulePanel(m, s, group, decimal);
   } else if (p.kind == AmortizationKind::ConstantAmortization) {
+    // The payment falls: no one monthly or annual payment, but the first and the last, each
+    // under its own label.
     panel = PanelOfPeriodsAndRates(p, group, decimal);
-    panel.paymentLabel = Tr(kFirstAndLastPaymentText);
-    panel.paymentMonthly = FormatScheduleAmount(table.payment, group, decimal);
-    panel.paymentAnnual =
-        FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal);
+    panel.paymentLabel.clear();
+    panel.more.push_back(
+        {Tr(kFirstPaymentText), FormatScheduleAmount(table.payment, group, decimal), ""});
+    panel.more.push_back(
+        {Tr(kLastPaymentText),
+         FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal), ""});
   } else {
     // The level payment of the table: in cents, after the carência, the first of several.
     panel = PanelOfPeriodsAndRates(p, group, decimal);
@@ -338,17 +369,23 @@ SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& 
   return panel;
 }
 
-ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
-                                        const EngineState& s, unsigned listWidth) {
-  const char group = s.thousandsSep;
-  const char decimal = s.decimalSep;
+ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth) {
   // The extra payments' column takes a sixth of the list from the other five.
   const bool extras = !table.params.extras.empty();
-  const ScheduleLayout layout = ScheduleLayoutFor(extras ? listWidth - listWidth / 6 : listWidth);
+  return ScheduleLayoutFor(extras ? listWidth - listWidth / 6 : listWidth);
+}
+
+ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
+                                        const EngineState& s, unsigned listWidth, bool withLines) {
+  const char group = s.thousandsSep;
+  const char decimal = s.decimalSep;
+  const ScheduleLayout layout = ScheduleLayoutOf(table, listWidth);
   ScheduleViewTexts view;
-  view.lines.reserve(static_cast<size_t>(table.Periods()));
-  for (int32_t k = 1; k <= table.Periods(); ++k)
-    view.lines.push_back(ScheduleListLine(table, k, layout, group, decimal));
+  if (withLines) {
+    view.lines.reserve(static_cast<size_t>(table.Periods()));
+    for (int32_t k = 1; k <= table.Periods(); ++k)
+      view.lines.push_back(ScheduleListLine(table, k, layout, group, decimal));
+  }
   view.heading = ScheduleHeading(layout, !table.params.extras.empty());
   const ScheduleTotals totals = SumSchedule(table);
   view.totalInterest = FormatScheduleAmount(totals.interest, group, decimal);

@@ -28,8 +28,11 @@ enum class AmortizationKind { EqualPayment, ConstantAmortization };
 // Why a constant-amortization schedule is refused with payments at the start of the periods.
 inline constexpr const char* kSacBeginText = TrLater(
     "O SAC só se aplica a pagamentos no fim do período (END): com BEGIN não há leitura padrão.");
-// The panel's payment row label when it holds the first and the last payment.
+// The spreadsheet panel's payment row label when it holds the first and the last payment.
 inline constexpr const char* kFirstAndLastPaymentText = TrLater("Pagamento (1º / último)");
+// The labels of the first and the last payment of a schedule whose payment falls.
+inline constexpr const char* kFirstPaymentText = TrLater("Primeiro pagamento");
+inline constexpr const char* kLastPaymentText = TrLater("Último pagamento");
 // The names of the two kinds as the schedule window offers them.
 const char* AmortizationKindName(AmortizationKind kind);
 
@@ -141,6 +144,19 @@ ScheduleLayout ScheduleLayoutFor(unsigned listWidth);
 // One line of the list: the layout's columns of row k joined with nothing between them.
 std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const ScheduleLayout& layout,
                              char group, char decimal);
+// The columns of the list for a layout, left to right, each with its two heading lines as the
+// exports name them read top to bottom ("Saldo" over "Efetivo") and its width in characters;
+// the extra payments' column last when extras.
+struct ScheduleColumn {
+  enum Kind { Period, BalanceBefore, Principal, Interest, BalanceAfter, Extra };
+  Kind kind;
+  std::string top, bottom;
+  int width;
+};
+std::vector<ScheduleColumn> ScheduleColumns(const ScheduleLayout& layout, bool extras);
+// The text of one cell of row k, right-aligned in width characters.
+std::string ScheduleCellText(const ScheduleTable& table, int32_t k, ScheduleColumn::Kind kind,
+                             int width, char group, char decimal);
 // The two heading lines over the list, the first above the second; with the extra payments'
 // column when extras.
 std::array<std::string, 2> ScheduleHeading(const ScheduleLayout& layout, bool extras = false);
@@ -153,9 +169,12 @@ struct ScheduleTotals {
 };
 ScheduleTotals SumSchedule(const ScheduleTable& table);
 std::string FormatScheduleAmount(Real value, char group, char decimal);
+// A count of periods in decimal, grouped in threes with group.
+std::string FormatScheduleCount(int32_t n, char group);
 
-// The monthly and annual panel of the dialog. With constant amortization the payment row
-// holds the first payment and the last one instead of the monthly and annual payment.
+// The monthly and annual panel of the dialog. With constant amortization the payment row is
+// left out (its label empty) and the first and the last payment are rows of their own, first
+// among the further rows.
 // The rows the panel adds below its four when the schedule has them: the CET beside the
 // contract rate, the periods and interest the extra payments save: label, monthly, annual.
 using SchedulePanelRow = std::array<std::string, 3>;
@@ -184,8 +203,13 @@ struct ScheduleViewTexts {
   std::string totalPrincipal, totalInterest, totalExtra;
   SchedulePanel panel;
 };
+// Without withLines the list's lines are left empty (a view that writes its cells itself).
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
-                                        const EngineState& s, unsigned listWidth);
+                                        const EngineState& s, unsigned listWidth,
+                                        bool withLines = true);
+// The list's layout for a list width of listWidth characters, the extra payments' column
+// included when the table has one.
+ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth);
 
 // Why a schedule in cents cannot be built: its amounts pass what whole cents hold exactly.
 inline constexpr const char* kCentsTooLargeText =

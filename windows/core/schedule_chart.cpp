@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
+
 namespace numora {
 namespace {
 
@@ -14,7 +16,25 @@ Real FirstPayment(const ScheduleTable& table) {
   return std::fabs(table.rows[1].principal) + std::fabs(table.rows[1].interest);
 }
 
+// An amount beside a chart: the schedule's own form, without its sign position.
+std::string AxisAmount(Real v, char group, char decimal) {
+  std::string text = FormatScheduleAmount(v, group, decimal);
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? text : text.substr(start);
+}
+
 }  // namespace
+
+ChartAxisTexts MakeChartAxisTexts(const ScheduleTable& table, char group, char decimal) {
+  ChartAxisTexts t;
+  t.balanceTop = AxisAmount(table.params.pv, group, decimal);
+  t.balanceBottom = AxisAmount(0, group, decimal);
+  t.paymentTop = AxisAmount(ChartTopPayment(table), group, decimal);
+  t.paymentBottom = t.balanceBottom;
+  t.firstPeriod = FormatScheduleCount(1, group);
+  t.lastPeriod = FormatScheduleCount(table.Periods(), group);
+  return t;
+}
 
 Real ChartTopPayment(const ScheduleTable& table) {
   if (table.Periods() < 1) return 0;

@@ -2,6 +2,7 @@
 // period: how much of the first payment each period's principal part is, and the balance.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "windows/core/schedule.h"
@@ -37,5 +38,15 @@ std::vector<int> ExtraPaymentPeriods(const ScheduleTable& table);
 // the largest balance drawn is the top instead, and a balance that stays 0 lies on the bottom.
 // Empty when the first payment is zero.
 std::vector<int> BalanceChartHeights(const ScheduleTable& table);
+
+// The texts beside and under the charts, all amounts written by one formatter with the user's
+// separators: the balance chart's top (PV) and bottom, the payment chart's top
+// (ChartTopPayment) and bottom, and the first and last period, grouped as the panel groups them.
+struct ChartAxisTexts {
+  std::string balanceTop, balanceBottom;
+  std::string paymentTop, paymentBottom;
+  std::string firstPeriod, lastPeriod;
+};
+ChartAxisTexts MakeChartAxisTexts(const ScheduleTable& table, char group, char decimal);
 
 }  // namespace numora

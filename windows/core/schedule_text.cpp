@@ -1,6 +1,7 @@
 #include "windows/core/schedule_text.h"
 
 #include "base/c_locale.h"
+#include "base/format.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -66,15 +67,12 @@ void AppendHeading(std::string& out, bool csv, char separator, bool extras) {
   out += "\r\n\r\n" + line(first) + "\r\n" + line(second) + "\r\n";
 }
 
-// An amount of the CSV rows: six significant digits, em centavos the exact cents.
+// An amount of the CSV rows: 15 significant digits, so that a paste holds every cent shown;
+// em centavos the exact cents.
 std::string CsvAmount(Real v, bool cents) {
   char text[64];
-  if (cents) {
-    if (v == 0) v = 0;  // no "-0.00"
-    FormatC(text, sizeof text, "%.2Lf", v);
-  } else {
-    FormatC(text, sizeof text, "%LG", v);
-  }
+  if (v == 0) v = 0;  // no "-0"
+  FormatC(text, sizeof text, cents ? "%.2Lf" : "%.15LG", v);
   return text;
 }
 
@@ -85,7 +83,49 @@ void AppendCsvRow(std::string& out, const ScheduleTable& table, int32_t k) {
   for (Real v : {table.BalanceBefore(k), row.principal, row.interest, row.balance})
     out += ",\"" + CsvAmount(v, cents) + "\"";
   if (!table.params.extras.empty()) out += ",\"" + CsvAmount(row.extra, cents) + "\"";
-  out += ",\n";
+  out += '\n';
+}
+
+std::string PercentText(Real fraction, char group, char decimal) {
+  char buffer[kFormatTextSize];
+  std::string text = FormatNumber(buffer, fraction * 100, 12, 4, group, decimal);
+  const size_t start = text.find_first_not_of(' ');
+  return (start == std::string::npos ? text : text.substr(start)) + " %";
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? text : text.substr(start);
+}
+
+// The loan's inputs, one "label value" line each, the choices only when they are made.
+void AppendInputs(std::string& out, const ScheduleParams& p, char group, char decimal) {
+  auto amount = [&](Real v) { return Trimmed(FormatScheduleAmount(v, group, decimal)); };
+  std::vector<std::array<std::string, 2>> rows = {
+      {Tr("Sistema"), AmortizationKindName(p.kind)},
+      {"n", FormatScheduleCount(p.periods, group)},
+      {"i", PercentText(p.i, group, decimal)},
+      {"PV", amount(p.pv)},
+      {"FV", amount(p.fv)},
+      {Tr("Pagamentos"),
+       p.begin ? Tr("no início do período (BEGIN)") : Tr("no fim do período (END)")}};
+  if (p.cents) rows.push_back({Tr(kCentsText), Tr("sim")});
+  if (p.grace > 0)
+    rows.push_back({Tr(kGraceText), FormatScheduleCount(p.grace, group) + Tr(" períodos, ") +
+                                        GraceKindName(p.graceKind)});
+  if (!p.extras.empty()) {
+    std::string list;
+    for (const ExtraPayment& e : p.extras)
+      list += (list.empty() ? "" : "; ") + std::to_string(e.period) + ": " + amount(e.amount);
+    rows.push_back({Tr(kExtraPaymentsText), list});
+    rows.push_back({Tr(kExtrasReduceText), ExtraModeName(p.extraMode)});
+  }
+  if (p.costs.fee != 0) rows.push_back({Tr(kFeeText), amount(p.costs.fee)});
+  if (p.costs.feeRate != 0)
+    rows.push_back({Tr(kFeeRateText), PercentText(p.costs.feeRate, group, decimal)});
+  if (p.costs.perPayment != 0) rows.push_back({Tr(kPerPaymentText), amount(p.costs.perPayment)});
+  for (const auto& row : rows) out += PadText(row[0], 26, false) + ' ' + row[1] + "\r\n";
+  out += "\r\n";
 }
 
 }  // namespace
@@ -99,6 +139,7 @@ ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
                              {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
                              {LoadText(25013), view.totalPrincipal, ""},
                              {LoadText(25014), view.totalInterest, ""}};
+  if (p.paymentLabel.empty()) summary.erase(summary.begin() + 4);  // a payment that falls
   if (!view.totalExtra.empty()) summary.push_back({Tr(kTotalExtraText), view.totalExtra, ""});
   for (const SchedulePanelRow& row : p.more) summary.push_back(row);
   return summary;
@@ -110,6 +151,8 @@ std::string BuildScheduleText(ScheduleTextFormat format, const ScheduleSummary& 
   const char separator = format == ScheduleTextFormat::Print ? ' ' : '\t';
   std::string out;
   if (table) out.reserve(static_cast<size_t>(table->Periods() + 20) * 70);
+  if (format == ScheduleTextFormat::Print && table)
+    AppendInputs(out, table->params, group, decimal);
   AppendSummary(out, summary, csv, separator);
   AppendHeading(out, csv, separator, table && !table->params.extras.empty());
   if (!table) return out;

@@ -18,9 +18,11 @@ enum class ScheduleTextFormat { Text, Csv, Print };
 using ScheduleSummary = std::vector<std::array<std::string, 3>>;
 ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view);
 
-// The summary, the two heading lines and, when a table is given, one line per period. The
+// The summary, the two heading lines and, when a table is given, one line per period; the
+// printed form starts with the loan's inputs (n, i, PV, FV, system, BEGIN or END and the
+// choices made). The
 // cells of the text layouts use the given separators; the CSV period rows are always written
-// in C notation with six significant digits (em centavos as exact decimal cents). A schedule
+// in C notation with 15 significant digits (em centavos as exact decimal cents). A schedule
 // with extra payments has a sixth column for them.
 std::string BuildScheduleText(ScheduleTextFormat format, const ScheduleSummary& summary,
                               const ScheduleTable* table, char group, char decimal);

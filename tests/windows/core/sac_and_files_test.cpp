@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "engine/texts.h"
 #include "headless/headless.h"
 #include "tests/support/headless_run.h"
 #include "windows/core/schedule.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_sheet.h"
+#include "windows/core/schedule_text.h"
 #include "windows/core/spreadsheet.h"
 
 namespace numora {
@@ -106,9 +108,14 @@ TEST(SacSchedule, PanelShowsFirstAndLastPaymentAndChartShowsThePaymentFall) {
   ScheduleTable t;
   ASSERT_TRUE(BuildSchedule(Sac(120, 0.01L, 120000), t));
   const SchedulePanel panel = MakeSchedulePanel(t, m, EngineState{}, ',', '.');
-  EXPECT_EQ(panel.paymentLabel, kFirstAndLastPaymentText);
-  EXPECT_EQ(panel.paymentMonthly, "-2,200.00");
-  EXPECT_EQ(panel.paymentAnnual, "-1,010.00");
+  // No monthly or annual payment: the first and the last, each under its own label.
+  EXPECT_EQ(panel.paymentLabel, "");
+  ASSERT_GE(panel.more.size(), 2u);
+  EXPECT_EQ(panel.more[0], (SchedulePanelRow{kFirstPaymentText, "-2,200.00", ""}));
+  EXPECT_EQ(panel.more[1], (SchedulePanelRow{kLastPaymentText, "-1,010.00", ""}));
+  const ScheduleSummary summary =
+      MakeScheduleSummary(MakeScheduleViewTexts(t, m, EngineState{}, 60));
+  for (const auto& row : summary) EXPECT_NE(row[0], LoadText(25012)) << "no payment row";
   EXPECT_EQ(panel.periodsAnnual, "10");
 
   const std::vector<int> totals = PaymentTotalHeights(t);

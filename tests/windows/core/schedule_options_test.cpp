@@ -190,3 +190,46 @@ TEST(ScheduleOptions, ExtraListReadsTheUsersNotation) {
 
 }  // namespace
 }  // namespace numora
+
+namespace numora {
+namespace {
+
+// The printed schedule starts with the loan's inputs, the choices only when made, in the
+// user's separators.
+TEST(ScheduleOptions, PrintedInputsNameEveryChoiceMade) {
+  ScheduleParams p;
+  p.periods = 48;
+  p.i = 0.012L;
+  p.pv = 40000;
+  p.kind = AmortizationKind::ConstantAmortization;
+  ScheduleTable plain;
+  ASSERT_TRUE(BuildSchedule(p, plain));
+  const std::string plainText = BuildScheduleText(ScheduleTextFormat::Print, {}, &plain, '.', ',');
+  EXPECT_EQ(plainText.substr(0, plainText.find("\r\n\r\n")),
+            "Sistema                    Amortização constante (SAC)\r\n"
+            "n                          48\r\n"
+            "i                          1,2000 %\r\n"
+            "PV                         40.000,00\r\n"
+            "FV                         0,00\r\n"
+            "Pagamentos                 no fim do período (END)");
+  p.cents = true;
+  p.grace = 3;
+  p.extras = {{10, 3000}, {20, 2500.05L}};
+  p.costs.fee = 850;
+  ScheduleTable chosen;
+  ASSERT_TRUE(BuildSchedule(p, chosen));
+  const std::string text = BuildScheduleText(ScheduleTextFormat::Print, {}, &chosen, '.', ',');
+  for (const char* line :
+       {"Em centavos                sim\r\n",
+        "Carência                   3 períodos, juros pagos\r\n",
+        "Amortizações extraordinárias 10: 3.000,00; 20: 2.500,05\r\n",
+        "Amortizações reduzem       reduzir o prazo\r\n", "Custos no início           850,00\r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("Custo por pagamento"), std::string::npos);
+  // The clipboard's layouts carry no inputs.
+  EXPECT_EQ(BuildScheduleText(ScheduleTextFormat::Text, {}, &chosen, '.', ',').find("Sistema"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace numora

@@ -147,8 +147,11 @@ TEST(ScheduleView, WideAndNarrowLayouts) {
   EXPECT_EQ(ScheduleListLine(t, 1, narrow, ',', '.'),
             "     1       -78.85       -10.00          921.15");
   const auto heading = ScheduleHeading(narrow);
-  EXPECT_EQ(heading[0], "          Principal        Juros           Saldo");
-  EXPECT_EQ(heading[1], "Período    Pagamento    Pagamento           Saldo");
+  // Read top to bottom as the exports name the columns: "Pagamento Principal".
+  EXPECT_EQ(heading[0], "Período    Pagamento    Pagamento           Saldo");
+  EXPECT_EQ(heading[1], "          Principal        Juros           Saldo");
+  EXPECT_EQ(ScheduleHeading(wide)[0].substr(0, 20), "Período       Saldo");
+  EXPECT_EQ(ScheduleHeading(wide)[1].substr(0, 18), "           Efetivo");
   for (unsigned w : {0u, 1u, 5u}) EXPECT_GE(ScheduleLayoutFor(w).widths.part, 0);
 }
 
@@ -226,9 +229,10 @@ TEST(ScheduleText, SmallScheduleExactTextAndCsv) {
             "\n\n"
             "\"Período\",\"Saldo\",\"Pagamento\",\"Pagamento\",\"Saldo\"\n"
             "\" \",\"Efetivo\",\"Principal\",\"Juros\",\"Saldo\"\n\n"
-            "\"1\",\"1000\",\"-330.022\",\"-10\",\"669.978\",\n"
-            "\"2\",\"669.978\",\"-333.322\",\"-6.69978\",\"336.656\",\n"
-            "\"3\",\"336.656\",\"-336.656\",\"-3.36656\",\"0\",\n");
+            "\"1\",\"1000\",\"-330.022111481469\",\"-10\",\"669.977888518531\"\n"
+            "\"2\",\"669.977888518531\",\"-333.322332596284\",\"-6.69977888518531\","
+            "\"336.655555922247\"\n"
+            "\"3\",\"336.655555922247\",\"-336.655555922247\",\"-3.36655555922247\",\"0\"\n");
   const std::string print = BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
   EXPECT_EQ(print.find('\t'), std::string::npos);
   EXPECT_NE(print.find("     3          336.66      -336.66        -3.37            0.00\r\n"),
@@ -304,8 +308,9 @@ TEST(ScheduleHeadless, PrintsTheClipboardLayouts) {
       text.out.size() - 66);
   const HeadlessRun csv = RunHeadlessArgs({"--keys", "3 n 1 i 1000 PV 0 FV", "--schedule", "csv"});
   EXPECT_EQ(csv.status, 0);
-  EXPECT_EQ(csv.out.substr(csv.out.size() - 41),
-            "\"3\",\"336.656\",\"-336.656\",\"-3.36656\",\"0\",\n");
+  const std::string last =
+      "\n\"3\",\"336.655555922247\",\"-336.655555922247\",\"-3.36655555922247\",\"0\"\n";
+  EXPECT_EQ(csv.out.substr(csv.out.size() - last.size()), last);
 }
 
 TEST(ScheduleHeadless, RefusalsExitTwoWithNothingOnStdout) {
