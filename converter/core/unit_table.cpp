@@ -84,12 +84,14 @@ std::string_view UpToNul(std::string_view line) {
 }
 
 // The name in the language in use. The first word "weight" of a density of a substance
-// marks it in the data file; the person reads the word the catalogue gives for it.
+// marks it in the data file; the person reads the word the catalogue gives for it. Whatever
+// the unit catalogue wrote as the first word of such a name ("Weight of water") gives way to
+// that word, so every density reads as one: "Density of water", "Densidade de água".
 std::string ShownUnitName(const std::string& name) {
   std::string shown = numora::TrUnit(name);
   const size_t marker = std::strlen(kWeightMarker);
-  if (name.compare(0, marker, kWeightMarker) == 0 && shown.compare(0, marker, kWeightMarker) == 0)
-    shown.replace(0, marker, numora::Tr(kWeightMarker));
+  if (name.compare(0, marker, kWeightMarker) == 0)
+    shown.replace(0, std::min(shown.find(' '), shown.size()), numora::Tr(kWeightMarker));
   return shown;
 }
 

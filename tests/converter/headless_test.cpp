@@ -218,12 +218,22 @@ TEST(MezuraProgram, ConvertsWithoutADisplay) {
             "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).\n"
             "1 Milha (mi) equivale a 1.60934 Quilômetro (km).\n"
             "1 Quilômetro (km) equivale a 0.621371 Milha (mi).\n");
+  // A density of a substance reads as one sentence in each language, the substance named by
+  // the unit catalogue and the word for its density by the program's own.
+  const Outcome portuguese = Program("--convert 1 kg/L H2O");
+  EXPECT_EQ(portuguese.status, 0);
+  EXPECT_EQ(portuguese.out,
+            "Densidade de água (H₂O) é 1.000 Quilograma/Litro (kg/L).\n"
+            "1 Litro de água (H₂O) pesa 1.000 Quilograma.\n"
+            "1 Quilograma de água (H₂O) ocupa 1.000 Litro.\n");
   ::setenv("NUMORA_LANGUAGE", "2", 1);  // English
   const Outcome english = Program("--convert 1 kg/L H2O");
   ::unsetenv("NUMORA_LANGUAGE");
   EXPECT_EQ(english.status, 0);
-  EXPECT_NE(english.out.find(" weighs 1.000 "), std::string::npos) << english.out;
-  EXPECT_NE(english.out.find(" fills 1.000 "), std::string::npos) << english.out;
+  EXPECT_EQ(english.out,
+            "Density of water (H₂O) is 1.000 Kilogram/Liter (kg/L).\n"
+            "1 Liter of water (H₂O) weighs 1.000 Kilogram.\n"
+            "1 Kilogram of water (H₂O) fills 1.000 Liter.\n");
   EXPECT_EQ(Program("--convert 1 m kg").status, 2);
 }
 
