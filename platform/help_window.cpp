@@ -8,7 +8,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -56,13 +58,53 @@ int NestingDepth(const QByteArray& html, int limit) {
   return deepest;
 }
 
+// The first character of a separator of the locale (a second one when it needs two UTF-16
+// units), or the fallback when the locale has none.
+QString SeparatorOf(const QString& text, const char* fallback) {
+  if (text.isEmpty()) return QString::fromLatin1(fallback);
+  return text.left(text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1);
+}
+
+}  // namespace
+
+QString WithReadersSeparators(const QString& page, const QString& thousands,
+                              const QString& decimal) {
+  static const QRegularExpression kMarked(
+      QStringLiteral("<span class=\"n\">(-?)([0-9]+)(?:\\.([0-9]+))?</span>"));
+  QString shown;
+  qsizetype done = 0;
+  for (auto matches = kMarked.globalMatch(page); matches.hasNext();) {
+    const QRegularExpressionMatch match = matches.next();
+    const QString digits = match.captured(2);
+    QString number = match.captured(1);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) number += thousands.toHtmlEscaped();
+      number += digits[i];
+    }
+    if (match.hasCaptured(3)) number += decimal.toHtmlEscaped() + match.captured(3);
+    shown += page.mid(done, match.capturedStart() - done) + number;
+    done = match.capturedEnd();
+  }
+  return shown + page.mid(done);
+}
+
+namespace {
+
 // The browser of the help window reads only the help folder's own documents: regular files
 // inside it, of a bounded size. A page that names a device, a FIFO or a file elsewhere gets
-// nothing for it, and one nested too deep is not laid out.
+// nothing for it, and one nested too deep is not laid out. The numbers a page marks are shown
+// with the reader's separators.
 class HelpBrowser final : public QTextBrowser {
  public:
   HelpBrowser(const QString& directory, QWidget* parent)
-      : QTextBrowser(parent), folder_(HelpRoot(directory)) {}
+      : QTextBrowser(parent), folder_(HelpRoot(directory)) {
+    SetNumberLocale(QLocale::system());
+  }
+
+  void SetNumberLocale(const QLocale& locale) {
+    thousands_ = SeparatorOf(locale.groupSeparator(), ",");
+    decimal_ = SeparatorOf(locale.decimalPoint(), ".");
+  }
 
   // Never a null answer: the document would then open the file itself.
   QVariant loadResource(int type, const QUrl& name) override {
@@ -77,6 +119,8 @@ class HelpBrowser final : public QTextBrowser {
     if (type == QTextDocument::HtmlResource &&
         NestingDepth(data, kMaxHelpNesting) > kMaxHelpNesting)
       return Unshown(path);
+    if (type == QTextDocument::HtmlResource && data.contains(kMarkedNumber))
+      return WithReadersSeparators(QString::fromUtf8(data), thousands_, decimal_);
     return data;
   }
 
@@ -107,7 +151,11 @@ class HelpBrowser final : public QTextBrowser {
         .arg(document.toHtmlEscaped());
   }
 
+  static constexpr char kMarkedNumber[] = "<span class=\"n\">";
+
   QString folder_;  // without its final '/'
+  QString thousands_;
+  QString decimal_;
 };
 
 QToolButton* AddButton(QBoxLayout& row, const QString& text, const QString& name,
@@ -240,6 +288,11 @@ void HelpWindow::ShowIndex() {
 
 void HelpWindow::ShowHelpOnHelp() {
   ShowPage(helpOnHelpPage_);
+}
+
+void HelpWindow::SetNumberLocale(const QLocale& locale) {
+  static_cast<HelpBrowser*>(browser_)->SetNumberLocale(locale);
+  if (browser_->source().isValid()) browser_->reload();
 }
 
 QString HelpWindow::CurrentPage() const {
