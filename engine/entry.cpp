@@ -27,49 +27,46 @@ void LiftForNewNumber(Engine& e) {
 
 Real NumberTextValue(const Engine& e) {
   char text[64];
-  if (e.state.eexActive) {
-    std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.state.mantissaSign == '-' ? "-" : "",
-                  e.state.intText.c_str(), e.state.fracText.c_str(),
-                  e.state.exponentSign == '-' ? "-" : "", e.state.expText.c_str());
+  if (e.state.number.eexActive) {
+    std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.state.number.mantissaSign == '-' ? "-" : "",
+                  e.state.number.intText.c_str(), e.state.number.fracText.c_str(),
+                  e.state.number.exponentSign == '-' ? "-" : "", e.state.number.expText.c_str());
   } else {
-    std::snprintf(text, sizeof text, "%s%s.%s", e.state.mantissaSign == '-' ? "-" : "",
-                  e.state.intText.c_str(), e.state.fracText.c_str());
+    std::snprintf(text, sizeof text, "%s%s.%s", e.state.number.mantissaSign == '-' ? "-" : "",
+                  e.state.number.intText.c_str(), e.state.number.fracText.c_str());
   }
   return ReadRealC(text);
 }
 
 void ShowTypedNumber(Engine& e) {
   char grouped[kFormatPartSize];
-  const char* integer = GroupDigits(e.state.intText.c_str(), grouped, e.state.thousandsSep)
+  const char* integer = GroupDigits(e.state.number.intText.c_str(), grouped, e.state.thousandsSep)
                             ? grouped
-                            : e.state.intText.c_str();
+                            : e.state.number.intText.c_str();
   char text[kDisplayTextMax + 1];
-  std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.mantissaSign, integer, e.state.decimalSep,
-                e.state.pointKeyed ? kShownFractionDigits : 0, e.state.fracText.c_str());
+  std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.number.mantissaSign, integer,
+                e.state.decimalSep, e.state.number.pointKeyed ? kShownFractionDigits : 0,
+                e.state.number.fracText.c_str());
   ShowText(e, text);
-  if (e.state.eexActive) ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+  if (e.state.number.eexActive)
+    ShowExponent(e, std::atoi(e.state.number.expText.c_str()), e.state.number.exponentSign);
 }
 
 void DigitEntry(Engine& e, int digit) {
   if (e.state.entryState == kIdle) {
     e.state.entryState = kDigitEntry;
-    e.state.eexActive = false;
-    e.state.intText.Clear();
-    e.state.fracText.Clear();
-    e.state.expText.Clear();
-    e.state.pointKeyed = false;
-    e.state.mantissaSign = ' ';
+    e.state.number = {};
     LiftForNewNumber(e);
   }
   e.state.liftEnabled = true;
   const char c = static_cast<char>('0' + digit);
   bool taken;
-  if (e.state.eexActive)
-    taken = e.state.expText.Append(c);
-  else if (e.state.pointKeyed)
-    taken = e.state.fracText.Append(c);
+  if (e.state.number.eexActive)
+    taken = e.state.number.expText.Append(c);
+  else if (e.state.number.pointKeyed)
+    taken = e.state.number.fracText.Append(c);
   else
-    taken = e.state.intText.Append(c);
+    taken = e.state.number.intText.Append(c);
   if (!taken) e.shell->Beep(BeepKind::Default);
 }
 

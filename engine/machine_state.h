@@ -125,6 +125,18 @@ struct ProgramRecorder {
   bool gotoPoint = false;
 };
 
+// The number being keyed, as typed: its digits, signs and whether the point or the exponent
+// was keyed. A new number starts from KeyedNumber{}.
+struct KeyedNumber {
+  char mantissaSign = ' ';
+  char exponentSign = ' ';
+  bool eexActive = false;  // digits now go to the exponent
+  bool pointKeyed = false;
+  FixedText<kIntDigits> intText;
+  FixedText<kFracDigits> fracText;
+  FixedText<kExpDigits> expText;
+};
+
 struct EngineState {
   int16_t fixDigits = 2;
   bool cFlag = false;
@@ -133,22 +145,16 @@ struct EngineState {
   char thousandsSep = ',';
   char decimalSep = '.';
   FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
-  char mantissaSign = ' ';
-  char exponentSign = ' ';
   Prefix prefix = kPrefixNone;
   bool liftEnabled = true;
   EntryState entryState = kStartup;
   RunState runState = kRunInitial;
   uint16_t annunciators = 0;
-  bool eexActive = false;
-  bool pointKeyed = false;
   int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
   int16_t stoOperator = 0;  // the key code of the operator after STO
   FinKeyMode finKeyMode = kFinStore;
   FinKeyMode finKeyModeNext = kFinUnchanged;
-  FixedText<kIntDigits> intText;
-  FixedText<kFracDigits> fracText;
-  FixedText<kExpDigits> expText;
+  KeyedNumber number;
   Real xBeforeKey = 0;
   Real xForRecovery = 0;
   int16_t gotoDigitCount = 0;

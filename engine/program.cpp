@@ -33,8 +33,8 @@ uint32_t StepAt(const Engine& e, int k) {
 bool FinishNumberEntry(Engine& e) {
   if (e.state.entryState != kDigitEntry) return false;
   e.state.entryState = kIdle;
-  e.state.eexActive = false;
-  e.state.pointKeyed = false;
+  e.state.number.eexActive = false;
+  e.state.number.pointKeyed = false;
   return true;
 }
 

@@ -19,8 +19,8 @@ namespace {
 // number was started at all (EEX while RCL waits for its register).
 void DropFlagsOutsideEntry(Engine& e) {
   if (e.state.entryState != kDigitEntry) {
-    e.state.eexActive = false;
-    e.state.pointKeyed = false;
+    e.state.number.eexActive = false;
+    e.state.number.pointKeyed = false;
   }
 }
 
@@ -148,29 +148,29 @@ void HandleBackspace(Engine& e) {
   }
   if (e.state.entryState != kDigitEntry) return;
 
-  if (e.state.eexActive && e.state.expText.length > 1) {
-    e.state.expText.DropLast();
+  if (e.state.number.eexActive && e.state.number.expText.length > 1) {
+    e.state.number.expText.DropLast();
     e.machine.x = NumberTextValue(e);
-    ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+    ShowExponent(e, std::atoi(e.state.number.expText.c_str()), e.state.number.exponentSign);
     return;
   }
-  if (e.state.eexActive) {
-    e.state.expText.Clear();
-    e.state.eexActive = false;
-    e.state.exponentSign = ' ';
+  if (e.state.number.eexActive) {
+    e.state.number.expText.Clear();
+    e.state.number.eexActive = false;
+    e.state.number.exponentSign = ' ';
   }
-  if (!e.state.pointKeyed) {
-    if (e.state.intText.length > 1) {
-      e.state.intText.DropLast();
+  if (!e.state.number.pointKeyed) {
+    if (e.state.number.intText.length > 1) {
+      e.state.number.intText.DropLast();
     } else {
       ClearXKey(e);
       return;
     }
-  } else if (e.state.fracText.length > 1) {
-    e.state.fracText.DropLast();
+  } else if (e.state.number.fracText.length > 1) {
+    e.state.number.fracText.DropLast();
   } else {
-    e.state.pointKeyed = false;  // the point goes with the last fraction digit
-    e.state.fracText.Clear();
+    e.state.number.pointKeyed = false;  // the point goes with the last fraction digit
+    e.state.number.fracText.Clear();
   }
   e.machine.x = NumberTextValue(e);
   ShowTypedNumber(e);

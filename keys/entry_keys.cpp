@@ -72,10 +72,10 @@ void GDigitKey(Engine& e, int code) {
 }
 
 void ChangeSignKey(Engine& e, int) {
-  if (e.state.eexActive) {
-    e.state.exponentSign = e.state.exponentSign == '-' ? ' ' : '-';
+  if (e.state.number.eexActive) {
+    e.state.number.exponentSign = e.state.number.exponentSign == '-' ? ' ' : '-';
   } else if (e.machine.x != 0) {
-    e.state.mantissaSign = e.state.mantissaSign == '-' ? ' ' : '-';
+    e.state.number.mantissaSign = e.state.number.mantissaSign == '-' ? ' ' : '-';
     e.machine.x = -e.machine.x;
   }
 }
@@ -92,17 +92,17 @@ void ExponentKey(Engine& e, int) {
     e.state.liftEnabled = true;
     return;
   }
-  e.state.eexActive = true;
-  e.state.exponentSign = ' ';
   if (e.state.entryState == kIdle) {
     // A number started by EEX has the mantissa 1 and the exponent 0 so far.
     LiftForNewNumber(e);
     e.state.entryState = kDigitEntry;
-    e.state.intText.Assign("1");
-    e.state.fracText.Assign("0");
-    e.state.expText.Assign("0");
-    e.state.mantissaSign = ' ';
+    e.state.number = {};
+    e.state.number.intText.Assign("1");
+    e.state.number.fracText.Assign("0");
+    e.state.number.expText.Assign("0");
   }
+  e.state.number.eexActive = true;
+  e.state.number.exponentSign = ' ';
 }
 
 bool PointKey(Engine& e, int) {
@@ -112,18 +112,12 @@ bool PointKey(Engine& e, int) {
   }
   if (e.state.entryState == kIdle) {
     e.state.entryState = kDigitEntry;
-    if (e.state.eexActive) {
-      e.state.eexActive = false;
-      HideExponent(e);
-      e.state.exponentSign = ' ';
-    }
+    if (e.state.number.eexActive) HideExponent(e);
     LiftForNewNumber(e);
-    e.state.mantissaSign = ' ';
-    e.state.intText.Assign("0");
-    e.state.fracText.Clear();
-    e.state.expText.Clear();
+    e.state.number = {};
+    e.state.number.intText.Assign("0");
   }
-  e.state.pointKeyed = true;
+  e.state.number.pointKeyed = true;
   return false;
 }
 

@@ -65,7 +65,7 @@ void EnterKey(Engine& e) {
   }
   PushStack(e);
   e.state.liftEnabled = false;
-  e.state.eexActive = false;
+  e.state.number.eexActive = false;
 }
 
 void LastXKey(Engine& e) {
@@ -114,8 +114,8 @@ void ExchangeKey(Engine& e) {
 
 void ClearXKey(Engine& e) {
   e.machine.x = 0;
-  e.state.pointKeyed = false;
-  e.state.eexActive = false;
+  e.state.number.pointKeyed = false;
+  e.state.number.eexActive = false;
   e.state.liftEnabled = false;
   e.state.entryState = kIdle;
   ShowX(e);

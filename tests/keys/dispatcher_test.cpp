@@ -116,7 +116,7 @@ TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
   c.Keys("4");
   ASSERT_EQ(c.shell.beeps.size(), 1u);
   EXPECT_EQ(c.shell.beeps[0], BeepKind::Default);
-  EXPECT_STREQ(c.engine.state.expText.c_str(), "0123");
+  EXPECT_STREQ(c.engine.state.number.expText.c_str(), "0123");
 }
 
 TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
@@ -144,7 +144,7 @@ TEST(Backspace, RemovesDigitsPointAndExponent) {
   BackspaceKey(c.engine);
   EXPECT_EQ(c.Text(), " 1.");
   EXPECT_EQ(c.X(), 1);
-  EXPECT_EQ(c.engine.state.pointKeyed, 0);
+  EXPECT_EQ(c.engine.state.number.pointKeyed, 0);
   c.Keys("2");
   EXPECT_EQ(c.X(), 12);
 

@@ -120,17 +120,18 @@ std::string ResultLine(const Engine& e) {
 
 std::string TypedNumberText(const EngineState& s) {
   std::string out;
-  if (s.mantissaSign == '-') out += '-';
+  if (s.number.mantissaSign == '-') out += '-';
   char grouped[kFormatPartSize];
-  out += GroupDigits(s.intText.c_str(), grouped, s.thousandsSep) ? grouped : s.intText.c_str();
-  if (s.pointKeyed) {
+  out += GroupDigits(s.number.intText.c_str(), grouped, s.thousandsSep) ? grouped
+                                                                        : s.number.intText.c_str();
+  if (s.number.pointKeyed) {
     out += s.decimalSep;
-    out += s.fracText.c_str();
+    out += s.number.fracText.c_str();
   }
-  if (s.eexActive) {
+  if (s.number.eexActive) {
     out += 'E';
-    if (s.exponentSign == '-') out += '-';
-    out += std::to_string(std::atoi(s.expText.c_str()));
+    if (s.number.exponentSign == '-') out += '-';
+    out += std::to_string(std::atoi(s.number.expText.c_str()));
   }
   return out;
 }
