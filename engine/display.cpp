@@ -59,9 +59,9 @@ void SetAnnunciators(Engine& e, uint16_t bits) {
   } else {
     e.pendingAnnunciators = bits;
   }
-  e.state.beginMode = (bits & kAnnBegin) != 0;
-  e.state.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
-  e.state.cFlag = (bits & kAnnC) != 0;
+  e.state.modes.beginMode = (bits & kAnnBegin) != 0;
+  e.state.modes.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
+  e.state.modes.cFlag = (bits & kAnnC) != 0;
 }
 
 uint16_t ReadAnnunciators(Engine& e) {

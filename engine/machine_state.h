@@ -137,11 +137,18 @@ struct KeyedNumber {
   FixedText<kExpDigits> expText;
 };
 
-struct EngineState {
+// The modes the user chooses with the keys: how X is shown, how TVM counts, how dates are
+// keyed. They stay until the user changes them.
+struct Modes {
   int16_t fixDigits = 2;
+  bool sciDisplay = false;
   bool cFlag = false;
   bool beginMode = false;
   DateMode dateMode = kDateModeMDY;
+};
+
+struct EngineState {
+  Modes modes;
   char thousandsSep = ',';
   char decimalSep = '.';
   FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
@@ -159,7 +166,6 @@ struct EngineState {
   Real xForRecovery = 0;
   int16_t gotoDigitCount = 0;
   int16_t gotoTens = 0;
-  bool sciDisplay = false;
   KeySource keySource = kSourceNone;
   ProgramRecorder recorder;
 };

@@ -33,7 +33,7 @@ void BondKey(Engine& e, int code) {
   ClearPrefix(e);
   CalendarDate settlement;
   CalendarDate maturity;
-  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.dateMode, settlement, maturity)) {
+  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.modes.dateMode, settlement, maturity)) {
     ShowError(e, kErrBadDate);
     return;
   }

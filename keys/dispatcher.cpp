@@ -82,11 +82,11 @@ KeyReport ReportBefore(const Engine& e, int code) {
   r.entryState = e.state.entryState;
   r.runState = e.state.runState;
   r.keySource = e.state.keySource;
-  r.fixDigits = e.state.fixDigits;
-  r.sciDisplay = e.state.sciDisplay;
-  r.beginMode = e.state.beginMode;
-  r.dateMode = e.state.dateMode;
-  r.cFlag = e.state.cFlag;
+  r.fixDigits = e.state.modes.fixDigits;
+  r.sciDisplay = e.state.modes.sciDisplay;
+  r.beginMode = e.state.modes.beginMode;
+  r.dateMode = e.state.modes.dateMode;
+  r.cFlag = e.state.modes.cFlag;
   r.finKeyMode = e.state.finKeyMode;
   r.x = e.machine.x;
   return r;

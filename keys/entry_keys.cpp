@@ -28,8 +28,8 @@ void DigitEntryKey(Engine& e, int code) {
 void FixKey(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (RegisterDigit(e, digit)) return;
-  e.state.sciDisplay = false;
-  e.state.fixDigits = static_cast<int16_t>(digit);
+  e.state.modes.sciDisplay = false;
+  e.state.modes.fixDigits = static_cast<int16_t>(digit);
   ClearPrefix(e);
   e.state.entryState = kIdle;
 }
@@ -82,8 +82,8 @@ void ChangeSignKey(Engine& e, int) {
 
 void ExponentKey(Engine& e, int) {
   if (e.state.entryState == kStoPending) {
-    e.state.cFlag = !e.state.cFlag;
-    if (e.state.cFlag)
+    e.state.modes.cFlag = !e.state.modes.cFlag;
+    if (e.state.modes.cFlag)
       e.state.annunciators |= kAnnC;
     else
       e.state.annunciators &= static_cast<uint16_t>(~kAnnC);
@@ -122,7 +122,7 @@ bool PointKey(Engine& e, int) {
 }
 
 void ScientificKey(Engine& e) {
-  e.state.sciDisplay = true;
+  e.state.modes.sciDisplay = true;
   ClearPrefix(e);
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;

@@ -234,16 +234,16 @@ void RatesWindow::Open() {
 void RatesWindow::ReadHolidays() {
   holidays_ = HolidayCalendar();
   const std::string path = platform::ConfigFilePath(kHolidayFileName).toStdString();
-  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.dateMode, holidays_));
+  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.modes.dateMode, holidays_));
 }
 
 void RatesWindow::Refresh() {
   // Called after every key: only a change of the date order or the separators shows anew.
-  const ShownSettings shown{engine_.state.dateMode, engine_.state.thousandsSep,
+  const ShownSettings shown{engine_.state.modes.dateMode, engine_.state.thousandsSep,
                             engine_.state.decimalSep};
   if (shown == shown_) return;
   shown_ = shown;
-  const QString pattern = DatePattern(engine_.state.dateMode);
+  const QString pattern = DatePattern(engine_.state.modes.dateMode);
   from_->setPlaceholderText(pattern);
   to_->setPlaceholderText(pattern);
   ShowRows();
@@ -275,9 +275,9 @@ RateQuestion RatesWindow::Question(QString& problem) const {
   const auto date = [&](const QLineEdit& edit) -> std::optional<CalendarDate> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const auto value = ParseDateText(text.toStdString(), s.dateMode);
+    const auto value = ParseDateText(text.toStdString(), s.modes.dateMode);
     if (!value && problem.isEmpty())
-      problem = QString::fromUtf8(kNotADate).arg(text, DatePattern(s.dateMode));
+      problem = QString::fromUtf8(kNotADate).arg(text, DatePattern(s.modes.dateMode));
     return value;
   };
   RateQuestion q;
@@ -296,7 +296,7 @@ void RatesWindow::ShowRows() {
   QString problem;
   const RateQuestion question = Question(problem);
   const int chosen = results_->currentIndex().row();
-  rows_ = AnswerRates(question, holidays_, engine_.state.dateMode, engine_.state.thousandsSep,
+  rows_ = AnswerRates(question, holidays_, engine_.state.modes.dateMode, engine_.state.thousandsSep,
                       engine_.state.decimalSep);
   results_->clear();
   for (const RateRow& row : rows_) {

@@ -389,7 +389,7 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   price_->setObjectName(QStringLiteral("price"));
   sac_->setObjectName(QStringLiteral("sac"));
   (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QRadioButton* b : {price_, sac_}) {
       b->setEnabled(false);
       b->setToolTip(QString::fromUtf8(kSacBeginText));
@@ -518,7 +518,7 @@ QLayout* ScheduleDialog::BuildChoices() {
   graceKind_->setObjectName(QStringLiteral("graceKind"));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::InterestPaid)));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::Capitalized)));
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QWidget* w : std::initializer_list<QWidget*>{grace_, graceKind_}) {
       w->setEnabled(false);
       w->setToolTip(
@@ -620,7 +620,7 @@ bool ScheduleDialog::RememberedCents() {
 }
 
 AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {
-  if (s.beginMode) return AmortizationKind::EqualPayment;
+  if (s.modes.beginMode) return AmortizationKind::EqualPayment;
   const platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
   const QString system =
       profile.ReadString(QLatin1String(kKindSection), QLatin1String(kKindKey), QString());

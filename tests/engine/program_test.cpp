@@ -315,8 +315,8 @@ TEST(RunTest, ReplayedKeysActAsPressedOnes) {
   Calculator c;
   Record(c, "f 4 g 7 1 . 5 CHS");
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.state.fixDigits, 4);
-  EXPECT_EQ(c.engine.state.beginMode, 1);
+  EXPECT_EQ(c.engine.state.modes.fixDigits, 4);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 1);
   EXPECT_EQ(c.X(), -1.5L);
   EXPECT_EQ(c.Text(), "-1.5000");
 }

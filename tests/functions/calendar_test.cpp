@@ -268,10 +268,10 @@ TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
 TEST(DateKey, DayFirstModeTurnsOnTheAnnunciatorAndBack) {
   Calculator c;
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.state.dateMode, kDateModeDMY);
+  EXPECT_EQ(c.engine.state.modes.dateMode, kDateModeDMY);
   EXPECT_NE(c.display.Annunciators() & kAnnDmy, 0);
   c.Keys("g 5");
-  EXPECT_EQ(c.engine.state.dateMode, kDateModeMDY);
+  EXPECT_EQ(c.engine.state.modes.dateMode, kDateModeMDY);
   EXPECT_EQ(c.display.Annunciators() & kAnnDmy, 0);
 }
 

@@ -106,7 +106,7 @@ TEST(DigitEntry, FixDigitsFinishesTheNumberAndTheNextNumberLifts) {
   c.Keys("12 f 2 34");
   EXPECT_EQ(c.X(), 34);
   EXPECT_EQ(c.engine.machine.y, 12);
-  EXPECT_EQ(c.engine.state.fixDigits, 2);
+  EXPECT_EQ(c.engine.state.modes.fixDigits, 2);
 }
 
 TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
@@ -281,10 +281,10 @@ TEST(Registers, RepeatedStoOrRclBeeps) {
 TEST(Registers, StoEexTogglesCompounding) {
   Calculator c;
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 1);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 1);
   EXPECT_TRUE(c.display.Annunciators() & kAnnC);
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 0);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 0);
   EXPECT_FALSE(c.display.Annunciators() & kAnnC);
 }
 
@@ -322,13 +322,13 @@ TEST(Prefixes, ToggleAndReplace) {
   c.Keys("g");
   EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
   c.Keys("f g 7");
-  EXPECT_EQ(c.engine.state.beginMode, 1);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 1);
   EXPECT_EQ(ReadAnnunciators(c.engine), kAnnBegin);
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.state.dateMode, 0);
+  EXPECT_EQ(c.engine.state.modes.dateMode, 0);
   c.Keys("g 5 g 8");
-  EXPECT_EQ(c.engine.state.dateMode, 1);
-  EXPECT_EQ(c.engine.state.beginMode, 0);
+  EXPECT_EQ(c.engine.state.modes.dateMode, 1);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 0);
   EXPECT_EQ(c.display.Annunciators(), 0);
 }
 
@@ -390,8 +390,8 @@ TEST(Dispatcher, OffKeyAsksToClose) {
 TEST(Display, AnnunciatorsWaitForTheDisplay) {
   Engine e;
   SetAnnunciators(e, kAnnBegin | kAnnC);
-  EXPECT_EQ(e.state.beginMode, 1);
-  EXPECT_EQ(e.state.cFlag, 1);
+  EXPECT_EQ(e.state.modes.beginMode, 1);
+  EXPECT_EQ(e.state.modes.cFlag, 1);
   test::RecordingDisplay display;
   e.AttachDisplay(&display);
   EXPECT_EQ(display.Annunciators(), kAnnBegin | kAnnC);

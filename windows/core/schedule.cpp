@@ -76,7 +76,7 @@ ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s) {
   p.i = m.finI;
   p.pv = m.finPV;
   p.fv = m.finFV;
-  p.begin = s.beginMode != 0;
+  p.begin = s.modes.beginMode != 0;
   return p;
 }
 

@@ -67,8 +67,9 @@ bool InProgramMode(int16_t entryState) {
 }
 
 bool ModesDiffer(const KeyReport& from, const EngineState& s) {
-  return from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay ||
-         from.beginMode != s.beginMode || from.dateMode != s.dateMode || from.cFlag != s.cFlag ||
+  return from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay ||
+         from.beginMode != s.modes.beginMode || from.dateMode != s.modes.dateMode ||
+         from.cFlag != s.modes.cFlag ||
          InProgramMode(from.entryState) != InProgramMode(s.entryState);
 }
 
@@ -186,7 +187,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
   const EngineState& s = e.state;
   wroteThisKey_ = false;
-  dateOrder_ = s.dateMode;
+  dateOrder_ = s.modes.dateMode;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
     if (s.runState != kRunning) FinishRun(e);
@@ -231,7 +232,7 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   const bool keying = e.state.entryState == kDigitEntry;
   typed_ = keying ? TypedNumberText(e.state) : std::string();
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   Write(redone ? kRedoLine : kUndoLine);
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, kErrorFallback));
@@ -242,7 +243,7 @@ void Tape::StepUndone(const Engine& e, bool redone) {
 
 void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   if (before.entryState == kDigitEntry && !typed_.empty())
     Write(typed_, KeyedNumberC(typed_, e.state), std::string());
   Write(TapeNumberText(e.state, e.machine.x) + kPastedText, NumberC(e.machine.x), "Colar");
@@ -250,7 +251,7 @@ void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
 }
 
 void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   Write(std::string(name) + " = " + TapeNumberText(e.state, value), NumberC(value),
         std::string(name) + " =");
   if (listener_) listener_();
@@ -309,11 +310,14 @@ void Tape::FinishRun(const Engine& e) {
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
   const EngineState& s = e.state;
-  if (from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay)
-    Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
-  if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
-  if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
-  if (from.cFlag != s.cFlag) Write(std::string("C") + (s.cFlag ? kSwitchedOn : kSwitchedOff));
+  if (from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay)
+    Write((s.modes.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.modes.fixDigits));
+  if (from.beginMode != s.modes.beginMode)
+    Write(LoadText(s.modes.beginMode ? kBeginText : kEndText));
+  if (from.dateMode != s.modes.dateMode)
+    Write(ShownKeyName(GLegendText(s.modes.dateMode ? kKey5 : kKey4)));
+  if (from.cFlag != s.modes.cFlag)
+    Write(std::string("C") + (s.modes.cFlag ? kSwitchedOn : kSwitchedOff));
   if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
     Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
 }

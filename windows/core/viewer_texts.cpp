@@ -23,8 +23,8 @@ std::string JoinParts(const char* text, const char* exponent, const char* suffix
 std::string StackForm(const EngineState& s, Real v, int fixedLimit) {
   char exponent[kFormatPartSize] = {};
   char buffer[kFormatTextSize];
-  const char* text = FormatNumber(buffer, v, fixedLimit, s.fixDigits, s.thousandsSep, s.decimalSep,
-                                  nullptr, nullptr, exponent);
+  const char* text = FormatNumber(buffer, v, fixedLimit, s.modes.fixDigits, s.thousandsSep,
+                                  s.decimalSep, nullptr, nullptr, exponent);
   std::string line = text;
   line += ' ';
   if (exponent[0] != '\0') {
@@ -74,10 +74,12 @@ std::array<std::string, kFinRegRows> FinRegViewerLines(const MachineState& m,
   char buffer[kFormatTextSize];
   const char* percent = FormatForDisplay(buffer, s, m.finI * 100, nullptr, nullptr, exponent);
   std::string rate = JoinParts(percent, exponent, "% ");
-  return {
-      DisplayForm(s, m.finN),  std::move(rate),
-      DisplayForm(s, m.finPV), DisplayForm(s, m.finPMT),
-      DisplayForm(s, m.finFV), std::string(LoadText(s.beginMode ? kBeginText : kEndText)) + ' '};
+  return {DisplayForm(s, m.finN),
+          std::move(rate),
+          DisplayForm(s, m.finPV),
+          DisplayForm(s, m.finPMT),
+          DisplayForm(s, m.finFV),
+          std::string(LoadText(s.modes.beginMode ? kBeginText : kEndText)) + ' '};
 }
 
 std::array<std::string, kStatRows> StatViewerLines(const MachineState& m, const EngineState& s) {

@@ -19,7 +19,7 @@ TEST(StackViewerLine, FallsBackToScientificWhenTooWideForTheField) {
 
 TEST(StackViewerLine, IgnoresTheScientificDisplayMode) {
   EngineState s;
-  s.sciDisplay = 1;
+  s.modes.sciDisplay = 1;
   s.thousandsSep = '.';
   s.decimalSep = ',';
   EXPECT_EQ(StackViewerLine(s, 1234.5L, 15), " 1.234,50 ");
@@ -44,7 +44,7 @@ TEST(FinRegViewerLines, ShowsTheRateInPercentAndThePaymentMode) {
   EXPECT_EQ(lines[2], " 100,000.00 ");
   EXPECT_EQ(lines[3], "-599.55 ");
   EXPECT_EQ(lines[5], "END ");
-  s.beginMode = 1;
+  s.modes.beginMode = 1;
   m.finI = 1.5E10L;  // 1.5E12 %: the exponent comes before the percent sign
   lines = FinRegViewerLines(m, s);
   EXPECT_EQ(lines[1], " 1.50 12% ");
