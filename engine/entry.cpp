@@ -40,12 +40,13 @@ Real NumberTextValue(const Engine& e) {
 
 void ShowTypedNumber(Engine& e) {
   char grouped[kFormatPartSize];
-  const char* integer = GroupDigits(e.state.number.intText.c_str(), grouped, e.state.thousandsSep)
-                            ? grouped
-                            : e.state.number.intText.c_str();
+  const char* integer =
+      GroupDigits(e.state.number.intText.c_str(), grouped, e.state.separators.thousandsSep)
+          ? grouped
+          : e.state.number.intText.c_str();
   char text[kDisplayTextMax + 1];
   std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.number.mantissaSign, integer,
-                e.state.decimalSep, e.state.number.pointKeyed ? kShownFractionDigits : 0,
+                e.state.separators.decimalSep, e.state.number.pointKeyed ? kShownFractionDigits : 0,
                 e.state.number.fracText.c_str());
   ShowText(e, text);
   if (e.state.number.eexActive)

@@ -147,11 +147,17 @@ struct Modes {
   DateMode dateMode = kDateModeMDY;
 };
 
-struct EngineState {
-  Modes modes;
+// The separators and the currency symbol of the user's system, read again whenever the
+// system's settings change; no key sets them.
+struct SystemSeparators {
   char thousandsSep = ',';
   char decimalSep = '.';
   FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
+};
+
+struct EngineState {
+  Modes modes;
+  SystemSeparators separators;
   Prefix prefix = kPrefixNone;
   bool liftEnabled = true;
   EntryState entryState = kStartup;

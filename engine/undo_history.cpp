@@ -51,15 +51,11 @@ void TakeSnapshot(const Engine& e, MachineSnapshot& out) {
 
 void RestoreSnapshot(Engine& e, const MachineSnapshot& snapshot) {
   // The separators follow the system as it is now, not as it was.
-  const char thousands = e.state.thousandsSep;
-  const char decimal = e.state.decimalSep;
-  const FixedText<kCurrencyBytes> currency = e.state.currencySym;
+  const SystemSeparators separators = e.state.separators;
   const KeySource source = e.state.keySource;
   std::memcpy(&e.machine, &snapshot.machine, sizeof e.machine);
   std::memcpy(&e.state, &snapshot.state, sizeof e.state);
-  e.state.thousandsSep = thousands;
-  e.state.decimalSep = decimal;
-  e.state.currencySym = currency;
+  e.state.separators = separators;
   e.state.keySource = source;  // the source of the command at hand
   // A step is never recorded inside a run; should one be, the restored machine stands still
   // rather than claim a run that no timer drives.

@@ -82,7 +82,7 @@ void FactorialKey(Engine& e) {
 void RoundKey(Engine& e) {
   ClearPrefix(e);
   e.machine.x = RoundToDisplay(e.machine.x, e.state.modes.sciDisplay != 0, e.state.modes.fixDigits,
-                               e.state.thousandsSep, e.state.decimalSep);
+                               e.state.separators.thousandsSep, e.state.separators.decimalSep);
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;
 }

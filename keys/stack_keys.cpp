@@ -81,7 +81,8 @@ void PrefixKey(Engine& e) {
   // The mantissa view: all digits of X without sign, point or exponent, for one second.
   char integer[kFormatPartSize];
   char fraction[kFormatPartSize];
-  FormatNumber(nullptr, e.machine.x, 9, 9, 0, e.state.decimalSep, integer, fraction, nullptr);
+  FormatNumber(nullptr, e.machine.x, 9, 9, 0, e.state.separators.decimalSep, integer, fraction,
+               nullptr);
   size_t length = std::strlen(fraction);
   while (length < kPrefixViewFraction) fraction[length++] = '0';
   fraction[length] = '\0';

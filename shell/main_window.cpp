@@ -214,7 +214,7 @@ void MainWindow::Click() {
 }
 
 void MainWindow::ShowAbout() {
-  AboutDialog about(engine_.state.thousandsSep, this);
+  AboutDialog about(engine_.state.separators.thousandsSep, this);
   about.exec();
 }
 
@@ -521,7 +521,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.separators.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }

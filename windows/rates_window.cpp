@@ -239,8 +239,8 @@ void RatesWindow::ReadHolidays() {
 
 void RatesWindow::Refresh() {
   // Called after every key: only a change of the date order or the separators shows anew.
-  const ShownSettings shown{engine_.state.modes.dateMode, engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  const ShownSettings shown{engine_.state.modes.dateMode, engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (shown == shown_) return;
   shown_ = shown;
   const QString pattern = DatePattern(engine_.state.modes.dateMode);
@@ -251,8 +251,8 @@ void RatesWindow::Refresh() {
 
 void RatesWindow::TakeX() {
   const Real x = engine_.machine.x;
-  rate_->setText(QString::fromStdString(
-      ResultNumberText(x, engine_.state.thousandsSep, engine_.state.decimalSep)));
+  rate_->setText(QString::fromStdString(ResultNumberText(x, engine_.state.separators.thousandsSep,
+                                                         engine_.state.separators.decimalSep)));
   takenX_ = x;
   ShowRows();
 }
@@ -262,8 +262,8 @@ void RatesWindow::TakeX() {
 RateQuestion RatesWindow::Question(QString& problem) const {
   const EngineState& s = engine_.state;
   const NumberSeparators separators = UserSeparators(s);
-  const QString example =
-      QString::fromStdString(ResultNumberText(1.2L, s.thousandsSep, s.decimalSep));
+  const QString example = QString::fromStdString(
+      ResultNumberText(1.2L, s.separators.thousandsSep, s.separators.decimalSep));
   const auto number = [&](const QLineEdit& edit, const char* name) -> std::optional<Real> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
@@ -296,8 +296,8 @@ void RatesWindow::ShowRows() {
   QString problem;
   const RateQuestion question = Question(problem);
   const int chosen = results_->currentIndex().row();
-  rows_ = AnswerRates(question, holidays_, engine_.state.modes.dateMode, engine_.state.thousandsSep,
-                      engine_.state.decimalSep);
+  rows_ = AnswerRates(question, holidays_, engine_.state.modes.dateMode,
+                      engine_.state.separators.thousandsSep, engine_.state.separators.decimalSep);
   results_->clear();
   for (const RateRow& row : rows_) {
     auto* item = new QTreeWidgetItem(

@@ -320,8 +320,8 @@ void ScheduleDialog::Fill() {
       list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth();
   unsigned width = ListWidthInCharacters();
   for (;;) {
-    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
-                 engine_.state.decimalSep);
+    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.separators.thousandsSep,
+                 engine_.state.separators.decimalSep);
     if (SizeColumns() <= room || width == 0) break;
     --width;
   }
@@ -350,8 +350,9 @@ void ScheduleDialog::ForgetCopy() {
 }
 
 void ScheduleDialog::Copy() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (CopySchedule(snapshot)) copy_->setText(Text(7016));
   RestoreDefaultButton();
 }
@@ -367,8 +368,9 @@ void ScheduleDialog::ShowGraph() {
 }
 
 void ScheduleDialog::Print() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   PrintSchedule(this, snapshot);
   RestoreDefaultButton();
 }

@@ -251,8 +251,8 @@ class RoundToDisplayKey : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundToDisplayKey, XBecomesWhatTheDisplayShows) {
   const RoundCase& row = GetParam();
   Calculator c;
-  c.engine.state.thousandsSep = row.thousands;
-  c.engine.state.decimalSep = row.decimal;
+  c.engine.state.separators.thousandsSep = row.thousands;
+  c.engine.state.separators.decimalSep = row.decimal;
   c.Keys("7 ENTER");
   c.engine.machine.lastX = 9;
   c.Keys(row.settings);

@@ -418,8 +418,8 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.Text(), " 1,234.50");
   ReadSeparators(c.engine);
   EXPECT_EQ(c.Text(), " 1.234,50");
-  EXPECT_EQ(c.engine.state.thousandsSep, '.');
-  EXPECT_EQ(c.engine.state.decimalSep, ',');
+  EXPECT_EQ(c.engine.state.separators.thousandsSep, '.');
+  EXPECT_EQ(c.engine.state.separators.decimalSep, ',');
 }
 
 // While the display is re-read, the old separators are parked as '$' (thousands) and '#'
@@ -445,8 +445,8 @@ TEST(Display, ANewSeparatorThatIsAParkingCharacterEndsTheRereading) {
     c.Keys("1234.5 ENTER");
     ReadSeparators(c.engine);
     EXPECT_EQ(c.Text(), " 1,234.50") << k.thousands << k.decimal;
-    EXPECT_EQ(c.engine.state.thousandsSep, k.keptThousands);
-    EXPECT_EQ(c.engine.state.decimalSep, k.keptDecimal);
+    EXPECT_EQ(c.engine.state.separators.thousandsSep, k.keptThousands);
+    EXPECT_EQ(c.engine.state.separators.decimalSep, k.keptDecimal);
   }
 }
 

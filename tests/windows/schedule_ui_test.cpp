@@ -444,8 +444,8 @@ TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
 
   // Every label beside and under the charts with the user's separators.
   Loan longer(2044, 0.005L, 250000);
-  longer.engine.state.thousandsSep = '.';
-  longer.engine.state.decimalSep = ',';
+  longer.engine.state.separators.thousandsSep = '.';
+  longer.engine.state.separators.decimalSep = ',';
   GraphDialog local(longer.Table(), longer.engine.state, nullptr);
   const char* expected[][2] = {{"pvLabel", "250.000,00"},
                                {"balanceBottom", "0,00"},

@@ -374,8 +374,8 @@ ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth) 
 
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth, bool withLines) {
-  const char group = s.thousandsSep;
-  const char decimal = s.decimalSep;
+  const char group = s.separators.thousandsSep;
+  const char decimal = s.separators.decimalSep;
   const ScheduleLayout layout = ScheduleLayoutOf(table, listWidth);
   ScheduleViewTexts view;
   if (withLines) {

@@ -100,8 +100,8 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
 std::string KeyedNumberC(const std::string& typed, const EngineState& s) {
   std::string out;
   for (char c : typed) {
-    if (c == s.thousandsSep && c != s.decimalSep) continue;
-    out += c == s.decimalSep ? '.' : c;
+    if (c == s.separators.thousandsSep && c != s.separators.decimalSep) continue;
+    out += c == s.separators.decimalSep ? '.' : c;
   }
   return out;
 }
@@ -123,10 +123,11 @@ std::string TypedNumberText(const EngineState& s) {
   std::string out;
   if (s.number.mantissaSign == '-') out += '-';
   char grouped[kFormatPartSize];
-  out += GroupDigits(s.number.intText.c_str(), grouped, s.thousandsSep) ? grouped
-                                                                        : s.number.intText.c_str();
+  out += GroupDigits(s.number.intText.c_str(), grouped, s.separators.thousandsSep)
+             ? grouped
+             : s.number.intText.c_str();
   if (s.number.pointKeyed) {
-    out += s.decimalSep;
+    out += s.separators.decimalSep;
     out += s.number.fracText.c_str();
   }
   if (s.number.eexActive) {

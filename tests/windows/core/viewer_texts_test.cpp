@@ -20,8 +20,8 @@ TEST(StackViewerLine, FallsBackToScientificWhenTooWideForTheField) {
 TEST(StackViewerLine, IgnoresTheScientificDisplayMode) {
   EngineState s;
   s.modes.sciDisplay = 1;
-  s.thousandsSep = '.';
-  s.decimalSep = ',';
+  s.separators.thousandsSep = '.';
+  s.separators.decimalSep = ',';
   EXPECT_EQ(StackViewerLine(s, 1234.5L, 15), " 1.234,50 ");
 }
 
@@ -71,8 +71,8 @@ TEST(FieldForms, DisplayRateAndFullPrecision) {
   EXPECT_EQ(FullPrecisionForm(s, -1E-100L), "-1E-100");
   EXPECT_EQ(FullPrecisionForm(s, 1234.5L), "1234.5");
   // Under a decimal comma the field shows the comma and no group separator.
-  s.thousandsSep = '.';
-  s.decimalSep = ',';
+  s.separators.thousandsSep = '.';
+  s.separators.decimalSep = ',';
   EXPECT_EQ(FullPrecisionForm(s, 7.5L), "7,5");
   EXPECT_EQ(FullPrecisionForm(s, 1234567.25L), "1234567,25");
   EXPECT_EQ(FullPrecisionForm(s, 1.5E20L), "1,5E+20");
