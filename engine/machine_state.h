@@ -155,6 +155,15 @@ struct SystemSeparators {
   FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
 };
 
+// What the key being dispatched found when it came: its source, set by the shell, and X
+// (which becomes LAST X, or comes back when the key ends in an error). Every key sets them
+// for itself, so they are no change of the machine's.
+struct KeyAtHand {
+  Real xBeforeKey = 0;
+  Real xForRecovery = 0;
+  KeySource keySource = kSourceNone;
+};
+
 struct EngineState {
   Modes modes;
   SystemSeparators separators;
@@ -168,12 +177,10 @@ struct EngineState {
   FinKeyMode finKeyMode = kFinStore;
   FinKeyMode finKeyModeNext = kFinUnchanged;
   KeyedNumber number;
-  Real xBeforeKey = 0;
-  Real xForRecovery = 0;
   int16_t gotoDigitCount = 0;
   int16_t gotoTens = 0;
-  KeySource keySource = kSourceNone;
   ProgramRecorder recorder;
+  KeyAtHand keyAtHand;  // last: Desfazer compares the record up to it
 };
 
 }  // namespace numora

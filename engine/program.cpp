@@ -294,7 +294,7 @@ void SingleStepKey(Engine& e) {
   FinishNumberEntry(e);
   // A step never executes another step from inside itself: that would nest without end for
   // a step that steps back onto itself.
-  if (e.state.keySource == kSourceReplay) return;
+  if (e.state.keyAtHand.keySource == kSourceReplay) return;
   ExecuteStep(e);
 }
 

@@ -81,7 +81,7 @@ KeyReport ReportBefore(const Engine& e, int code) {
   r.prefix = e.state.prefix;
   r.entryState = e.state.entryState;
   r.runState = e.state.runState;
-  r.keySource = e.state.keySource;
+  r.keySource = e.state.keyAtHand.keySource;
   r.fixDigits = e.state.modes.fixDigits;
   r.sciDisplay = e.state.modes.sciDisplay;
   r.beginMode = e.state.modes.beginMode;
@@ -104,7 +104,7 @@ void HandleDispatchedKey(Engine& e, int code) {
     ClearError(e);
     return;
   }
-  if (e.state.runState == kRunning && e.state.keySource != kSourceReplay) {
+  if (e.state.runState == kRunning && e.state.keyAtHand.keySource != kSourceReplay) {
     e.state.runState = kStopped;
     ResetEntry(e);
     e.state.entryState = kIdle;
@@ -117,13 +117,13 @@ void HandleDispatchedKey(Engine& e, int code) {
     return;
   }
 
-  e.state.xBeforeKey = e.machine.x;
-  e.state.xForRecovery = e.machine.x;
+  e.state.keyAtHand.xBeforeKey = e.machine.x;
+  e.state.keyAtHand.xForRecovery = e.machine.x;
   try {
     HandleKey(e, code);
   } catch (const MathError& error) {
     ShowMathError(e, error.code);
-    e.machine.x = e.state.xForRecovery;
+    e.machine.x = e.state.keyAtHand.xForRecovery;
     e.state.entryState = kErrorShown;
     e.state.runState = kStopped;
     e.machine.pc = 0;
@@ -181,7 +181,7 @@ void HandleBackspace(Engine& e) {
 // the key that stops it, belong to the step of its R/S.
 bool BeginsUndoStep(const Engine& e) {
   const EngineState& s = e.state;
-  if (s.runState == kRunning || s.keySource == kSourceReplay) return false;
+  if (s.runState == kRunning || s.keyAtHand.keySource == kSourceReplay) return false;
   if (s.prefix != kPrefixNone) return false;
   if (s.entryState == kStoPending || s.entryState == kRclPending || s.entryState == kGotoEntry)
     return false;

@@ -14,7 +14,7 @@ namespace {
 // The result of a one-number function replaces X; X before the key becomes LAST X.
 void StoreResult(Engine& e, Real result) {
   e.machine.x = result;
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;
 }

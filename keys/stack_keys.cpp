@@ -132,7 +132,7 @@ void ArithmeticKey(Engine& e, int code) {
   DropStack(e);
   e.machine.x = r;
   e.state.entryState = kIdle;
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.state.liftEnabled = true;
 }
 

@@ -468,7 +468,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
     ShowHelpFor(key.Code());
     return;
   }
-  engine_.state.keySource = static_cast<KeySource>(source);
+  engine_.state.keyAtHand.keySource = static_cast<KeySource>(source);
   Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);

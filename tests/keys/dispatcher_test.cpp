@@ -190,7 +190,7 @@ TEST(Errors, AMathErrorStopsTheProgramAndResetsTheCounter) {
   Calculator c;
   c.engine.machine.pc = 7;
   c.engine.state.runState = kRunning;
-  c.engine.state.keySource = kSourceReplay;
+  c.engine.state.keyAtHand.keySource = kSourceReplay;
   c.engine.machine.y = 1;
   c.engine.machine.x = 0;
   DispatchKey(c.engine, kKeyDivide);

@@ -147,7 +147,7 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
                                             {kKeyN, kSourceKeyboard},
                                             {kKeyN, kSourceMouse},
                                             {kKeyN, kSourceReplay}}));
-  EXPECT_EQ(engine.state.keySource, kSourceReplay);
+  EXPECT_EQ(engine.state.keyAtHand.keySource, kSourceReplay);
 }
 
 TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
