@@ -91,7 +91,7 @@ void ClearError(Engine& e) {
 void ClearPrefix(Engine& e) {
   e.state.annunciators &= static_cast<uint16_t>(~(kAnnF | kAnnG));
   SetAnnunciators(e, e.state.annunciators);
-  e.state.prefix = kPrefixNone;
+  e.state.pending.prefix = kPrefixNone;
 }
 
 void TogglePrefix(Engine& e, int code) {
@@ -99,13 +99,13 @@ void TogglePrefix(Engine& e, int code) {
   const Prefix prefix = isF ? kPrefixF : kPrefixG;
   const uint16_t own = isF ? kAnnF : kAnnG;
   const uint16_t other = isF ? kAnnG : kAnnF;
-  if (e.state.prefix == prefix) {
+  if (e.state.pending.prefix == prefix) {
     e.state.annunciators &= static_cast<uint16_t>(~own);
-    e.state.prefix = kPrefixNone;
+    e.state.pending.prefix = kPrefixNone;
   } else {
     e.state.annunciators |= own;
     e.state.annunciators &= static_cast<uint16_t>(~other);
-    e.state.prefix = prefix;
+    e.state.pending.prefix = prefix;
   }
   SetAnnunciators(e, e.state.annunciators);
 }
@@ -113,7 +113,7 @@ void TogglePrefix(Engine& e, int code) {
 bool PutValueInX(Engine& e, Real value, const std::string& what) {
   if (e.state.entryState == kProgramMode || e.state.runState == kRunning) return false;
   const UndoStep step(e);  // Desfazer brings the stack back as it was
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
   // The number being keyed is finished: it moves up as a number ended by another would.
   const bool endedNumber = e.state.entryState == kDigitEntry;
   if (endedNumber) e.state.liftEnabled = true;
@@ -128,10 +128,9 @@ bool PutValueInX(Engine& e, Real value, const std::string& what) {
 
 void ResetEntry(Engine& e) {
   e.state.finKeyModeNext = kFinUnchanged;
-  e.state.stoOperator = 0;
+  e.state.pending.ClearRegisterChoice();
   e.state.liftEnabled = true;
   e.state.finKeyMode = kFinStore;
-  e.state.regOffset = 0;
   e.state.entryState = kIdle;
 }
 

@@ -164,21 +164,38 @@ struct KeyAtHand {
   KeySource keySource = kSourceNone;
 };
 
+// A sequence of keys under way: the f or g prefix, the register STO or RCL is choosing (and
+// the operator of a STO), the step digits of g GTO.
+struct PendingKeys {
+  Prefix prefix = kPrefixNone;
+  int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
+  int16_t stoOperator = 0;  // the key code of the operator after STO
+  int16_t gotoDigitCount = 0;
+  int16_t gotoTens = 0;  // ten times the first step digit
+
+  // STO or RCL starts choosing a register, or the choice ends.
+  void ClearRegisterChoice() {
+    regOffset = 0;
+    stoOperator = 0;
+  }
+  // g GTO starts waiting for its two digits.
+  void ClearGotoDigits() {
+    gotoDigitCount = 0;
+    gotoTens = 0;
+  }
+};
+
 struct EngineState {
   Modes modes;
   SystemSeparators separators;
-  Prefix prefix = kPrefixNone;
+  PendingKeys pending;
   bool liftEnabled = true;
   EntryState entryState = kStartup;
   RunState runState = kRunInitial;
   uint16_t annunciators = 0;
-  int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
-  int16_t stoOperator = 0;  // the key code of the operator after STO
   FinKeyMode finKeyMode = kFinStore;
   FinKeyMode finKeyModeNext = kFinUnchanged;
   KeyedNumber number;
-  int16_t gotoDigitCount = 0;
-  int16_t gotoTens = 0;
   ProgramRecorder recorder;
   KeyAtHand keyAtHand;  // last: Desfazer compares the record up to it
 };

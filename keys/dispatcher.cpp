@@ -51,12 +51,12 @@ bool GotoDigit(Engine& e, int code) {
     e.state.entryState = kIdle;
     return false;
   }
-  ++e.state.gotoDigitCount;
-  if (e.state.gotoDigitCount >= 2) {
-    e.machine.pc = static_cast<int16_t>(e.state.gotoTens + digit);
+  ++e.state.pending.gotoDigitCount;
+  if (e.state.pending.gotoDigitCount >= 2) {
+    e.machine.pc = static_cast<int16_t>(e.state.pending.gotoTens + digit);
     e.state.entryState = kIdle;
   } else {
-    e.state.gotoTens = static_cast<int16_t>(digit * 10);
+    e.state.pending.gotoTens = static_cast<int16_t>(digit * 10);
   }
   return true;
 }
@@ -65,10 +65,11 @@ bool GotoDigit(Engine& e, int code) {
 void HandleKey(Engine& e, int code) {
   DropFlagsOutsideEntry(e);
   if (e.state.entryState == kGotoEntry && GotoDigit(e, code)) return;
-  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.prefix).run(e, code);
+  const bool ends =
+      InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.pending.prefix).run(e, code);
   DropFlagsOutsideEntry(e);
   // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
-  if (e.state.entryState != kStoPending) e.state.stoOperator = 0;
+  if (e.state.entryState != kStoPending) e.state.pending.stoOperator = 0;
   if (ends) return;
   UpdateFinKeyMode(e, code);
   RefreshDisplay(e);
@@ -78,7 +79,7 @@ void HandleKey(Engine& e, int code) {
 KeyReport ReportBefore(const Engine& e, int code) {
   KeyReport r;
   r.code = code;
-  r.prefix = e.state.prefix;
+  r.prefix = e.state.pending.prefix;
   r.entryState = e.state.entryState;
   r.runState = e.state.runState;
   r.keySource = e.state.keyAtHand.keySource;
@@ -182,7 +183,7 @@ void HandleBackspace(Engine& e) {
 bool BeginsUndoStep(const Engine& e) {
   const EngineState& s = e.state;
   if (s.runState == kRunning || s.keyAtHand.keySource == kSourceReplay) return false;
-  if (s.prefix != kPrefixNone) return false;
+  if (s.pending.prefix != kPrefixNone) return false;
   if (s.entryState == kStoPending || s.entryState == kRclPending || s.entryState == kGotoEntry)
     return false;
   if (s.entryState == kProgramMode && (s.recorder.pendingKey != 0 || s.recorder.gotoPending))

@@ -51,7 +51,7 @@ Real Percentage(Engine& e, int code) {
 }  // namespace
 
 void ElementaryKey(Engine& e, int code) {
-  const bool blue = e.state.prefix == kPrefixG;
+  const bool blue = e.state.pending.prefix == kPrefixG;
   ClearPrefix(e);
   if (blue) {
     StoreResult(e, BlueFunction(e, code));

@@ -107,7 +107,7 @@ void ExponentKey(Engine& e, int) {
 
 bool PointKey(Engine& e, int) {
   if (e.state.entryState == kStoPending || e.state.entryState == kRclPending) {
-    e.state.regOffset = 10;
+    e.state.pending.regOffset = 10;
     return true;
   }
   if (e.state.entryState == kIdle) {
@@ -130,8 +130,7 @@ void ScientificKey(Engine& e) {
 
 void StartGotoEntry(Engine& e) {
   e.state.entryState = kGotoEntry;
-  e.state.gotoDigitCount = 0;
-  e.state.gotoTens = 0;
+  e.state.pending.ClearGotoDigits();
 }
 
 void FinishWithoutAction(Engine& e) {

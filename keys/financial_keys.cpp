@@ -300,7 +300,7 @@ void FFinancialKey(Engine& e, int code) {
 }  // namespace
 
 void FinancialKey(Engine& e, int code) {
-  const int16_t prefix = e.state.prefix;
+  const int16_t prefix = e.state.pending.prefix;
   const bool recalling = e.state.entryState == kRclPending;
   if (recalling && prefix == kPrefixNone) {
     RecallRegister(e, code);

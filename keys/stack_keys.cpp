@@ -123,9 +123,9 @@ void ClearXKey(Engine& e) {
 }
 
 void ArithmeticKey(Engine& e, int code) {
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
   if (e.state.entryState == kStoPending) {
-    e.state.stoOperator = static_cast<int16_t>(code);
+    e.state.pending.stoOperator = static_cast<int16_t>(code);
     return;
   }
   const Real r = Operate(code, e.machine.y, e.machine.x);
@@ -141,10 +141,9 @@ void StoKey(Engine& e) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.state.stoOperator = 0;
-  e.state.regOffset = 0;
+  e.state.pending.ClearRegisterChoice();
   e.state.entryState = kStoPending;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 void RclKey(Engine& e) {
@@ -152,21 +151,21 @@ void RclKey(Engine& e) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.state.regOffset = 0;
+  e.state.pending.regOffset = 0;
   e.state.entryState = kRclPending;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 bool RegisterDigit(Engine& e, int digit) {
   const bool sto = e.state.entryState == kStoPending;
   const bool rcl = e.state.entryState == kRclPending;
   if (!sto && !rcl) return false;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
-  Real& reg = e.machine.reg[e.state.regOffset + digit];
-  if (sto && e.state.stoOperator != 0) {
-    reg =
-        Operate(e.state.stoOperator, reg, e.machine.x);  // a failure leaves the register as it was
-    e.state.stoOperator = 0;
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
+  Real& reg = e.machine.reg[e.state.pending.regOffset + digit];
+  if (sto && e.state.pending.stoOperator != 0) {
+    reg = Operate(e.state.pending.stoOperator, reg,
+                  e.machine.x);  // a failure leaves the register as it was
+    e.state.pending.stoOperator = 0;
   } else if (rcl) {
     if (e.state.liftEnabled) PushStack(e);
     e.machine.x = reg;

@@ -87,7 +87,7 @@ TEST(Undo, PrefixSequenceIsOneStepAndRedoFollowsIt) {
   ASSERT_TRUE(RedoStep(c.engine));
   ASSERT_TRUE(RedoStep(c.engine));
   EXPECT_EQ(c.engine.machine.reg[3], 12);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 }
 
 TEST(Undo, ClearRegistersComesBackAndGoesAgain) {

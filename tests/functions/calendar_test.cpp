@@ -256,7 +256,7 @@ TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
   EXPECT_EQ(c.engine.machine.z, 4);
   EXPECT_EQ(c.engine.machine.t, 4);
   EXPECT_EQ(c.engine.machine.lastX, 42);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
   // The next key leaves the date state and, the lift being on, pushes the date number.
   c.Keys("5");

@@ -426,7 +426,7 @@ TEST(FinancialKeys, YearlyFiguresAndTheirRecall) {
   c.Keys("RCL g n");
   EXPECT_EQ(c.X(), 30);
   EXPECT_EQ(c.engine.machine.y, 12);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 
   // RCL g PV has no yearly figure: the stack stays as it is.
   c.Keys("RCL g PV");

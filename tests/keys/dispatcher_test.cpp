@@ -320,7 +320,7 @@ TEST(Prefixes, ToggleAndReplace) {
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), kAnnG);
   EXPECT_EQ(ReadAnnunciators(c.engine), 0);  // never the prefixes
   c.Keys("g");
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   c.Keys("f g 7");
   EXPECT_EQ(c.engine.state.modes.beginMode, 1);
   EXPECT_EQ(ReadAnnunciators(c.engine), kAnnBegin);

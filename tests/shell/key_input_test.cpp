@@ -201,7 +201,7 @@ TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
   EXPECT_FALSE(looks[1][0].toBool());
   EXPECT_TRUE(looks[2][0].toBool());
   EXPECT_FALSE(looks[3][0].toBool());
-  EXPECT_EQ(engine.state.prefix, kPrefixNone);  // f twice
+  EXPECT_EQ(engine.state.pending.prefix, kPrefixNone);  // f twice
 }
 
 // The pressed face of a typed key is a timer's: the key has acted when the event returns,

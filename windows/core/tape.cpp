@@ -54,8 +54,8 @@ void AppendKey(std::string& keys, const KeyReport& key) {
 
 // f, g, STO, RCL and GTO wait for the key that completes them.
 bool WaitsForMoreKeys(const EngineState& s) {
-  return s.prefix != kPrefixNone || s.entryState == kStoPending || s.entryState == kRclPending ||
-         s.entryState == kGotoEntry;
+  return s.pending.prefix != kPrefixNone || s.entryState == kStoPending ||
+         s.entryState == kRclPending || s.entryState == kGotoEntry;
 }
 
 bool SameBits(Real a, Real b) {
