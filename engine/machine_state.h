@@ -185,6 +185,9 @@ struct PendingKeys {
   }
 };
 
+// The engine's settings and key-handling state: the records above, and beside them whether
+// the next number lifts the stack, the entry and run states, the annunciator bits last sent
+// to the display and what the next financial key does.
 struct EngineState {
   Modes modes;
   SystemSeparators separators;
