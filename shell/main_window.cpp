@@ -216,7 +216,7 @@ void MainWindow::Click() {
 }
 
 void MainWindow::ShowAbout() {
-  AboutDialog about(engine_.state.thousandsSep, this);
+  AboutDialog about(engine_.state.separators.thousandsSep, this);
   about.exec();
 }
 
@@ -505,7 +505,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
     ShowHelpFor(key.Code());
     return;
   }
-  engine_.state.keySource = static_cast<KeySource>(source);
+  engine_.state.keyAtHand.keySource = static_cast<KeySource>(source);
   Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
@@ -558,7 +558,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.separators.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }

@@ -328,7 +328,7 @@ TEST(ScheduleKindUi, BeginModeOffersOnlyEqualPaymentsAndSaysWhy) {
   FreshSettings settings;
   settings.Write("[Options]\nKeep=1\n[Schedule]\nSystem=SAC\n");
   Loan loan(12, 0.01L, 1000);
-  loan.engine.state.beginMode = 1;
+  loan.engine.state.modes.beginMode = 1;
   EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.state), AmortizationKind::EqualPayment);
   ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
   dialog.Fill();
@@ -374,7 +374,7 @@ TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
 
 TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   Loan loan(3, 0.01L, 1000);
-  loan.engine.state.beginMode = 1;
+  loan.engine.state.modes.beginMode = 1;
   std::string expectedText, expectedCsv;
   {
     ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
@@ -390,7 +390,7 @@ TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   }
   // The dialog is gone and the registers changed: the copy still shows the schedule as it was.
   loan.engine.machine.finN = 7;
-  loan.engine.state.beginMode = 0;
+  loan.engine.state.modes.beginMode = 0;
   ASSERT_TRUE(ScheduleExportPending());
   const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
   for (const char* f : {"text/plain", "Csv", "text/csv"}) EXPECT_TRUE(formats.contains(f)) << f;
@@ -444,8 +444,8 @@ TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
 
   // Every label beside and under the charts with the user's separators.
   Loan longer(2044, 0.005L, 250000);
-  longer.engine.state.thousandsSep = '.';
-  longer.engine.state.decimalSep = ',';
+  longer.engine.state.separators.thousandsSep = '.';
+  longer.engine.state.separators.decimalSep = ',';
   GraphDialog local(longer.Table(), longer.engine.state, nullptr);
   const char* expected[][2] = {{"pvLabel", "250.000,00"},
                                {"balanceBottom", "0,00"},
