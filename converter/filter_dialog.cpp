@@ -1,6 +1,7 @@
 #include "converter/filter_dialog.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <algorithm>
@@ -21,14 +22,12 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, Q
       reload_(std::move(reload)),
       working_(settings.categories.substr(0, kMaxFilterCharacters)) {
   numora::platform::BuildDialog(*this, dialog::kFilterDialog);
-  if (parent != nullptr) {
-    const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
-    move(parent->mapToGlobal(
-        QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
-  }
+  PlaceOverParent();
   Box(dialog::kArchaicBox)->setChecked(settings_.archaic);
   FillCategoryBoxes();
-  Box(dialog::kAllUnitsBox)->setChecked(false);
+  // A filter of every category is what "Mostra Todas Unidades" stands for: it shows checked,
+  // the boxes under it wait as after a click on it.
+  ShowAllUnits(AllCategoriesChecked());
 
   for (int id = dialog::kFirstCategoryBox; id <= dialog::kLastCategoryBox; ++id) {
     QCheckBox* box = Box(id);
@@ -42,20 +41,47 @@ FilterDialog::FilterDialog(UnitFilter& settings, std::function<void()> reload, Q
           &FilterDialog::reject);
 }
 
+// At the template's place inside the main dialog. Set again once shown: the window system may
+// have put a new window elsewhere (without a window manager, at 0,0).
+void FilterDialog::PlaceOverParent() {
+  const QWidget* parent = parentWidget();
+  if (parent == nullptr) return;
+  const numora::platform::DialogUnits units = numora::platform::DialogUnitsOf(font());
+  move(parent->mapToGlobal(
+      QPoint(units.X(dialog::kFilterDialog.x), units.Y(dialog::kFilterDialog.y))));
+}
+
+void FilterDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOverParent();
+  keepPlace_ = true;
+}
+
+// Without a window manager the new window lands at 0,0 once it is on the screen: the first
+// move after the show that is not to its place takes it back there.
+void FilterDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (!keepPlace_ || parentWidget() == nullptr) return;
+  keepPlace_ = false;
+  PlaceOverParent();  // nothing to do when it landed there
+}
+
 QCheckBox* FilterDialog::Box(int id) const {
   return Control<QCheckBox>(*this, id);
 }
 
-// The nineteen names sorted by their bytes ("Área" after every ASCII name), one a box;
+// The nineteen names in the order of the user's language ("Área" among the A's), one a box;
 // the twentieth box has no category and stays hidden.
 void FilterDialog::FillCategoryBoxes() {
-  std::vector<std::string> names;
-  for (const Category& category : kNamedCategories) names.emplace_back(category.name);
-  std::sort(names.begin(), names.end());
+  QStringList names;
+  for (const Category& category : kNamedCategories) names << QString::fromUtf8(category.name);
+  const QCollator collator{QLocale()};
+  std::sort(names.begin(), names.end(),
+            [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   for (int i = 0; i < kNamedCategoryCount; ++i) {
     QCheckBox* box = Box(dialog::kFirstCategoryBox + i);
-    box->setText(QString::fromStdString(names[i]));
-    const char letter = CategoryLetterOf(names[i]);
+    box->setText(names[i]);
+    const char letter = CategoryLetterOf(names[i].toStdString());
     box->setChecked(settings_.categories.find(letter) != std::string::npos);
   }
   Box(dialog::kLastCategoryBox)->hide();
@@ -78,11 +104,23 @@ void FilterDialog::OnCategoryClicked(QCheckBox* box) {
   }
 }
 
-void FilterDialog::OnAllUnitsClicked() {
-  const bool all = Box(dialog::kAllUnitsBox)->isChecked();
+bool FilterDialog::AllCategoriesChecked() const {
+  for (int i = 0; i < kNamedCategoryCount; ++i) {
+    if (!Box(dialog::kFirstCategoryBox + i)->isChecked()) return false;
+  }
+  return true;
+}
+
+void FilterDialog::ShowAllUnits(bool all) {
+  Box(dialog::kAllUnitsBox)->setChecked(all);
   for (int id = dialog::kFirstCategoryBox; id <= dialog::kLastCategoryBox; ++id) {
     Box(id)->setEnabled(!all);
   }
+}
+
+void FilterDialog::OnAllUnitsClicked() {
+  const bool all = Box(dialog::kAllUnitsBox)->isChecked();
+  ShowAllUnits(all);
   if (all) working_ = kCategoryLetters;
 }
 

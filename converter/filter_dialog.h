@@ -27,10 +27,18 @@ class FilterDialog : public QDialog {
  public slots:
   void reject() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
  private:
+  void PlaceOverParent();
   void FillCategoryBoxes();
   void OnCategoryClicked(QCheckBox* box);
   void OnAllUnitsClicked();
+  bool AllCategoriesChecked() const;
+  // Checks "Mostra Todas Unidades" or not; the category boxes are usable only without it.
+  void ShowAllUnits(bool all);
   void OnArchaicClicked();
   void OnOk();
   QCheckBox* Box(int id) const;
@@ -38,6 +46,7 @@ class FilterDialog : public QDialog {
   UnitFilter& settings_;
   std::function<void()> reload_;
   std::string working_;
+  bool keepPlace_ = false;  // from the show until the window system first moved it
 };
 
 }  // namespace mezura

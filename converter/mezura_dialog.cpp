@@ -24,6 +24,7 @@
 #include "converter/prefix_dialog.h"
 #include "converter/system_separators.h"
 #include "platform/dialog_template.h"
+#include "platform/focus_return.h"
 #include "platform/help_window.h"
 #include "platform/simple_combo_box.h"
 #include "resources/mezura_dialogs.h"
@@ -71,6 +72,8 @@ int EntryOf(const SimpleComboBox& box, const UnitRecord* unit) {
 MezuraDialog::MezuraDialog(Options options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)) {
   numora::platform::BuildDialog(*this, dialog::kMezuraDialog);
+  // The filter and prefix dialogs hand the keyboard back, also without a window manager.
+  numora::platform::ReturnFocusToOpeners(*this);
   source_ = Control<SimpleComboBox>(*this, dialog::kSourceList);
   target_ = Control<SimpleComboBox>(*this, dialog::kTargetList);
   targetGroup_ = Control<QGroupBox>(*this, dialog::kTargetGroup);
@@ -160,6 +163,10 @@ void MezuraDialog::ConvertSelection() {
 }
 
 void MezuraDialog::OnSourceFocusEntered() {
+  ClearTargetSide();
+}
+
+void MezuraDialog::ClearTargetSide() {
   SetTargetCaption(kTargetCaption);
   target_->Clear();
   ShowConversion({}, {});
@@ -264,7 +271,12 @@ void MezuraDialog::CopyResult() {
 
 void MezuraDialog::ShowFilterDialog() {
   FilterDialog filter(
-      settings_, [this] { ReloadUnits(); }, this);
+      settings_,
+      [this] {
+        ReloadUnits();
+        ClearTargetSide();  // the result was of units the lists may no longer hold
+      },
+      this);
   filter.exec();
 }
 

@@ -72,6 +72,8 @@ class MezuraDialog : public QDialog {
   void ReadSeparatorsAndResetValue();
 
   void OnSourceFocusEntered();
+  // No target units, caption, explanation or result; nothing to copy.
+  void ClearTargetSide();
   void OnSourceChanged(bool editUpdated);
   void FillTargetList();
   void ResolveTypedTarget();

@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -196,7 +198,12 @@ void Spread(std::vector<Placed>& placed, Axis axis) {
     }
     return e;
   };
+  // Controls planned on one line (the same start, no frame) move together: a label and its
+  // value stay side by side whichever of them grew.
+  std::vector<Placed*> line;
   for (Placed* c : order) {
+    if (!line.empty() && (c->frame || Start(line.front()->plan, axis) != Start(c->plan, axis)))
+      line.clear();
     int start = Start(c->plan, axis);
     for (const Placed& other : placed) {
       if (&other == c) continue;
@@ -208,7 +215,13 @@ void Spread(std::vector<Placed>& placed, Axis axis) {
         start = std::max(start, end(other) + Start(c->plan, axis) - End(other.plan, axis));
       }
     }
-    MoveTo(c->now, start, axis);
+    if (!c->frame) {
+      if (!line.empty()) start = std::max(start, Start(line.front()->now, axis));
+      line.push_back(c);
+      for (Placed* same : line) MoveTo(same->now, start, axis);
+    } else {
+      MoveTo(c->now, start, axis);
+    }
   }
   // Frames last, innermost first, so an outer frame sees its inner frames grown.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -216,6 +229,28 @@ void Spread(std::vector<Placed>& placed, Axis axis) {
       Resize((*it)->now, std::max(Length((*it)->now, axis), end(**it) - Start((*it)->now, axis)),
              axis);
   }
+}
+
+// Texts planned on one line with one height keep one height, so that their texts, centred in
+// their boxes, stand on the same line.
+void ShareLineHeights(std::vector<Placed>& placed) {
+  for (Placed& p : placed) {
+    if (p.frame) continue;
+    for (const Placed& other : placed) {
+      if (!other.frame && other.plan.top() == p.plan.top() &&
+          other.plan.height() == p.plan.height())
+        p.now.setHeight(std::max(p.now.height(), other.now.height()));
+    }
+  }
+}
+
+// The width a title bar needs for the caption: the caption in a bold face the size of the
+// program's font, and room for an icon and three buttons, each about a line high, either side.
+int TitleWidth(const QWidget& dialog) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.height();
 }
 
 }  // namespace
@@ -271,6 +306,7 @@ void FitToText(QDialog& dialog) {
   for (Placed& p : placed) {
     p.now.setHeight(std::max(p.plan.height(), NeededHeight(*p.widget, p.now.width())));
   }
+  ShareLineHeights(placed);
   Spread(placed, Axis::kVertical);
   const QRect planned = dialog.property(kTemplateGeometryProperty).toRect();
   int right = 0, bottom = 0, plannedRight = 0, plannedBottom = 0;
@@ -281,9 +317,11 @@ void FitToText(QDialog& dialog) {
     plannedBottom = std::max(plannedBottom, p.plan.y() + p.plan.height());
     p.widget->setGeometry(p.now);
   }
-  // The dialog keeps its margins round the controls and never gets smaller than planned.
-  dialog.setFixedSize(std::max(planned.width(), right + planned.width() - plannedRight),
-                      std::max(planned.height(), bottom + planned.height() - plannedBottom));
+  // The dialog keeps its margins round the controls and never gets smaller than planned, nor
+  // than its title needs on a window manager's title bar.
+  dialog.setFixedSize(
+      std::max({planned.width(), right + planned.width() - plannedRight, TitleWidth(dialog)}),
+      std::max(planned.height(), bottom + planned.height() - plannedBottom));
 }
 
 QWidget* ControlById(const QWidget& dialog, int id) {

@@ -116,6 +116,8 @@ QToolButton* AddButton(QBoxLayout& row, const QString& text, const QString& name
   return button;
 }
 
+constexpr QKeyCombination kCloseKey(Qt::ControlModifier, Qt::Key_W);
+
 }  // namespace
 
 QString HelpDirectory() {
@@ -244,6 +246,8 @@ void HelpWindow::FindNext(bool backward) {
   findStatus_->setText(found ? QString() : QString("Não encontrado"));
 }
 
+// Escape closes the find bar first, then the window; Ctrl+W closes the window. Both work
+// without a window manager's title bar too.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == findField_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -252,6 +256,14 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel) || event->keyCombination() == kCloseKey) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace numora::platform

@@ -1,5 +1,6 @@
-// The menu bar "NUMORA": its popups and items with their command numbers. The text after a
-// tab is the keyboard hint shown at the right of the item.
+// The menu bar "NUMORA": its popups and items with their command numbers, and the key that
+// carries out an item, which the menu shows at the right of the item and a screen reader
+// announces as its shortcut.
 #pragma once
 
 #include "resources/codes/codes.h"
@@ -10,6 +11,7 @@ struct MenuEntry {
   int popup;    // index into kMenuPopups
   int command;  // 0 for a separator
   const char* text;
+  const char* shortcut = nullptr;  // in QKeySequence's portable form
 };
 
 inline constexpr const char* kMenuName = "NUMORA";
@@ -25,12 +27,12 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {0, kCmdExportProgram, "&Exportar Programa..."},
     {0, kCmdImportProgram, "&Importar Programa..."},
     {0, 0, nullptr},
-    {0, kCmdExit, "&Sair\tAlt+F4"},
-    {1, kCmdUndo, "&Desfazer\tCtrl+Z"},
-    {1, kCmdRedo, "R&efazer\tCtrl+Shift+Z"},
+    {0, kCmdExit, "&Sair", "Alt+F4"},
+    {1, kCmdUndo, "&Desfazer", "Ctrl+Z"},
+    {1, kCmdRedo, "R&efazer", "Ctrl+Shift+Z"},
     {1, 0, nullptr},
-    {1, kCmdCopy, "&Copiar\tCtrl+C"},
-    {1, kCmdPaste, "Co&Lar\tCtrl+V"},
+    {1, kCmdCopy, "&Copiar", "Ctrl+C"},
+    {1, kCmdPaste, "Co&Lar", "Ctrl+V"},
     {1, 0, nullptr},
     {1, kCmdEditRegisters, "&Registradores de Armazenamento..."},
     {1, kCmdEditCashFlows, "&Fluxos de Caixa..."},
@@ -45,8 +47,8 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {3, kCmdKeyClicks, "&Clicks de Tecla"},
     {3, kCmdKeptTape, "&Fita Permanente"},
     {3, kCmdConverter, "&Usa Calculadora de Conversão..."},
-    {4, kCmdHelpIndex, "&Índice\tF1"},
-    {4, kCmdHelpMode, "&O que é aquilo..\tShift+F1"},
+    {4, kCmdHelpIndex, "&Índice", "F1"},
+    {4, kCmdHelpMode, "&O que é aquilo..", "Shift+F1"},
     {4, 0, nullptr},
     {4, kCmdHelpOnHelp, "&Help no Help"},
     {4, 0, nullptr},

@@ -7,6 +7,9 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "shell/bevel.h"
+#include "shell/key_button.h"
+#include "shell/legend_label.h"
+#include "windows/window_placement.h"
 
 namespace numora {
 
@@ -26,9 +29,18 @@ void CalculatorFace::resizeEvent(QResizeEvent* event) {
   objects_.SetLayout(layout);
   display_.setGeometry(DisplayRect(layout));
   pad_.Place(layout);
+  AnnounceKeypadArea();
   ShowX(engine_);
   setFocus();  // keys typed after a resize go to the calculator
   update();
+}
+
+// New windows keep off the keys and their legends while the screen has room elsewhere.
+void CalculatorFace::AnnounceKeypadArea() {
+  QRect area;
+  for (const KeyButton* key : pad_.Keys()) area |= key->geometry();
+  for (const LegendLabel* label : pad_.Labels()) area |= label->geometry();
+  window()->setProperty(kKeypadAreaProperty, QRect(mapTo(window(), area.topLeft()), area.size()));
 }
 
 // The face shows only between its keys, labels and display: a region of some hundred

@@ -26,6 +26,7 @@ class CalculatorFace final : public QWidget {
 
  private:
   void PaintFrame(QPainter& painter);
+  void AnnounceKeypadArea();
 
   Engine& engine_;
   DrawingObjects objects_;

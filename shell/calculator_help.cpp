@@ -6,6 +6,7 @@
 
 #include "platform/help_window.h"
 #include "shell/help_topics.h"
+#include "windows/window_placement.h"
 
 namespace numora {
 
@@ -23,6 +24,8 @@ bool CalculatorHelp::Present() const {
 void CalculatorHelp::Help(int context, int command) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   platform::HelpWindow& window = WindowOver();
+  // A help window not yet on the screen opens beside the calculator, off the open windows.
+  if (!window.isVisible()) PlaceNewWindow(window, owner_, kHelpSides);
   if (command == kCmdHelpIndex) {
     window.ShowIndex();
   } else if (command == kCmdHelpOnHelp) {

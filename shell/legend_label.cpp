@@ -1,5 +1,7 @@
 #include "shell/legend_label.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "engine/texts.h"
@@ -106,24 +108,43 @@ void LegendLabel::PaintLegend(QPainter& painter) {
   painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, ShownText());
 }
 
+RootLegend LayOutRootLegend(const QFont& signFont, const QString& sign, const QFont& radicandFont,
+                            int width, int height) {
+  const QFontMetrics signMetrics(signFont), radicandMetrics(radicandFont);
+  const QString radicand = " x ";
+  const int rootWidth = signMetrics.horizontalAdvance(sign);
+  const int radicandWidth = radicandMetrics.horizontalAdvance(radicand);
+  const int x0 = (width - rootWidth - radicandWidth) / 2;
+  const int tenth = height / 10;
+  RootLegend legend;
+  legend.signAt = QPoint(x0, tenth + signMetrics.ascent());
+  legend.radicandAt = QPoint(x0 + rootWidth, radicandMetrics.ascent());
+  // The bar is drawn at the top of the sign's own stroke, from where that stroke ends: at any
+  // scale the two meet.
+  legend.signInk = signMetrics.tightBoundingRect(sign).translated(legend.signAt);
+  // A sign taller than the label reaches past its top: the bar then runs along the top edge,
+  // where the visible stroke ends (the pen is two pixels wide).
+  const int barY = std::max(1, legend.signInk.top());
+  const int barStart = legend.signInk.right();
+  const int barEnd = std::max(barStart, x0 + rootWidth + radicandWidth);
+  legend.bar = QLine(barStart, barY, barEnd, barY);
+  legend.barEnd = QLine(barEnd, barY, barEnd, barY + tenth);
+  return legend;
+}
+
 // The root sign, then " x " under the sign's bar, which runs on over the x.
 void LegendLabel::PaintRoot(QPainter& painter) {
   const PadFonts& fonts = objects_.Fonts();
   const QString root = SignText(fonts.legendSigns, Sign::Root);
-  const QString radicand = " x ";
-  const int rootWidth = QFontMetrics(fonts.symbolLegend).horizontalAdvance(root);
-  const int radicandWidth = QFontMetrics(fonts.legend).horizontalAdvance(radicand);
-  const int x0 = (width() - rootWidth - radicandWidth) / 2;
-  const int tenth = height() / 10;
+  const RootLegend legend =
+      LayOutRootLegend(fonts.symbolLegend, root, fonts.legend, width(), height());
   painter.setFont(fonts.symbolLegend);
-  painter.drawText(QPoint(x0, tenth + QFontMetrics(fonts.symbolLegend).ascent()), root);
+  painter.drawText(legend.signAt, root);
   painter.setFont(fonts.legend);
-  const int radicandLeft = x0 + rootWidth;
-  painter.drawText(QPoint(radicandLeft, QFontMetrics(fonts.legend).ascent()), radicand);
+  painter.drawText(legend.radicandAt, QStringLiteral(" x "));
   painter.setPen(QPen(objects_.Colours().gLegend, 2));
-  const int barEnd = radicandLeft + radicandWidth;
-  painter.drawLine(radicandLeft, tenth, barEnd, tenth);
-  painter.drawLine(barEnd, tenth, barEnd, 2 * tenth);
+  painter.drawLine(legend.bar);
+  painter.drawLine(legend.barEnd);
 }
 
 // "e" ending just left of the centre, a small "x" raised just right of it.

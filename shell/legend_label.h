@@ -2,11 +2,25 @@
 // section labels BOND, CLEAR and DEPRECIATION.
 #pragma once
 
+#include <QFont>
+#include <QLine>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 namespace numora {
 
 class DrawingObjects;
+
+// The square-root legend laid out in a label of this size: the sign, " x " after it, and the
+// sign's bar, which starts where the sign's stroke ends at its top and runs on over the x.
+struct RootLegend {
+  QPoint signAt, radicandAt;  // text baselines
+  QRect signInk;              // where the sign's stroke lies
+  QLine bar, barEnd;          // the bar and its short downward end
+};
+RootLegend LayOutRootLegend(const QFont& signFont, const QString& sign, const QFont& radicandFont,
+                            int width, int height);
 
 // Control numbers: 4200 + key for f legends, 4300 + key for g legends, 5000..5002 for the
 // section labels.

@@ -19,6 +19,7 @@
 #include "engine/state_file.h"
 #include "engine/undo_history.h"
 #include "keys/dispatcher.h"
+#include "platform/focus_return.h"
 #include "platform/help_window.h"
 #include "resources/click_sound.h"
 #include "resources/menu_table.h"
@@ -80,6 +81,8 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   ReadSeparators(engine_);
   // An allocation that fails asks the user, in this window's box, whether to end or retry.
   InstallOutOfMemoryHandler(this);
+  // A closed dialog hands the keyboard back to its window, also without a window manager.
+  platform::ReturnFocusToOpeners(*this);
 
   for (KeyButton* key : face_->Pad().Keys()) {
     connect(key, &QAbstractButton::clicked, this,
@@ -114,23 +117,23 @@ MainWindow::~MainWindow() {
 // The menu's commands. A window joins the menu with one row here and one handler.
 const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
   static const MenuRoute kRoutes[] = {
-      {kCmdOpen, &MainWindow::OpenCommand},
-      {kCmdSaveAs, &MainWindow::SaveAsCommand},
-      {kCmdExportProgram, &MainWindow::ExportProgramCommand},
-      {kCmdImportProgram, &MainWindow::ImportProgramCommand},
+      {kCmdOpen, &MainWindow::OpenCommand, nullptr, nullptr, Opens::ModalDialog},
+      {kCmdSaveAs, &MainWindow::SaveAsCommand, nullptr, nullptr, Opens::ModalDialog},
+      {kCmdExportProgram, &MainWindow::ExportProgramCommand, nullptr, nullptr, Opens::ModalDialog},
+      {kCmdImportProgram, &MainWindow::ImportProgramCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdExit, &MainWindow::ExitCommand},
       {kCmdCopy, &MainWindow::CopyCommand},
       {kCmdPaste, &MainWindow::PasteCommand, &MainWindow::CanPaste},
       {kCmdUndo, &MainWindow::UndoCommand, &MainWindow::CanUndo},
       {kCmdRedo, &MainWindow::RedoCommand, &MainWindow::CanRedo},
-      {kCmdEditRegisters, &MainWindow::DataWindowCommand},
-      {kCmdEditCashFlows, &MainWindow::DataWindowCommand},
+      {kCmdEditRegisters, &MainWindow::DataWindowCommand, nullptr, nullptr, Opens::ModalDialog},
+      {kCmdEditCashFlows, &MainWindow::DataWindowCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdStackViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdFinRegViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdStatViewer, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdTape, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
       {kCmdRates, &MainWindow::DataWindowCommand, nullptr, &MainWindow::ViewerOpen},
-      {kCmdSchedule, &MainWindow::ScheduleCommand},
+      {kCmdSchedule, &MainWindow::ScheduleCommand, nullptr, nullptr, Opens::ModalDialog},
       {kCmdAlwaysOnTop, &MainWindow::AlwaysOnTopCommand, nullptr, &MainWindow::AlwaysOnTop},
       {kCmdKeyClicks, &MainWindow::KeyClicksCommand, nullptr, &MainWindow::KeyClicksOn},
       {kCmdKeptTape, &MainWindow::KeptTapeCommand, nullptr, &MainWindow::KeptTapeOn},
@@ -138,7 +141,7 @@ const MainWindow::MenuRoute* MainWindow::FindRoute(int command) {
       {kCmdHelpIndex, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
       {kCmdHelpMode, &MainWindow::HelpModeCommand, &MainWindow::HelpPresent},
       {kCmdHelpOnHelp, &MainWindow::HelpCommand, &MainWindow::HelpPresent},
-      {kCmdAbout, &MainWindow::AboutCommand},
+      {kCmdAbout, &MainWindow::AboutCommand, nullptr, nullptr, Opens::ModalDialog},
   };
 
   for (const MenuRoute& route : kRoutes)
@@ -253,14 +256,26 @@ void MainWindow::BuildMenu() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(entry->text));
       action->setData(entry->command);
+      if (entry->shortcut) {
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry->shortcut)));
+        addAction(action);  // the key works while the menu is closed too
+      }
       action->setCheckable(FindRoute(entry->command)->checked != nullptr);
       const int command = entry->command;
       if (command == kCmdKeyClicks) {
         action->setChecked(keyClicks_);
         keyClicksAction_ = action;
       }
-      connect(action, &QAction::triggered, this,
-              [this, command] { OnCommand(command, CommandOrigin::Menu); });
+      if (FindRoute(command)->opens == Opens::ModalDialog) {
+        connect(action, &QAction::triggered, this, [this, command] {
+          QMetaObject::invokeMethod(
+              this, [this, command] { OnCommand(command, CommandOrigin::Menu); },
+              Qt::QueuedConnection);
+        });
+      } else {
+        connect(action, &QAction::triggered, this,
+                [this, command] { OnCommand(command, CommandOrigin::Menu); });
+      }
     }
   }
 }
@@ -331,12 +346,17 @@ void MainWindow::AlwaysOnTopCommand(int) {
   ApplyAlwaysOnTop();
 }
 
+// The flag goes to the window as it is: changing a widget's flags would make a new native
+// window (hidden, shown again, and under the windows it owns). Those come up again on top.
 void MainWindow::ApplyAlwaysOnTop() {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == settings_.alwaysOnTop) return;
-  const bool shown = isVisible();
-  // Changing the flags hides the window; the same position and size come back.
-  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
-  if (shown) show();
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
+  overrideWindowFlags(flags);
+  if (QWindow* native = windowHandle()) native->setFlags(flags);
+  for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (owned->isWindow() && owned->isVisible()) owned->raise();
+  }
 }
 
 void MainWindow::ConverterCommand(int) {
@@ -370,6 +390,11 @@ CalculatorSettings MainWindow::CurrentSettings() const {
   if (!fonts.faceUsed.isEmpty()) settings.faceUsed = fonts.faceUsed;
   if (!fonts.symbolFaceName.isEmpty()) settings.symbolFont = fonts.symbolFaceName;
   return settings;
+}
+
+bool MainWindow::RectWorthSaving() const {
+  if (isMinimized()) return false;
+  return defaultRect_.isNull() || QRect(pos(), size()) != defaultRect_;
 }
 
 bool MainWindow::ProgramRunning() const {
@@ -492,6 +517,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::MouseButtonPress && helpMode_) return HelpClick(watched);
+  if (event->type() == QEvent::ShortcutOverride) {
+    TakeOwnKeys(watched, static_cast<QKeyEvent*>(event));
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
@@ -509,6 +538,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+// The menu items' keys are shortcuts of their actions; the keys the calculator handles itself
+// (the keyboard map's Ctrl+C and Ctrl+V, F1 and Shift+F1 with their menu rules) come to it as
+// key presses, as before, and not through the shortcut.
+void MainWindow::TakeOwnKeys(QObject* watched, QKeyEvent* key) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return;
+  const bool ours = widget->window() == this || qobject_cast<QMenu*>(widget);
+  if (!ours) return;
+  const bool help = key->key() == Qt::Key_F1;
+  const bool mapped = widget->window() == this && !qobject_cast<QMenuBar*>(widget) &&
+                      !QApplication::activePopupWidget() && MatchAccelerator(*key) != 0;
+  if (help || mapped) key->accept();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

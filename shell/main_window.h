@@ -60,6 +60,10 @@ class MainWindow final : public QMainWindow, public Shell {
   void ApplySettings(const CalculatorSettings& settings);
   // The settings as they are now, with the window's rectangle and the faces in use.
   CalculatorSettings CurrentSettings() const;
+  // The window's rectangle now is a default the user did not choose: it is not to be saved
+  // while the window keeps it.
+  void MarkDefaultRect() { defaultRect_ = QRect(pos(), size()); }
+  bool RectWorthSaving() const;
   ConverterStarter& Converter() { return *converter_; }
   // The paper tape is kept in this folder from run to run, while Fita Permanente is on.
   void KeepTapeIn(const QString& folder);
@@ -97,11 +101,15 @@ class MainWindow final : public QMainWindow, public Shell {
  private:
   // A menu command: what it does, and how its item is prepared when its menu opens.
   // Each member is given the item's command, so that one handler serves a family of items.
+  // An item that opens a modal dialog runs once its click has returned: a screen reader's
+  // action on it, or the menu's own click, is not held up until the dialog closes.
+  enum class Opens { Nothing, ModalDialog };
   struct MenuRoute {
     int command;
     void (MainWindow::*run)(int command);
     bool (MainWindow::*enabled)(int command) const = nullptr;  // null: always enabled
     bool (MainWindow::*checked)(int command) const = nullptr;  // null: no check mark
+    Opens opens = Opens::Nothing;
   };
   static const MenuRoute* FindRoute(int command);
   void BuildMenu();
@@ -156,6 +164,7 @@ class MainWindow final : public QMainWindow, public Shell {
   void ShowHelpFor(int context);
   bool HelpClick(QObject* watched);
   bool HelpKey(QWidget* widget, const QKeyEvent& key);
+  void TakeOwnKeys(QObject* watched, QKeyEvent* key);
   void HelpOnMenuItem(QMenu& menu);
 
   Engine& engine_;
@@ -175,6 +184,7 @@ class MainWindow final : public QMainWindow, public Shell {
   bool soundChecked_ = false;
   bool inProgram_ = false;
   bool closing_ = false;
+  QRect defaultRect_;  // null unless the window started at a default
 };
 
 }  // namespace numora

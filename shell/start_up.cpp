@@ -23,12 +23,18 @@
 
 namespace numora {
 
+bool StoredRectComplete(const StoredRect& s) {
+  return s.left != kAbsentField && s.top != kAbsentField && s.width != kAbsentField &&
+         s.height != kAbsentField;
+}
+
+bool StoredRectFits(const StoredRect& s, const QSize& screen) {
+  return StoredRectComplete(s) && s.width < screen.width() && s.height < screen.height() &&
+         s.left + s.width <= screen.width() && s.top + s.height <= screen.height();
+}
+
 QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
-  const bool complete = s.left != kAbsentField && s.top != kAbsentField &&
-                        s.width != kAbsentField && s.height != kAbsentField;
-  if (complete && s.width < screen.width() && s.height < screen.height() &&
-      s.left + s.width <= screen.width() && s.top + s.height <= screen.height())
-    return QRect(s.left, s.top, s.width, s.height);
+  if (StoredRectFits(s, screen)) return QRect(s.left, s.top, s.width, s.height);
   return QRect(16, 16, screen.width() * 10 / 16, screen.height() * 10 / 16);
 }
 
@@ -157,6 +163,11 @@ int RunCalculator(QApplication& app) {
   const QRect rect = ChooseWindowRect(settings.rect, screen->geometry().size());
   window.move(rect.topLeft());
   window.resize(rect.size());
+  // A default taken because the stored rectangle does not fit this screen (another scale, a
+  // smaller monitor) is not saved over it, unless the user moves or resizes the window.
+  if (StoredRectComplete(settings.rect) &&
+      !StoredRectFits(settings.rect, screen->geometry().size()))
+    window.MarkDefaultRect();
   window.KeepTapeIn(folder);
   window.ApplySettings(settings);
   StateKeeper keeper(window, engine, folder);

@@ -29,8 +29,13 @@ struct StoredRect {
   int height = kAbsentField;
 };
 
-// The stored rectangle when it is complete and fits the screen; otherwise 16, 16 and ten
-// sixteenths of the screen.
+// All four fields of the rectangle were stored.
+bool StoredRectComplete(const StoredRect& stored);
+// The stored rectangle is complete and fits the screen (in the screen's device-independent
+// pixels at the scale of this run).
+bool StoredRectFits(const StoredRect& stored, const QSize& screen);
+// The stored rectangle when it fits the screen; otherwise 16, 16 and ten sixteenths of the
+// screen.
 QRect ChooseWindowRect(const StoredRect& stored, const QSize& screen);
 
 // Beeps and says "Unable to run NUMORA!".

@@ -90,7 +90,7 @@ void StateKeeper::MarkChanged() {
 bool StateKeeper::SaveSettings(int& reason) {
   CalculatorSettings settings = window_.CurrentSettings();
   platform::ProfileFile profile(folder_ + kSettingsFileName);
-  WriteSettings(profile, settings, platform::ExecutableDirectory(), !window_.isMinimized());
+  WriteSettings(profile, settings, platform::ExecutableDirectory(), window_.RectWorthSaving());
   int error = 0;
   const bool saved = profile.Save(error);
   reason = saved ? 0 : SaveReasonOf(error);

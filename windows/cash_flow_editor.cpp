@@ -36,6 +36,7 @@ using namespace resources;
 
 constexpr char kErrorText[] = "Error";
 constexpr char kBadFlowsText[] = "Bad Cash Flows!";
+constexpr char kFieldInErrorText[] = "Não foi possível %1: %2 mostra \"Error\". Corrija o valor.";
 constexpr int kCountFieldMax = 2;
 constexpr int kHelpTopic = kCmdEditCashFlows;  // the topic of the command that opens it
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
@@ -57,6 +58,11 @@ struct WaitCursor {
 
 QString CountText(int value) {
   return value > 0 ? QString::number(value) : QString();
+}
+
+// An empty count writes its amount once: the field says so in grey.
+void ShowCountOfOne(QLineEdit& count) {
+  count.setPlaceholderText(QStringLiteral("1"));
 }
 
 }  // namespace
@@ -81,6 +87,7 @@ CashFlowEditor::CashFlowEditor(Engine& engine, QWidget* parent, HelpFunction hel
     QLineEdit& count = Edit(kFirstCountField + j);
     count.setMaxLength(kCountFieldMax);
     count.setText(CountText(engine_.machine.nj[j]));
+    ShowCountOfOne(count);
     count.installEventFilter(this);
   }
   rate_ = new NumberField(
@@ -234,9 +241,40 @@ void CashFlowEditor::ClearAll() {
   EnableRows(1);
 }
 
+NumberField* CashFlowEditor::FieldInError(QString& name) const {
+  const int last = LimitLastGroup(LastGroup());
+  for (int j = 0; j <= last && j < kGroupCount; ++j) {
+    if (amounts_[j]->Pending()) {
+      name = QStringLiteral("o fluxo %1")
+                 .arg(platform::Control<QLabel>(*this, kFirstGroupLabel + j)->text());
+      return amounts_[j];
+    }
+  }
+  if (rate_->Pending()) {
+    name = QStringLiteral("a taxa de desconto");
+    return rate_;
+  }
+  return nullptr;
+}
+
+// A field showing "Error" still holds its older value: a result of it would mislead.
+bool CashFlowEditor::RefuseFieldInError(const char* doing) {
+  QString name;
+  NumberField* field = FieldInError(name);
+  if (!field) return false;
+  BlankResults();
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kErrorCaption),
+                  QString::fromUtf8(kFieldInErrorText).arg(QString::fromUtf8(doing), name),
+                  QMessageBox::Ok, this);
+  box.exec();
+  field->Edit().setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 void CashFlowEditor::Calculate() {
-  const WaitCursor wait;
   CommitFocusedField(true);  // a button reached by its Alt key leaves the focus where it was
+  if (RefuseFieldInError("calcular")) return;
+  const WaitCursor wait;
   auto* irrText = platform::Control<QLabel>(*this, kIrrResult);
   auto* npvText = platform::Control<QLabel>(*this, kNpvResult);
   const auto amounts = Amounts();
@@ -264,6 +302,7 @@ void CashFlowEditor::Calculate() {
 
 void CashFlowEditor::CopyFlows() {
   CommitFocusedField(true);
+  if (RefuseFieldInError("copiar")) return;
   const auto text = CashFlowsAsText(Amounts(), Counts(), LastGroup());
   if (!text) return;
   // The calculator's texts are UTF-8 plain text on this desktop.

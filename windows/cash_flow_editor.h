@@ -46,6 +46,10 @@ class CashFlowEditor final : public QDialog {
   void EnableRows(int lastGroup);
   void BlankResults();
   std::array<int16_t, kGroupCount> Counts() const;
+  // The field in use that shows "Error" (amounts up to the last group, then the rate), or null.
+  NumberField* FieldInError(QString& name) const;
+  // Says which field shows "Error" and puts the focus there; false when none does.
+  bool RefuseFieldInError(const char* doing);
   int LastGroup() const;
   std::array<Real, kGroupCount> Amounts() const;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -236,22 +236,12 @@ void DataWindows::ToggleTape() {
     tapeWanted_ = false;
     emit tapeWantedChanged();
   });
-  // The viewers keep their places; the tape does not cover them.
-  window->Open(TakenPlaces(false));
+  window->Open();
   tapeWanted_ = true;
   emit tapeWantedChanged();
 }
 
-std::vector<ScreenRect> DataWindows::TakenPlaces(bool withTape) const {
-  std::vector<ScreenRect> taken;
-  for (int command : {kCmdStackViewer, kCmdFinRegViewer, kCmdStatViewer}) {
-    if (IsOpen(command)) taken.push_back(ScreenRectOf(*Slot(command)));
-  }
-  if (withTape && IsOpen(kCmdTape)) taken.push_back(ScreenRectOf(*tapeWindow_));
-  return taken;
-}
-
-// The window opens where no viewer and no tape is, by the tape's rule of places.
+// The window opens beside the calculator, off the open windows, by the tape's sides.
 void DataWindows::ToggleRates() {
   if (IsOpen(kCmdRates)) {
     ratesWindow_->close();
@@ -267,7 +257,7 @@ void DataWindows::ToggleRates() {
     RefreshViewers();
     emit valuePut();
   });
-  window->Open(TakenPlaces(true));
+  window->Open();
 }
 
 RatesWindow* DataWindows::Rates() const {

@@ -13,7 +13,6 @@
 #include "functions/equivalent_rates.h"
 #include "resources/codes/codes.h"
 #include "windows/core/tape.h"
-#include "windows/core/viewer_placement.h"
 
 namespace numora {
 
@@ -79,8 +78,6 @@ class DataWindows final : public QObject {
   void ToggleViewer(int command);
   void ToggleTape();
   void ToggleRates();
-  // Where the open viewers (and the tape, unless that is the window placed) are.
-  std::vector<ScreenRect> TakenPlaces(bool withTape) const;
   void LoadKeptTape();
   void KeptTapeChanged();
   QString KeptTapePath() const;

@@ -17,7 +17,7 @@ constexpr char kWidestRate[] = "-888,888,888.888888000 % ";
 }  // namespace
 
 FinRegViewer::FinRegViewer(Engine& engine, QWidget& mainWindow)
-    : Viewer(engine, resources::kFinRegDialog, mainWindow, &PlaceFinRegViewer) {
+    : Viewer(engine, resources::kFinRegDialog, mainWindow, kStatViewerSides) {
   UseFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), resources::kFirstViewerValue,
           kFinRegRows);
   FitValues(kFinRegRows, kWidestRate);

@@ -29,6 +29,7 @@ class NumberField final : public QObject {
 
   Real Value() const { return value_; }
   bool Pending() const { return pending_; }
+  QLineEdit& Edit() const { return edit_; }
   // A new value, shown in the field's resting form.
   void SetValue(Real value);
   // Reads the text as leaving the field does.

@@ -220,14 +220,11 @@ void RatesWindow::BuildFields() {
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void RatesWindow::Open(std::span<const ScreenRect> taken) {
+void RatesWindow::Open() {
   ReadHolidays();
   ShowRows();
   adjustSize();
-  PlaceBeside(*this, mainWindow_,
-              [taken](const ScreenRect& main, const ScreenRect& desktop, int width, int height) {
-                return PlaceTape(main, desktop, width, height, taken);
-              });
+  PlaceNewWindow(*this, mainWindow_, kTapeSides);
   show();
   raise();
   activateWindow();

@@ -7,13 +7,12 @@
 
 #include <QDialog>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "functions/business_days.h"
 #include "functions/equivalent_rates.h"
 #include "windows/core/rate_table.h"
-#include "windows/core/viewer_placement.h"
+#include "windows/window_placement.h"
 
 class QComboBox;
 class QLabel;
@@ -32,9 +31,9 @@ class RatesWindow final : public QDialog {
  public:
   RatesWindow(Engine& engine, CalendarYear year, QWidget& mainWindow);
 
-  // Opens beside the main window, off the taken rectangles (the other open windows), with the
-  // keyboard in the rate field. The user's holidays are read anew at each opening.
-  void Open(std::span<const ScreenRect> taken = {});
+  // Opens beside the main window, off the other open windows, with the keyboard in the rate
+  // field. The user's holidays are read anew at each opening.
+  void Open();
 
   // Takes X into the rate field, with X's exact value.
   void TakeX();

@@ -18,7 +18,7 @@ constexpr int kLastXField = 105;
 }  // namespace
 
 StackViewer::StackViewer(Engine& engine, QWidget& mainWindow)
-    : Viewer(engine, resources::kStackDialog, mainWindow, &PlaceStackViewer) {
+    : Viewer(engine, resources::kStackDialog, mainWindow, kStackViewerSides) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   UseFont(fixed, resources::kFirstViewerValue, kStackRows);
   UseFont(fixed, resources::kFirstViewerLabel, kStackRows);

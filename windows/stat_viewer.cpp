@@ -16,7 +16,7 @@ constexpr char kWidestSum[] = "-888,888,888.888888000  ";
 }  // namespace
 
 StatViewer::StatViewer(Engine& engine, QWidget& mainWindow)
-    : Viewer(engine, resources::kStatDialog, mainWindow, &PlaceStatViewer) {
+    : Viewer(engine, resources::kStatDialog, mainWindow, kStatViewerSides) {
   UseFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), resources::kFirstViewerLabel,
           kStatRows);
   FitValues(kStatRows, kWidestSum);

@@ -22,7 +22,7 @@
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
 #include "windows/schedule_print.h"
-#include "windows/viewer.h"
+#include "windows/window_placement.h"
 
 namespace numora {
 namespace {
@@ -93,11 +93,8 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
          metrics.lineSpacing() * kVisibleLines);
 }
 
-void TapeWindow::Open(std::span<const ScreenRect> taken) {
-  PlaceBeside(*this, mainWindow_,
-              [taken](const ScreenRect& main, const ScreenRect& desktop, int width, int height) {
-                return PlaceTape(main, desktop, width, height, taken);
-              });
+void TapeWindow::Open() {
+  PlaceNewWindow(*this, mainWindow_, kTapeSides);
   show();
   Refresh();
   QTimer::singleShot(0, this, &TapeWindow::GiveFocusBack);

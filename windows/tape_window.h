@@ -8,9 +8,6 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
-#include <span>
-
-#include "windows/core/viewer_placement.h"
 
 class QPlainTextEdit;
 class QPrinter;
@@ -28,8 +25,8 @@ class TapeWindow final : public QDialog {
  public:
   TapeWindow(Tape& tape, QWidget& mainWindow);
 
-  // Opens beside the main window, off the taken rectangles, with the lines written so far.
-  void Open(std::span<const ScreenRect> taken = {});
+  // Opens beside the main window, off the open windows, with the lines written so far.
+  void Open();
   // Shows the new lines a moment later: the keys of that moment make one refresh, so that
   // keys typed or replayed quickly never wait for the window to lay out and paint.
   void RequestRefresh();

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "platform/dialog_background.h"
@@ -10,32 +9,11 @@
 #include "resources/viewer_dialogs.h"
 
 namespace numora {
-namespace {
-
-ScreenRect ToScreenRect(const QRect& r) {
-  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-}  // namespace
-
-ScreenRect ScreenRectOf(const QWidget& window) {
-  return ToScreenRect(window.frameGeometry());
-}
-
-void PlaceBeside(QWidget& window, const QWidget& mainWindow, const PlaceFunction& place) {
-  const QScreen* screen = mainWindow.screen();
-  if (!screen) return;
-  const QRect own =
-      window.isVisible() ? window.frameGeometry() : QRect(window.pos(), window.size());
-  const auto point = place(ToScreenRect(mainWindow.frameGeometry()),
-                           ToScreenRect(screen->availableGeometry()), own.width(), own.height());
-  if (point) window.move(point->x, point->y);
-}
-
 Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
-               PlaceFunction place)
-    : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), place_(place) {
+               const SideOrder& sides)
+    : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), sides_(sides) {
   platform::BuildDialog(*this, dialogTemplate);
+  DescribeValuesByTheirLabels(dialogTemplate);
   platform::UseDialogBackground(*this);
   // The calculator keeps the keyboard: the viewer is only looked at.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -45,8 +23,22 @@ Viewer::Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, Q
   }
 }
 
+// A screen reader reads each value (its name is the value's text) with its label's words
+// ("X", "Σx²") as its description.
+void Viewer::DescribeValuesByTheirLabels(const platform::DialogTemplate& dialogTemplate) {
+  for (const platform::ControlTemplate& value : dialogTemplate.controls) {
+    if (value.kind != platform::ControlKind::kRightText) continue;
+    for (const platform::ControlTemplate& label : dialogTemplate.controls) {
+      if (label.kind != platform::ControlKind::kLeftText || label.y != value.y) continue;
+      QString name = QString::fromUtf8(label.text).trimmed();
+      if (name.endsWith(QLatin1Char('='))) name.chop(1);
+      platform::ControlById(*this, value.id)->setAccessibleDescription(name.trimmed());
+    }
+  }
+}
+
 void Viewer::Open() {
-  PlaceBeside(*this, mainWindow_, place_);
+  PlaceNewWindow(*this, mainWindow_, sides_);
   show();
   Refresh();
   QTimer::singleShot(0, this, &Viewer::GiveFocusBack);

@@ -4,11 +4,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 #include <string>
 
-#include "windows/core/viewer_placement.h"
+#include "windows/window_placement.h"
 
 namespace numora {
 
@@ -20,20 +18,12 @@ namespace platform {
 using resources::DialogTemplate;
 }
 
-// Moves window to the first place beside the main window that place finds room for; it stays
-// where it is when none has room.
-using PlaceFunction = std::function<std::optional<ScreenPoint>(
-    const ScreenRect& main, const ScreenRect& desktop, int width, int height)>;
-void PlaceBeside(QWidget& window, const QWidget& mainWindow, const PlaceFunction& place);
-// The window's rectangle on the screen, as the placement rules take it.
-ScreenRect ScreenRectOf(const QWidget& window);
-
 class Viewer : public QDialog {
   Q_OBJECT
 
  public:
   Viewer(Engine& engine, const platform::DialogTemplate& dialogTemplate, QWidget& mainWindow,
-         PlaceFunction place);
+         const SideOrder& sides);
 
   // Opens beside the main window, then fills the values and gives the focus back.
   void Open();
@@ -57,9 +47,10 @@ class Viewer : public QDialog {
 
  private:
   void GiveFocusBack();
+  void DescribeValuesByTheirLabels(const platform::DialogTemplate& dialogTemplate);
 
   QWidget& mainWindow_;
-  PlaceFunction place_;
+  SideOrder sides_;
   bool refreshPending_ = false;
 };
 

@@ -32,20 +32,31 @@ class FilterDialogTest : public testing::Test {
   std::unique_ptr<FilterDialog> dialog_;
 };
 
-TEST_F(FilterDialogTest, BoxesShowTheCategoriesSortedByTheirBytes) {
+TEST_F(FilterDialogTest, BoxesShowTheCategoriesInTheLocalesOrder) {
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   Open("LZ", true);
+  QLocale::setDefault(QLocale::c());
   EXPECT_EQ(dialog_->objectName(), "FILTER");
   EXPECT_EQ(dialog_->windowTitle(), "Filtro...");
-  const QStringList expected{"Aceleração",   "Comprimento",
-                             "Concentração", "Corrente Elétrica",
-                             "Densidade",    "Energia",
-                             "Força",        "Hidráulica",
-                             "Iluminação",   "Intensidade Luminosa",
-                             "Peso e Massa", "Potência",
-                             "Pressão",      "Temperatura",
-                             "Tempo",        "Velocidade",
-                             "Viscosidade",  "Volume",
-                             "Área"};
+  const QStringList expected{"Aceleração",
+                             "Área",
+                             "Comprimento",
+                             "Concentração",
+                             "Corrente Elétrica",
+                             "Densidade",
+                             "Energia",
+                             "Força",
+                             "Hidráulica",
+                             "Iluminação",
+                             "Intensidade Luminosa",
+                             "Peso e Massa",
+                             "Potência",
+                             "Pressão",
+                             "Temperatura",
+                             "Tempo",
+                             "Velocidade",
+                             "Viscosidade",
+                             "Volume"};
   QStringList shown, checked;
   for (int i = 0; i < 19; ++i) {
     QCheckBox* box = Box(dialog::kFirstCategoryBox + i);
@@ -57,6 +68,23 @@ TEST_F(FilterDialogTest, BoxesShowTheCategoriesSortedByTheirBytes) {
   EXPECT_TRUE(Box(dialog::kLastCategoryBox)->isHidden());
   EXPECT_TRUE(Box(dialog::kArchaicBox)->isChecked());
   EXPECT_FALSE(Box(dialog::kAllUnitsBox)->isChecked());
+}
+
+// Every category checked is what "Mostra Todas Unidades" says; the boxes wait under it.
+TEST_F(FilterDialogTest, AllUnitsIsCheckedWhenEveryCategoryIs) {
+  for (const std::string& filter :
+       {std::string(kCategoryLetters), std::string("LVAMTEOPFSDNCKRXUZQ")}) {
+    Open(filter, true);
+    EXPECT_TRUE(Box(dialog::kAllUnitsBox)->isChecked()) << filter;
+    EXPECT_FALSE(BoxNamed("Tempo")->isEnabled());
+    Click(Box(dialog::kAllUnitsBox));
+    EXPECT_TRUE(BoxNamed("Tempo")->isEnabled());
+    Press(dialog::kFilterOk);
+    EXPECT_EQ(settings_.categories, filter);
+  }
+  Open("LVAMTEOPFSDNCKRXUZ", true);  // no Q
+  EXPECT_FALSE(Box(dialog::kAllUnitsBox)->isChecked());
+  EXPECT_TRUE(BoxNamed("Tempo")->isEnabled());
 }
 
 TEST_F(FilterDialogTest, NoTextIsCut) {

@@ -293,8 +293,12 @@ TEST_F(MainDialog, TheFiltersOkReloadsTheLists) {
   ClickEntry(*source_, "Metro (m)");
   Focus(target_->edit());
   ASSERT_EQ(target_->Count(), 4);
+  ClickEntry(*target_, "Quilômetro (km)");
+  ASSERT_TRUE(CopyEnabled());
   WithModal([&] { Click(dialog::kFilterButton); },
             [](QWidget* filter) {
+              // Every category is in: "Mostra Todas Unidades" is checked and goes first.
+              ClickCheckBox(Control<QCheckBox>(*filter, dialog::kAllUnitsBox));
               for (QCheckBox* box : filter->findChildren<QCheckBox*>()) {
                 if (box->text() == "Comprimento") ClickCheckBox(box);
               }
@@ -305,6 +309,11 @@ TEST_F(MainDialog, TheFiltersOkReloadsTheLists) {
             (QStringList{"Coisa sem categoria", "Graus Celsius (°C)", "Graus Fahrenheit (°F)",
                          "Minuto (min)", "Segundo (s)"}));
   EXPECT_EQ(target_->Count(), 0);  // no entry points at a freed unit
+  // The result of units no longer listed goes with them.
+  EXPECT_EQ(TargetCaption(), "Unidade Destino");
+  EXPECT_EQ(Text(dialog::kExplanation), "");
+  EXPECT_EQ(Text(dialog::kResult), "");
+  EXPECT_FALSE(CopyEnabled());
   Click(dialog::kCloseButton);
   EXPECT_TRUE(ReadFile(settingsPath_).contains("LastFilter=VAMTEOPFSDNCKRXUZQW\n"));
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree, checks that it holds what the install layout
-# promises, and runs lintian on it: no error may be reported.
+# promises and names no page but the project's own, and runs lintian on it: no error may be
+# reported.
 set -euo pipefail
 build=$1
 id=$2
+page=${3:-}  # the project's own page; none when empty
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
@@ -17,6 +19,8 @@ for f in ./usr/bin/numora ./usr/bin/mezura ./usr/share/numora/mezura.dat \
   grep -qx "$f" "$work/files" || { echo "the package lacks $f"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "no computed dependencies"; exit 1; }
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ "$homepage" = "$page" ] || { echo "the package names the page '$homepage', not '$page'"; exit 1; }
 status=0
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true

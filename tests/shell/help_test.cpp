@@ -122,8 +122,10 @@ TEST_F(Help, FindInPageSelectsTheTextAndSaysWhenItIsMissing) {
   field->setText("xyzzy");
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(status->text(), "Não encontrado");
-  QTest::keyClick(field, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
+  QTest::keyClick(field, Qt::Key_Escape);  // the find bar first, the window stays
   EXPECT_FALSE(field->isVisible());
+  EXPECT_TRUE(HelpWindow()->isVisible());
 }
 
 TEST_F(Help, AClickOnAKeyInHelpModeShowsItsTopicAndDoesNotPressIt) {
@@ -192,6 +194,21 @@ TEST_F(Help, F1OnAHighlightedMenuItemShowsItsTopicWithoutCarryingItOut) {
   QTRY_COMPARE(Shown(), HelpTopic(kCmdExit));
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.InHelpMode());
+}
+
+// Without a window manager there is no title bar: Escape and Ctrl+W close the help, which
+// opened beside the calculator, not over it.
+TEST_F(Help, TheHelpOpensBesideTheCalculatorAndItsKeysCloseIt) {
+  SetClientSize(QSize(300, 200));  // room below it for the help window
+  for (const QKeyCombination key :
+       {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    QTest::keyClick(&face(), Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
+    EXPECT_FALSE(HelpWindow()->frameGeometry().intersects(window.frameGeometry()));
+    QTest::keyClick(&Browser(), key.key(), key.keyboardModifiers());
+    EXPECT_FALSE(HelpWindow()->isVisible());
+  }
 }
 
 TEST_F(Help, F1OpensTheIndexAndTheHelpEndsWithTheCalculator) {

@@ -27,6 +27,25 @@ TEST(KeyFaceMetrics, PressedKeysThinTheBevelAndShiftTheText) {
   EXPECT_EQ(FaceMetrics(true, 70).shift, 10);
 }
 
+// The root legend's bar meets the sign's stroke at its top and covers the x, at the sizes of
+// a window at scale 1 and 2 and of a large window.
+TEST(RootLegend, TheBarJoinsTheSignAndCoversTheRadicand) {
+  for (const int pixels : {12, 24, 40}) {
+    QFont sign("DejaVu Sans"), radicand("DejaVu Sans");
+    sign.setPixelSize(pixels);
+    radicand.setPixelSize(pixels);
+    const int width = pixels * 5, height = pixels * 2;
+    const RootLegend legend =
+        LayOutRootLegend(sign, QString(QChar(0x221A)), radicand, width, height);
+    EXPECT_LE(std::abs(legend.bar.p1().x() - legend.signInk.right()), 1) << pixels;
+    EXPECT_LE(std::abs(legend.bar.p1().y() - std::max(1, legend.signInk.top())), 1) << pixels;
+    EXPECT_GE(legend.bar.p1().y(), 0) << pixels;
+    const int radicandEnd =
+        legend.radicandAt.x() + QFontMetrics(radicand).horizontalAdvance(QStringLiteral(" x"));
+    EXPECT_GE(legend.bar.p2().x(), radicandEnd) << pixels;
+  }
+}
+
 TEST(EnterKey, StackedLettersThenTheWordThenTheShortForm) {
   QFont font("DejaVu Sans");
   font.setPixelSize(12);

@@ -2,6 +2,7 @@
 // them (copy and paste, always on top, the state file dialogs, the converter's start).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include "platform/dialog_template.h"
 #include "resources/editor_dialogs.h"
 #include "shell/converter_start.h"
+#include "shell/help_topics.h"
 #include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 #include "windows/data_windows.h"
@@ -72,11 +74,10 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
             (QStringList{"&Arquivo", "&Editar", "&Mostrar", "&Opções", "&Help"}));
   EXPECT_EQ(Texts(Popup("&Arquivo")->actions()),
             (QStringList{"&Abrir", "&Gravar como...", "-", "&Exportar Programa...",
-                         "&Importar Programa...", "-", "&Sair\tAlt+F4"}));
+                         "&Importar Programa...", "-", "&Sair"}));
   EXPECT_EQ(Texts(Popup("&Editar")->actions()),
-            (QStringList{"&Desfazer\tCtrl+Z", "R&efazer\tCtrl+Shift+Z", "-", "&Copiar\tCtrl+C",
-                         "Co&Lar\tCtrl+V", "-", "&Registradores de Armazenamento...",
-                         "&Fluxos de Caixa..."}));
+            (QStringList{"&Desfazer", "R&efazer", "-", "&Copiar", "Co&Lar", "-",
+                         "&Registradores de Armazenamento...", "&Fluxos de Caixa..."}));
   EXPECT_EQ(Texts(Popup("&Mostrar")->actions()),
             (QStringList{"&Pilha...", "&Registradores Financeiros...", "Es&tatísticas...",
                          "&Fita...", "Taxas E&quivalentes...", "-", "&Esquema de Amortização..."}));
@@ -86,9 +87,57 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
                                   "&Usa Calculadora de Conversão..."}));
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
-            (QStringList{"&Índice\tF1", "&O que é aquilo..\tShift+F1", "-", "&Help no Help", "-",
-                         "&About..."}));
+            (QStringList{"&Índice", "&O que é aquilo..", "-", "&Help no Help", "-", "&About..."}));
   Item(kCmdExit)->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A screen reader reads an item's words as its name and its key as its shortcut.
+TEST_F(Menu, ItemsNameTheirWordsAndAnnounceTheirKeysAsShortcuts) {
+  struct Case {
+    int command;
+    const char* name;
+    const char* shortcut;
+  };
+  const Case cases[] = {{kCmdExit, "Sair", "Alt+F4"},
+                        {kCmdCopy, "Copiar", "Ctrl+C"},
+                        {kCmdPaste, "CoLar", "Ctrl+V"},
+                        {kCmdHelpIndex, "Índice", "F1"},
+                        {kCmdHelpMode, "O que é aquilo..", "Shift+F1"},
+                        {kCmdOpen, "Abrir", ""}};
+  for (const Case& c : cases) {
+    QAction* item = Item(c.command);
+    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), c.shortcut) << c.name;
+    QMenu* menu = qobject_cast<QMenu*>(item->parent());
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(popup, nullptr);
+    const int index = static_cast<int>(menu->actions().indexOf(item));
+    QAccessibleInterface* entry = popup->child(index);
+    ASSERT_NE(entry, nullptr) << c.name;
+    EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8(c.name));
+  }
+}
+
+// An item that opens a modal dialog returns at once (a screen reader's action waits for it);
+// the dialog opens a moment later.
+TEST_F(Menu, AnItemThatOpensADialogReturnsAtOnce) {
+  for (const int command : {int{kCmdEditRegisters}, kCmdAbout}) {
+    Item(command)->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << command;
+    test::WithModal([] { QApplication::processEvents(); },
+                    [](QWidget* dialog) { dialog->close(); });
+  }
+}
+
+// The keys of the items still take their own ways: Ctrl+C copies X as the keyboard map says,
+// F1 opens the help index; Alt+F4 ends the calculator where no window manager would.
+TEST_F(Menu, TheItemsKeysKeepWorking) {
+  engine.machine.x = 42;
+  QApplication::clipboard()->clear();
+  QTest::keyClick(&face(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "42");
+  QTest::keyClick(&face(), Qt::Key_F4, Qt::AltModifier);
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -253,8 +302,12 @@ TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {
   EXPECT_TRUE(item->isCheckable());
   EXPECT_FALSE(item->isChecked());
   const QRect before = window.geometry();
+  const WId id = window.winId();
   item->trigger();
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // The same window takes the flag: no new one is made in its place.
+  EXPECT_EQ(window.winId(), id);
+  EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.geometry(), before);
   EXPECT_TRUE(window.CurrentSettings().alwaysOnTop);

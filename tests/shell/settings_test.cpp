@@ -331,5 +331,21 @@ TEST_F(RunningCalculator, TheStoredRectangleAndOptionsComeBack) {
   EXPECT_TRUE(s.useAsWinCalc);  // (key clicks stay on only where a sound device opens)
 }
 
+// A run at twice the scale, where the stored rectangle does not fit, takes a default for
+// itself and leaves the stored one for the next run at the usual scale.
+TEST_F(RunningCalculator, ARunThatDidNotFitTheStoredRectangleKeepsIt) {
+  QDir().mkpath(home.filePath("config/numora"));
+  WriteAll(Config(kSettingsFileName), "[Location]\nX=100\nY=80\nWidth=700\nHeight=600\n");
+  qputenv("QT_SCALE_FACTOR", "2");  // the offscreen screen of 800 x 800 pixels is 400 x 400
+  Start();
+  qunsetenv("QT_SCALE_FACTOR");
+  EndWith(SIGTERM);
+  const CalculatorSettings s = ReadSettings(platform::ProfileFile(Config(kSettingsFileName)));
+  EXPECT_EQ(s.rect.left, 100);
+  EXPECT_EQ(s.rect.top, 80);
+  EXPECT_EQ(s.rect.width, 700);
+  EXPECT_EQ(s.rect.height, 600);
+}
+
 }  // namespace
 }  // namespace numora

@@ -66,6 +66,19 @@ TEST(WindowRect, LargeScreensGetTenSixteenthsWithoutOverflow) {
   EXPECT_EQ(ChooseWindowRect({}, QSize(3840, 2160)), QRect(16, 16, 2400, 1350));
 }
 
+// A default rectangle the window started at is saved only once the user moved or resized it.
+using DefaultRect = test::WindowTest;
+TEST_F(DefaultRect, IsSavedOnlyOnceTheUserChangedIt) {
+  EXPECT_TRUE(window.RectWorthSaving());
+  window.MarkDefaultRect();
+  EXPECT_FALSE(window.RectWorthSaving());
+  window.resize(window.size() + QSize(10, 0));
+  EXPECT_TRUE(window.RectWorthSaving());
+  window.MarkDefaultRect();
+  window.move(window.pos() + QPoint(5, 5));
+  EXPECT_TRUE(window.RectWorthSaving());
+}
+
 using NumberSettings = test::WindowTest;
 
 TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {

@@ -369,6 +369,59 @@ TEST_F(EditorTest, CashFlowFaultShowsABoxAndKeepsTheDialog) {
   }
 }
 
+// A field in use that shows "Error" still holds its older value: Calcula and Copia refuse,
+// name the field and put the focus there; a field of an unused group does not count.
+TEST_F(EditorTest, CashFlowRefusesWhileAFieldInUseShowsError) {
+  struct Case {
+    int field;
+    const char* named;
+  };
+  const Case cases[] = {{kFirstAmountField + 2, "o fluxo 2"}, {kRateField, "a taxa de desconto"}};
+  for (const Case& c : cases) {
+    for (int button : {kCalculateButton, kCopyButton}) {
+      KeyExampleFlows(engine);
+      CashFlowEditor editor(engine);
+      Show(editor);
+      Click(editor, kCalculateButton);
+      QApplication::clipboard()->setText("before");
+      Type(editor, c.field, "12abc");
+      Leave(editor);
+      ASSERT_EQ(Field(editor, c.field).text(), "Error");
+      QString boxText;
+      test::WithModal([&] { Click(editor, button); },
+                      [&](QWidget* modal) {
+                        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText = box->text();
+                        modal->close();
+                      });
+      EXPECT_TRUE(boxText.contains(c.named)) << boxText.toStdString();
+      EXPECT_EQ(Text(editor, kNpvResult), " ");
+      EXPECT_EQ(QApplication::clipboard()->text(), "before");
+      EXPECT_EQ(editor.focusWidget(), &Field(editor, c.field));
+    }
+  }
+  // The same text in a group beyond the last one in use is not read.
+  KeyExampleFlows(engine);
+  CashFlowEditor editor(engine);
+  Show(editor);
+  Type(editor, kFirstAmountField + 2, "12abc");
+  Type(editor, kLastGroupField, "1");
+  Leave(editor);
+  Click(editor, kCalculateButton);
+  EXPECT_NE(Text(editor, kNpvResult), " ");
+}
+
+// An empty count writes its amount once, and says so.
+TEST_F(EditorTest, CashFlowEmptyCountsShowOne) {
+  engine.machine.nj[1] = 3;
+  CashFlowEditor editor(engine);
+  Show(editor);
+  for (int j = 0; j <= 20; ++j) {
+    const QLineEdit& count = Field(editor, kFirstCountField + j);
+    EXPECT_EQ(count.text(), j == 1 ? "3" : "") << j;
+    EXPECT_EQ(count.placeholderText(), "1") << j;
+  }
+}
+
 TEST_F(EditorTest, CashFlowOpensWithGroupOneWhenNIsZero) {
   CashFlowEditor editor(engine);
   Show(editor);

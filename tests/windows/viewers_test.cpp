@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <optional>
+#include <vector>
 
 #include "engine/key_codes.h"
 #include "platform/dialog_template.h"
@@ -108,9 +109,59 @@ TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
   EXPECT_EQ(Value(finReg, 106), "BEGIN ");
   EXPECT_EQ(Value(stat, 102), " 15.00  ");
   EXPECT_EQ(platform::Control<QLabel>(*stat, 203)->text(), " Σx²");
-  // The statistics viewer opens below the calculator.
-  EXPECT_EQ(stat->pos(),
+  // Both open below the calculator, the second beside the first.
+  EXPECT_EQ(finReg->pos(),
             QPoint(window.frameGeometry().left(), window.frameGeometry().bottom() + 1));
+  EXPECT_EQ(stat->pos(),
+            QPoint(finReg->frameGeometry().right() + 1, window.frameGeometry().bottom() + 1));
+}
+
+// The viewers and the tape open where none covers the calculator or another one.
+TEST_F(ViewerTest, OpenWindowsCoverNeitherTheCalculatorNorEachOther) {
+  SetClientSize(QSize(300, 220));
+  std::vector<QWidget*> windows{&window};
+  for (int command : {kCmdStackViewer, kCmdStatViewer, kCmdFinRegViewer, kCmdTape}) {
+    window.OnCommand(command, CommandOrigin::Menu);
+    QApplication::processEvents();
+  }
+  for (const char* name : {"STACKDLG", "STATDLG", "FINREGDLG", "TAPE"}) {
+    QWidget* opened = window.findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(opened, nullptr) << name;
+    windows.push_back(opened);
+  }
+  for (size_t a = 0; a < windows.size(); ++a) {
+    for (size_t b = a + 1; b < windows.size(); ++b) {
+      EXPECT_FALSE(windows[a]->frameGeometry().intersects(windows[b]->frameGeometry()))
+          << windows[a]->objectName().toStdString() << " / "
+          << windows[b]->objectName().toStdString();
+    }
+  }
+}
+
+// Each value stands on its label's line, whatever the fonts of labels and values.
+TEST_F(ViewerTest, ValuesStandOnTheirLabelsLines) {
+  engine.machine.reg[1] = 1;
+  const std::pair<int, const platform::DialogTemplate*> viewers[] = {
+      {kCmdStackViewer, &resources::kStackDialog},
+      {kCmdFinRegViewer, &resources::kFinRegDialog},
+      {kCmdStatViewer, &resources::kStatDialog}};
+  for (const auto& [command, dialogTemplate] : viewers) {
+    window.OnCommand(command, CommandOrigin::Menu);
+    QDialog* viewer = Viewer(dialogTemplate->objectName);
+    ASSERT_NE(viewer, nullptr) << dialogTemplate->objectName;
+    for (const platform::ControlTemplate& label : dialogTemplate->controls) {
+      if (label.kind != platform::ControlKind::kLeftText) continue;
+      for (const platform::ControlTemplate& value : dialogTemplate->controls) {
+        if (value.kind != platform::ControlKind::kRightText || value.y != label.y) continue;
+        const QRect l = platform::ControlById(*viewer, label.id)->geometry();
+        const QRect v = platform::ControlById(*viewer, value.id)->geometry();
+        EXPECT_EQ(l.center().y(), v.center().y()) << label.objectName << " / " << value.objectName;
+        // A screen reader reads the value with its label's words.
+        EXPECT_EQ(platform::ControlById(*viewer, value.id)->accessibleDescription(),
+                  QString::fromUtf8(label.text).remove('=').trimmed());
+      }
+    }
+  }
 }
 
 // The editors are modal: a running program stops first, and keys typed at the calculator
