@@ -14,6 +14,12 @@ namespace numora::platform {
 // The folder that holds the help documents: help/ beside the program, else the installed one.
 QString HelpDirectory();
 
+// The folder of the Portuguese help set that `directory` (or the English set in its "en/") is.
+QString HelpRoot(const QString& directory);
+
+// The page's file in `directory`, or the Portuguese page where the English set lacks it.
+QString HelpPagePath(const QString& directory, const QString& page);
+
 class HelpWindow final : public QWidget {
  public:
   // The index page and the help-on-help page are file names inside directory.

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
@@ -238,7 +240,7 @@ void MainWindow::BuildMenu() {
     }
     while (!items.empty() && items.back()->command == 0) items.pop_back();
     if (items.empty()) continue;
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(Tr(resources::kMenuPopups[popup])));
     // Opening a menu stops a running program before anything else.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
@@ -254,7 +256,7 @@ void MainWindow::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(entry->text));
+      QAction* action = menu->addAction(QString::fromUtf8(Tr(entry->text)));
       action->setData(entry->command);
       if (entry->shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(entry->shortcut)));
@@ -277,7 +279,37 @@ void MainWindow::BuildMenu() {
                 [this, command] { OnCommand(command, CommandOrigin::Menu); });
       }
     }
+    if (popup == resources::kLanguagePopup) AddLanguageMenu(*menu);
   }
+}
+
+// Opções > Idioma: one choice of three, kept in NUMORA.INI; the texts change at the next start.
+void MainWindow::AddLanguageMenu(QMenu& options) {
+  options.addSeparator();
+  QMenu* languages = options.addMenu(QString::fromUtf8(Tr(resources::kLanguageMenuText)));
+  languages->setObjectName(QStringLiteral("languageMenu"));
+  languages->menuAction()->setStatusTip(QString::fromUtf8(Tr(resources::kLanguageMenuTip)));
+  languages->setToolTipsVisible(true);
+  auto* group = new QActionGroup(languages);
+  for (const resources::LanguageEntry& entry : resources::kLanguageEntries) {
+    QAction* action = languages->addAction(QString::fromUtf8(Tr(entry.text)));
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    action->setToolTip(QString::fromUtf8(Tr(resources::kLanguageMenuTip)));
+    const auto choice = static_cast<LanguageChoice>(entry.choice);
+    action->setChecked(settings_.language == choice);
+    connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
+  }
+  languageGroup_ = group;
+}
+
+void MainWindow::ChooseLanguage(LanguageChoice choice) {
+  if (settings_.language == choice) return;
+  settings_.language = choice;
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(Tr("Idioma")),
+                  QString::fromUtf8(Tr(resources::kLanguageMenuTip)), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("languageNote"));
+  box.exec();
 }
 
 // Items are greyed or checked as the calculator is now, each time their menu opens.
@@ -369,6 +401,11 @@ bool MainWindow::ConverterPresent(int) const {
 
 void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   settings_ = settings;
+  if (languageGroup_ != nullptr) {
+    const QList<QAction*> actions = languageGroup_->actions();
+    for (int k = 0; k < actions.size(); ++k)
+      actions[k]->setChecked(static_cast<int>(settings_.language) == k);
+  }
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 
+class QActionGroup;
 class QKeyEvent;
 class QMenu;
 
@@ -113,6 +114,8 @@ class MainWindow final : public QMainWindow, public Shell {
   };
   static const MenuRoute* FindRoute(int command);
   void BuildMenu();
+  void AddLanguageMenu(QMenu& options);
+  void ChooseLanguage(LanguageChoice choice);
   void PrepareMenu(QMenu& menu);
 
   void OpenCommand(int);
@@ -173,6 +176,7 @@ class MainWindow final : public QMainWindow, public Shell {
   QTimer programTimer_;
   QLocale numberLocale_;
   CalculatorSettings settings_;
+  QActionGroup* languageGroup_ = nullptr;
   ConverterStarter* converter_;
   CalculatorHelp help_;
   int lastMenuItem_ = 0;  // the command of the menu item last highlighted

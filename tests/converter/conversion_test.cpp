@@ -76,8 +76,8 @@ TEST(WeightPath, TellsWhatAVolumeWeighsAndWhatAWeightFills) {
   EXPECT_EQ(texts->explanation,
             "weight de mercúrio (Hg) is 13,595. Quilograma/Metro cúbico (kg/m³).");
   EXPECT_EQ(texts->result,
-            "1 Metro cúbico (kg/m³)  de mercúrio (Hg) is 13,595. Quilograma.\n"
-            "1 Quilograma  de mercúrio (Hg) is 7.3556E-05 Metro cúbico (kg/m³).");
+            "1 Metro cúbico de mercúrio (Hg) is 13,595. Quilograma.\n"
+            "1 Quilograma de mercúrio (Hg) is 7.3556E-05 Metro cúbico.");
   EXPECT_EQ(texts->resultText, "13,595.");
 }
 

@@ -5,6 +5,7 @@
 
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
+#include "converter/system_separators.h"
 #include "dialog_test_support.h"
 
 namespace mezura::test {
@@ -144,7 +145,9 @@ TEST_F(FilterDialogTest, ADamagedFilterStillTakesANewLetter) {
 }
 
 TEST(PrefixDialog, ShowsTheTableAndEndsWithTheCommandsId) {
+  OverrideSystemSeparators(Separators{",", "."});
   PrefixDialog dialog;
+  OverrideSystemSeparators(std::nullopt);
   ShowActive(dialog);
   EXPECT_EQ(dialog.objectName(), "PREFIX");
   EXPECT_EQ(dialog.windowTitle(),
@@ -161,6 +164,16 @@ TEST(PrefixDialog, ShowsTheTableAndEndsWithTheCommandsId) {
   EXPECT_EQ(symbols[10], "µ");
   EXPECT_EQ(multiples[0], "1,000,000,000,000");
   EXPECT_EQ(multiples[14], "0.000 000 000 000 000 001");
+  {
+    // Under Brazilian separators the multiples read as the person writes numbers.
+    OverrideSystemSeparators(Separators{".", ","});
+    PrefixDialog brazilian;
+    OverrideSystemSeparators(std::nullopt);
+    const QStringList shown =
+        Control<QLabel>(brazilian, dialog::kPrefixMultipleColumn)->text().split('\n');
+    EXPECT_EQ(shown[0], "1.000.000.000.000");
+    EXPECT_EQ(shown[7], "0,1");
+  }
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), 2);
   ShowActive(dialog);

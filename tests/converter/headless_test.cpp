@@ -46,8 +46,8 @@ TEST(HeadlessConvert, TemperaturesAndWeights) {
             "9/5 × °C + 32 = °F\n-40 °C = -40 °F\n-40 °F = -40 °C\n");
   EXPECT_EQ(Headless({"--convert", "1", "kg/L", "H2O"}).out,
             "weight de água (H₂O) is 1.000 Quilograma/Litro (kg/L).\n"
-            "1 Litro (kg/L)  de água (H₂O) is 1.000 Quilograma.\n"
-            "1 Quilograma  de água (H₂O) is 1.000 Litro (kg/L).\n");
+            "1 Litro de água (H₂O) is 1.000 Quilograma.\n"
+            "1 Quilograma de água (H₂O) is 1.000 Litro.\n");
 }
 
 struct LookupCase {
@@ -211,12 +211,19 @@ Outcome Program(const std::string& args, const std::string& environment = "") {
 
 TEST(MezuraProgram, ConvertsWithoutADisplay) {
   if (std::string(MEZURA_EXECUTABLE).empty()) GTEST_SKIP() << "built without the program";
+  ::setenv("NUMORA_LANGUAGE", "1", 1);  // Português, as the calculator hands it on
   const Outcome run = Program("--convert 1 mi km");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).\n"
-            "1 Milha (mi) is 1.60934 Quilômetro (km).\n"
-            "1 Quilômetro (km) is 0.621371 Milha (mi).\n");
+            "1 Milha (mi) equivale a 1.60934 Quilômetro (km).\n"
+            "1 Quilômetro (km) equivale a 0.621371 Milha (mi).\n");
+  ::setenv("NUMORA_LANGUAGE", "2", 1);  // English
+  const Outcome english = Program("--convert 1 kg/L H2O");
+  ::unsetenv("NUMORA_LANGUAGE");
+  EXPECT_EQ(english.status, 0);
+  EXPECT_NE(english.out.find(" weighs 1.000 "), std::string::npos) << english.out;
+  EXPECT_NE(english.out.find(" fills 1.000 "), std::string::npos) << english.out;
   EXPECT_EQ(Program("--convert 1 m kg").status, 2);
 }
 

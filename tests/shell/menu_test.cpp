@@ -85,7 +85,11 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
   EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
-                                  "&Usa Calculadora de Conversão..."}));
+                                  "&Usa Calculadora de Conversão...", "-", "&Idioma"}));
+  const QMenu* languages = window.findChild<QMenu*>("languageMenu");
+  ASSERT_NE(languages, nullptr);
+  EXPECT_EQ(Texts(languages->actions()), (QStringList{"&Automático", "&Português", "&English"}));
+  EXPECT_TRUE(languages->actions().front()->isChecked());  // no choice kept: Automático
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice", "&O que é aquilo..", "-", "&Help no Help", "-", "&About..."}));
   Item(kCmdExit)->trigger();

@@ -6,6 +6,7 @@
 
 #include "base/c_locale.h"
 #include "base/format.h"
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
@@ -16,12 +17,12 @@ namespace {
 
 constexpr int kBeginText = 7006;
 constexpr int kEndText = 7007;
-constexpr char kSwitchedOn[] = " ligado";
-constexpr char kSwitchedOff[] = " desligado";
-constexpr char kErrorFallback[] = "ERROR";
-constexpr char kUndoLine[] = "Desfazer";
-constexpr char kRedoLine[] = "Refazer";
-constexpr char kPastedText[] = " Colar";  // the menu item that pasted
+constexpr const char* kSwitchedOn = TrLater(" ligado");
+constexpr const char* kSwitchedOff = TrLater(" desligado");
+constexpr const char* kErrorFallback = TrLater("ERROR");
+constexpr const char* kUndoLine = TrLater("Desfazer");
+constexpr const char* kRedoLine = TrLater("Refazer");
+constexpr const char* kPastedText = TrLater(" Colar");  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -231,9 +232,9 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   typed_ = keying ? TypedNumberText(e.state) : std::string();
   wroteThisKey_ = false;
   dateOrder_ = e.state.dateMode;
-  Write(redone ? kRedoLine : kUndoLine);
+  Write(redone ? Tr(kRedoLine) : Tr(kUndoLine));
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e), ResultNumber(e), "=");
   if (listener_) listener_();
@@ -244,7 +245,7 @@ void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
   dateOrder_ = e.state.dateMode;
   if (before.entryState == kDigitEntry && !typed_.empty())
     Write(typed_, KeyedNumberC(typed_, e.state), std::string());
-  Write(TapeNumberText(e.state, e.machine.x) + kPastedText, NumberC(e.machine.x), "Colar");
+  Write(TapeNumberText(e.state, e.machine.x) + Tr(kPastedText), NumberC(e.machine.x), "Colar");
   if (listener_) listener_();
 }
 
@@ -289,7 +290,7 @@ void Tape::Finish(const Engine& e, const KeyReport& before) {
   if (line.empty()) return;
   Write(line, numberC, keys);
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
            Computes(before, first))
     Write(ResultLine(e), ResultNumber(e), "=");
@@ -301,7 +302,7 @@ void Tape::FinishRun(const Engine& e) {
   Write(run.line, run.numberC, run.keys);
   WriteModeChanges(run.start, e);
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e), ResultNumber(e), "=");
 }
@@ -312,9 +313,10 @@ void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
     Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
   if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
   if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
-  if (from.cFlag != s.cFlag) Write(std::string("C") + (s.cFlag ? kSwitchedOn : kSwitchedOff));
+  if (from.cFlag != s.cFlag)
+    Write(std::string("C") + (s.cFlag ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
   if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
-    Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
+    Write(std::string("PRGM") + (InProgramMode(s.entryState) ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
 }
 
 void Tape::Write(std::string text, std::string number, std::string words) {
