@@ -127,8 +127,12 @@ TEST(ScheduleDialogUi, TableAndFiguresAreNamedForScreenReaders) {
   for (int c = 0; c < table->columnCount(); ++c) {
     QAccessibleInterface* cell = table->cellAt(0, c);
     ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->tableCellInterface()->columnHeaderCells().size(), 1);
-    headers << cell->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name);
+    // The header cells come back new and unowned; handing each to the accessibility cache (as
+    // a screen reader's bridge does when it names them) lets Qt own and free them.
+    const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
+    for (QAccessibleInterface* h : header) QAccessible::uniqueId(h);
+    ASSERT_EQ(header.size(), 1);
+    headers << header[0]->text(QAccessible::Name);
   }
   EXPECT_EQ(headers, (QStringList{"Período", "Saldo Efetivo", "Pagamento Principal",
                                   "Pagamento Juros", "Saldo"}));
