@@ -5,7 +5,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -57,8 +56,9 @@ static numora::LanguageChoice LanguageChoice(bool keep) {
                         QString::fromStdString(numora::LanguageChoiceText(choice)));
     int error = 0;
     if (!profile.Save(error))
-      std::cerr << "mezura: cannot keep the language in " << settings.toStdString() << ": "
-                << std::strerror(error) << "\n";
+      numora::StandardStreams().Err()
+          << "mezura: cannot keep the language in " << settings.toStdString() << ": "
+          << std::strerror(error) << "\n";
   }
   return choice;
 }
@@ -70,13 +70,13 @@ int main(int argc, char** argv) {
     const std::string data = numora::platform::FindDataFile("mezura.dat").toStdString();
     // Written once the run has ended, so that a failed write is known with its reason.
     std::ostringstream out;
-    const int status = mezura::RunHeadless(args, data, out, std::cerr);
+    const int status = mezura::RunHeadless(args, data, out, numora::StandardStreams().Err());
     return numora::WriteStandardOutput("mezura", out.str(), status);
   }
   // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
   if (!mezura::CalculatorOwnsWindow(owner)) {
-    std::cerr << mezura::NotStartedMessage(owner);
+    numora::StandardStreams().Err() << mezura::NotStartedMessage(owner);
     return mezura::kNotStartedExitCode;
   }
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <clocale>
-#include <iostream>
 #include <sstream>
 
 #include "base/standard_output.h"
@@ -35,13 +34,16 @@ int main(int argc, char** argv) {
     case numora::StartMode::Version:
       return numora::WriteStandardOutput("numora", numora::VersionText(), 0);
     case numora::StartMode::UsageError:
-      std::cerr << "numora: " << commandLine.error << "\n" << numora::UsageText();
+      numora::StandardStreams().Err() << "numora: " << commandLine.error << "\n"
+                                      << numora::UsageText();
       return 2;
     case numora::StartMode::Headless: {
       // Written once the run has ended, so that a failed write is known with its reason.
       std::ostringstream out;
       numora::platform::StartLanguage(LanguageChoice(), nullptr);
-      const int status = numora::RunHeadless(args, std::cin, out, std::cerr, STDIN_FILENO);
+      numora::StandardStreams standard;
+      const int status =
+          numora::RunHeadless(args, standard.In(), out, standard.Err(), STDIN_FILENO);
       return numora::WriteStandardOutput("numora", out.str(), status);
     }
     case numora::StartMode::Window:

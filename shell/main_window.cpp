@@ -107,8 +107,6 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
   connect(dataWindows_, &DataWindows::ratesYearChanged, this, &MainWindow::stateChanged);
   connect(dataWindows_, &DataWindows::valuePut, this, &MainWindow::stateChanged);
-  // Opening the sound device takes a moment: it waits until the window is up.
-  QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -157,7 +155,11 @@ bool MainWindow::IsAvailableMenuCommand(int command) {
   return FindRoute(command) != nullptr;
 }
 
+// The sound system is looked for once, when clicks are first wanted or the menu that holds
+// their item first opens: a start without clicks never loads it.
 void MainWindow::CheckSoundSystem() {
+  if (soundChecked_) return;
+  soundChecked_ = true;
   if (clickSound_.Open()) {
     if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
     return;
@@ -175,6 +177,9 @@ void MainWindow::SetKeyClicks(bool on) {
   keyClicks_ = on && soundPresent_;
   if (!keyClicks_) clickSound_.Close();
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+  // Opening the sound device takes a moment: it waits until the window is up.
+  if (keyClicks_ && !soundChecked_)
+    QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 // The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
@@ -207,6 +212,7 @@ bool MainWindow::KeptTapeOn(int) const {
 }
 
 void MainWindow::KeyClicksCommand(int) {
+  CheckSoundSystem();
   SetKeyClicks(!keyClicks_);
   if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
 }
@@ -216,7 +222,7 @@ void MainWindow::Click() {
 }
 
 void MainWindow::ShowAbout() {
-  AboutDialog about(engine_.state.thousandsSep, this);
+  AboutDialog about(engine_.state.separators.thousandsSep, this);
   about.exec();
 }
 
@@ -238,6 +244,8 @@ void MainWindow::BuildMenu() {
     // Opening a menu stops a running program before anything else.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
+      // Without a sound system the clicks' item goes before anyone sees it.
+      if (keyClicksAction_ && menu->actions().contains(keyClicksAction_)) CheckSoundSystem();
       PrepareMenu(*menu);
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
@@ -505,7 +513,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
     ShowHelpFor(key.Code());
     return;
   }
-  engine_.state.keySource = static_cast<KeySource>(source);
+  engine_.state.keyAtHand.keySource = static_cast<KeySource>(source);
   Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
@@ -558,7 +566,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.separators.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }

@@ -72,7 +72,7 @@ class MainWindow final : public QMainWindow, public Shell {
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
   void SetKeyClicks(bool on);
-  // False once the start found no sound device: the option's menu item is gone then.
+  // False once the sound system was looked for and not found: the option's menu item is gone then.
   bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
@@ -185,6 +185,7 @@ class MainWindow final : public QMainWindow, public Shell {
   QAction* keyClicksAction_ = nullptr;
   bool keyClicks_ = false;
   bool soundPresent_ = true;
+  bool soundChecked_ = false;
   bool inProgram_ = false;
   bool closing_ = false;
   QRect defaultRect_;  // null unless the window started at a default

@@ -237,16 +237,16 @@ void RatesWindow::Open() {
 void RatesWindow::ReadHolidays() {
   holidays_ = HolidayCalendar();
   const std::string path = platform::ConfigFilePath(kHolidayFileName).toStdString();
-  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.dateMode, holidays_));
+  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.modes.dateMode, holidays_));
 }
 
 void RatesWindow::Refresh() {
   // Called after every key: only a change of the date order or the separators shows anew.
-  const ShownSettings shown{engine_.state.dateMode, engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  const ShownSettings shown{engine_.state.modes.dateMode, engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (shown == shown_) return;
   shown_ = shown;
-  const QString pattern = DatePattern(engine_.state.dateMode);
+  const QString pattern = DatePattern(engine_.state.modes.dateMode);
   from_->setPlaceholderText(pattern);
   to_->setPlaceholderText(pattern);
   ShowRows();
@@ -254,8 +254,8 @@ void RatesWindow::Refresh() {
 
 void RatesWindow::TakeX() {
   const Real x = engine_.machine.x;
-  rate_->setText(QString::fromStdString(
-      ResultNumberText(x, engine_.state.thousandsSep, engine_.state.decimalSep)));
+  rate_->setText(QString::fromStdString(ResultNumberText(x, engine_.state.separators.thousandsSep,
+                                                         engine_.state.separators.decimalSep)));
   takenX_ = x;
   ShowRows();
 }
@@ -265,8 +265,8 @@ void RatesWindow::TakeX() {
 RateQuestion RatesWindow::Question(QString& problem) const {
   const EngineState& s = engine_.state;
   const NumberSeparators separators = UserSeparators(s);
-  const QString example =
-      QString::fromStdString(ResultNumberText(1.2L, s.thousandsSep, s.decimalSep));
+  const QString example = QString::fromStdString(
+      ResultNumberText(1.2L, s.separators.thousandsSep, s.separators.decimalSep));
   const auto number = [&](const QLineEdit& edit, const char* name) -> std::optional<Real> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
@@ -278,9 +278,9 @@ RateQuestion RatesWindow::Question(QString& problem) const {
   const auto date = [&](const QLineEdit& edit) -> std::optional<CalendarDate> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const auto value = ParseDateText(text.toStdString(), s.dateMode);
+    const auto value = ParseDateText(text.toStdString(), s.modes.dateMode);
     if (!value && problem.isEmpty())
-      problem = QString::fromUtf8(Tr(kNotADate)).arg(text, DatePattern(s.dateMode));
+      problem = QString::fromUtf8(Tr(kNotADate)).arg(text, DatePattern(s.modes.dateMode));
     return value;
   };
   RateQuestion q;
@@ -299,8 +299,8 @@ void RatesWindow::ShowRows() {
   QString problem;
   const RateQuestion question = Question(problem);
   const int chosen = results_->currentIndex().row();
-  rows_ = AnswerRates(question, holidays_, engine_.state.dateMode, engine_.state.thousandsSep,
-                      engine_.state.decimalSep);
+  rows_ = AnswerRates(question, holidays_, engine_.state.modes.dateMode,
+                      engine_.state.separators.thousandsSep, engine_.state.separators.decimalSep);
   results_->clear();
   for (const RateRow& row : rows_) {
     auto* item = new QTreeWidgetItem(

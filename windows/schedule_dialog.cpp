@@ -321,8 +321,8 @@ void ScheduleDialog::Fill() {
       list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth();
   unsigned width = ListWidthInCharacters();
   for (;;) {
-    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
-                 engine_.state.decimalSep);
+    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.separators.thousandsSep,
+                 engine_.state.separators.decimalSep);
     if (SizeColumns() <= room || width == 0) break;
     --width;
   }
@@ -351,8 +351,9 @@ void ScheduleDialog::ForgetCopy() {
 }
 
 void ScheduleDialog::Copy() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (CopySchedule(snapshot)) copy_->setText(Text(7016));
   RestoreDefaultButton();
 }
@@ -368,8 +369,9 @@ void ScheduleDialog::ShowGraph() {
 }
 
 void ScheduleDialog::Print() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   PrintSchedule(this, snapshot);
   RestoreDefaultButton();
 }
@@ -390,7 +392,7 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   price_->setObjectName(QStringLiteral("price"));
   sac_->setObjectName(QStringLiteral("sac"));
   (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QRadioButton* b : {price_, sac_}) {
       b->setEnabled(false);
       b->setToolTip(QString::fromUtf8(Tr(kSacBeginText)));
@@ -520,7 +522,7 @@ QLayout* ScheduleDialog::BuildChoices() {
   graceKind_->setObjectName(QStringLiteral("graceKind"));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::InterestPaid)));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::Capitalized)));
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QWidget* w : std::initializer_list<QWidget*>{grace_, graceKind_}) {
       w->setEnabled(false);
       w->setToolTip(
@@ -622,7 +624,7 @@ bool ScheduleDialog::RememberedCents() {
 }
 
 AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {
-  if (s.beginMode) return AmortizationKind::EqualPayment;
+  if (s.modes.beginMode) return AmortizationKind::EqualPayment;
   const platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
   const QString system =
       profile.ReadString(QLatin1String(kKindSection), QLatin1String(kKindKey), QString());

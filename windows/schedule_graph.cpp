@@ -138,7 +138,8 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   balance->SetExtraPayments(ExtraPaymentPeriods(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
-  const ChartAxisTexts axis = MakeChartAxisTexts(table, s.thousandsSep, s.decimalSep);
+  const ChartAxisTexts axis =
+      MakeChartAxisTexts(table, s.separators.thousandsSep, s.separators.decimalSep);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(units.X(3));
   grid->setVerticalSpacing(units.Y(3));

@@ -224,7 +224,8 @@ void ExpectCopyPasteKeepsX(MainWindow& window, Engine& engine) {
     engine.machine.x = v;
     window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_FALSE(copied.contains(QChar(engine.state.thousandsSep))) << copied.toStdString();
+    EXPECT_FALSE(copied.contains(QChar(engine.state.separators.thousandsSep)))
+        << copied.toStdString();
     char c[64];
     FormatC(c, sizeof c, "%.15LG", v);
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
@@ -297,7 +298,8 @@ TEST_F(Menu, PasteFinishesTheNumberBeingKeyed) {
   window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
   EXPECT_EQ(engine.machine.x, 0);
   EXPECT_FALSE(std::signbit(engine.machine.x));
-  EXPECT_EQ(DisplayText(), std::string(" 0") + engine.state.decimalSep + "00");  // no sign
+  EXPECT_EQ(DisplayText(),
+            std::string(" 0") + engine.state.separators.decimalSep + "00");  // no sign
 }
 
 TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {

@@ -77,7 +77,7 @@ ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s) {
   p.i = m.finI;
   p.pv = m.finPV;
   p.fv = m.finFV;
-  p.begin = s.beginMode != 0;
+  p.begin = s.modes.beginMode != 0;
   return p;
 }
 
@@ -377,8 +377,8 @@ ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth) 
 
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth, bool withLines) {
-  const char group = s.thousandsSep;
-  const char decimal = s.decimalSep;
+  const char group = s.separators.thousandsSep;
+  const char decimal = s.separators.decimalSep;
   const ScheduleLayout layout = ScheduleLayoutOf(table, listWidth);
   ScheduleViewTexts view;
   if (withLines) {

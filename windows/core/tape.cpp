@@ -55,8 +55,8 @@ void AppendKey(std::string& keys, const KeyReport& key) {
 
 // f, g, STO, RCL and GTO wait for the key that completes them.
 bool WaitsForMoreKeys(const EngineState& s) {
-  return s.prefix != kPrefixNone || s.entryState == kStoPending || s.entryState == kRclPending ||
-         s.entryState == kGotoEntry;
+  return s.pending.prefix != kPrefixNone || s.entryState == kStoPending ||
+         s.entryState == kRclPending || s.entryState == kGotoEntry;
 }
 
 bool SameBits(Real a, Real b) {
@@ -68,8 +68,9 @@ bool InProgramMode(int16_t entryState) {
 }
 
 bool ModesDiffer(const KeyReport& from, const EngineState& s) {
-  return from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay ||
-         from.beginMode != s.beginMode || from.dateMode != s.dateMode || from.cFlag != s.cFlag ||
+  return from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay ||
+         from.beginMode != s.modes.beginMode || from.dateMode != s.modes.dateMode ||
+         from.cFlag != s.modes.cFlag ||
          InProgramMode(from.entryState) != InProgramMode(s.entryState);
 }
 
@@ -100,8 +101,8 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
 std::string KeyedNumberC(const std::string& typed, const EngineState& s) {
   std::string out;
   for (char c : typed) {
-    if (c == s.thousandsSep && c != s.decimalSep) continue;
-    out += c == s.decimalSep ? '.' : c;
+    if (c == s.separators.thousandsSep && c != s.separators.decimalSep) continue;
+    out += c == s.separators.decimalSep ? '.' : c;
   }
   return out;
 }
@@ -121,17 +122,19 @@ std::string ResultLine(const Engine& e) {
 
 std::string TypedNumberText(const EngineState& s) {
   std::string out;
-  if (s.mantissaSign == '-') out += '-';
+  if (s.number.mantissaSign == '-') out += '-';
   char grouped[kFormatPartSize];
-  out += GroupDigits(s.intText.c_str(), grouped, s.thousandsSep) ? grouped : s.intText.c_str();
-  if (s.pointKeyed) {
-    out += s.decimalSep;
-    out += s.fracText.c_str();
+  out += GroupDigits(s.number.intText.c_str(), grouped, s.separators.thousandsSep)
+             ? grouped
+             : s.number.intText.c_str();
+  if (s.number.pointKeyed) {
+    out += s.separators.decimalSep;
+    out += s.number.fracText.c_str();
   }
-  if (s.eexActive) {
+  if (s.number.eexActive) {
     out += 'E';
-    if (s.exponentSign == '-') out += '-';
-    out += std::to_string(std::atoi(s.expText.c_str()));
+    if (s.number.exponentSign == '-') out += '-';
+    out += std::to_string(std::atoi(s.number.expText.c_str()));
   }
   return out;
 }
@@ -186,7 +189,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
   const EngineState& s = e.state;
   wroteThisKey_ = false;
-  dateOrder_ = s.dateMode;
+  dateOrder_ = s.modes.dateMode;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
     if (s.runState != kRunning) FinishRun(e);
@@ -231,7 +234,7 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   const bool keying = e.state.entryState == kDigitEntry;
   typed_ = keying ? TypedNumberText(e.state) : std::string();
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   Write(redone ? Tr(kRedoLine) : Tr(kUndoLine));
   if (e.state.entryState == kErrorShown)
     Write(DisplayTextOr(e, Tr(kErrorFallback)));
@@ -242,7 +245,7 @@ void Tape::StepUndone(const Engine& e, bool redone) {
 
 void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   if (before.entryState == kDigitEntry && !typed_.empty())
     Write(typed_, KeyedNumberC(typed_, e.state), std::string());
   Write(TapeNumberText(e.state, e.machine.x) + Tr(kPastedText), NumberC(e.machine.x), "Colar");
@@ -250,7 +253,7 @@ void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
 }
 
 void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   Write(std::string(name) + " = " + TapeNumberText(e.state, value), NumberC(value),
         std::string(name) + " =");
   if (listener_) listener_();
@@ -309,12 +312,14 @@ void Tape::FinishRun(const Engine& e) {
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
   const EngineState& s = e.state;
-  if (from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay)
-    Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
-  if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
-  if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
-  if (from.cFlag != s.cFlag)
-    Write(std::string("C") + (s.cFlag ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
+  if (from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay)
+    Write((s.modes.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.modes.fixDigits));
+  if (from.beginMode != s.modes.beginMode)
+    Write(LoadText(s.modes.beginMode ? kBeginText : kEndText));
+  if (from.dateMode != s.modes.dateMode)
+    Write(ShownKeyName(GLegendText(s.modes.dateMode ? kKey5 : kKey4)));
+  if (from.cFlag != s.modes.cFlag)
+    Write(std::string("C") + (s.modes.cFlag ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
   if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
     Write(std::string("PRGM") + (InProgramMode(s.entryState) ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
 }
