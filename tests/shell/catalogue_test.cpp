@@ -203,6 +203,10 @@ TEST(Language, EachCatalogueGivesItsTextsToTheCoreAndTheWindows) {
   EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda");
   EXPECT_STREQ(Tr(mezura::kUnableToConvert), "Não foi possível converter...");
   EXPECT_STREQ(Tr("&Arquivo"), "&Arquivo");
+  // The SI prefixes as Portuguese writes them, row for row with the symbols.
+  EXPECT_STREQ(Tr(mezura::dialog::kPrefixNames),
+               "exa\npeta\ntera\ngiga\nmega\nquilo\nhecto\ndeca\nunidade\ndeci\ncenti\nmili\n"
+               "micro\nnano\npico\nfemto\nato");
   EXPECT_EQ(CurrentLanguage(), Language::kPortuguese);
 }
 
