@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iostream>
 
 #include "base/atomic_file.h"
 
@@ -15,8 +14,16 @@ int WriteStandardOutput(const char* program, std::string_view text, int status) 
   int error = 0;
   if (WriteAllBytes(STDOUT_FILENO, text, error)) return status;
   if (error == EPIPE) return 128 + SIGPIPE;
-  std::cerr << program << ": cannot write the output: " << std::strerror(error) << "\n";
+  StandardStreams().Err() << program << ": cannot write the output: " << std::strerror(error)
+                          << "\n";
   return 2;
 }
+
+// Neither buffer closes its stream when it goes; the error one has no buffer of its own.
+StandardStreams::StandardStreams()
+    : inBuffer_(stdin, std::ios::in),
+      errBuffer_(stderr, std::ios::out, 0),
+      in_(&inBuffer_),
+      err_(&errBuffer_) {}
 
 }  // namespace numora

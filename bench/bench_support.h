@@ -18,7 +18,7 @@ class QuietShell : public Shell {
   explicit QuietShell(Engine& engine) : engine_(engine) {}
   void ReplayKey(int code, bool sent) override {
     if (sent) {
-      engine_.state.keySource = kSourceReplay;
+      engine_.state.keyAtHand.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     } else {
       queued_.push_back(code);
@@ -26,7 +26,7 @@ class QuietShell : public Shell {
   }
   void Drain() {
     for (size_t i = 0; i < queued_.size(); ++i) {
-      engine_.state.keySource = kSourceReplay;
+      engine_.state.keyAtHand.keySource = kSourceReplay;
       DispatchKey(engine_, queued_[i]);
     }
     queued_.clear();
@@ -46,7 +46,7 @@ struct BenchCalculator {
     engine.AttachDisplay(&display);
   }
   void Press(int code) {
-    engine.state.keySource = kSourceKeyboard;
+    engine.state.keyAtHand.keySource = kSourceKeyboard;
     DispatchKey(engine, code);
     shell.Drain();
   }

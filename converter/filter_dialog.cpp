@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/language.h"
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
 #include "platform/dialog_template.h"
@@ -63,7 +64,8 @@ QCheckBox* FilterDialog::Box(int id) const {
 // the twentieth box has no category and stays hidden.
 void FilterDialog::FillCategoryBoxes() {
   QStringList names;
-  for (const Category& category : kNamedCategories) names << QString::fromUtf8(category.name);
+  for (const Category& category : kNamedCategories)
+    names << QString::fromUtf8(numora::TrUnit(category.name));
   const QCollator collator{QLocale()};
   std::sort(names.begin(), names.end(),
             [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });

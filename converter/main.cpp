@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QWindow>
 #include <clocale>
-#include <iostream>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -16,6 +17,9 @@
 #include "converter/start_check.h"
 #include "platform/application_identity.h"
 #include "platform/config_paths.h"
+#include "platform/help_window.h"
+#include "platform/language_setup.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -26,9 +30,9 @@ int RunDialog(quint64 owner) {
   mezura::OwnerLink link;
   if (!link.Attach(owner)) return 0;
   {
-    mezura::MezuraDialog dialog({numora::platform::FindDataFile("mezura.dat"),
-                                 mezura::ConverterSettingsPath(),
-                                 numora::platform::FindDataFile("help/mezura.html")});
+    mezura::MezuraDialog dialog(
+        {numora::platform::FindDataFile("mezura.dat"), mezura::ConverterSettingsPath(),
+         numora::platform::HelpPagePath(numora::platform::HelpDirectory(), "mezura.html")});
     const std::unique_ptr<QWindow> ownerWindow = mezura::MakeTransientFor(dialog, owner);
     QObject::connect(&link, &mezura::OwnerLink::ownerGone, &dialog, &QDialog::reject);
     dialog.exec();
@@ -39,24 +43,46 @@ int RunDialog(quint64 owner) {
 
 }  // namespace
 
+// The calculator's choice when it started the converter (and kept in MEZURA.INI for the next
+// time), else the one MEZURA.INI keeps.
+static numora::LanguageChoice LanguageChoice(bool keep) {
+  const QString settings = mezura::ConverterSettingsPath();
+  const char* handed = std::getenv(numora::platform::kLanguageVariable);
+  if (handed == nullptr || *handed == '\0') return numora::platform::ReadLanguageChoice(settings);
+  const numora::LanguageChoice choice = numora::ReadLanguageChoice(handed);
+  if (keep) {
+    numora::platform::ProfileFile profile(settings);
+    profile.WriteString(numora::platform::kLanguageSection, numora::platform::kLanguageKey,
+                        QString::fromStdString(numora::LanguageChoiceText(choice)));
+    int error = 0;
+    if (!profile.Save(error))
+      numora::StandardStreams().Err()
+          << "mezura: cannot keep the language in " << settings.toStdString() << ": "
+          << std::strerror(error) << "\n";
+  }
+  return choice;
+}
+
 int main(int argc, char** argv) {
   if (mezura::WantsHeadless(argc, argv)) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    numora::platform::StartLanguage(LanguageChoice(false), nullptr);
     const std::string data = numora::platform::FindDataFile("mezura.dat").toStdString();
     // Written once the run has ended, so that a failed write is known with its reason.
     std::ostringstream out;
-    const int status = mezura::RunHeadless(args, data, out, std::cerr);
+    const int status = mezura::RunHeadless(args, data, out, numora::StandardStreams().Err());
     return numora::WriteStandardOutput("mezura", out.str(), status);
   }
   // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
   if (!mezura::CalculatorOwnsWindow(owner)) {
-    std::cerr << mezura::NotStartedMessage(owner);
+    numora::StandardStreams().Err() << mezura::NotStartedMessage(owner);
     return mezura::kNotStartedExitCode;
   }
 
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Mezura");
+  numora::platform::StartLanguage(LanguageChoice(true), &app);
   // The converter reads and writes numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   return RunDialog(owner);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/language.h"
 #include "converter/converter_settings.h"
 #include "converter/core/categories.h"
 #include "converter/core/unit_lookup.h"
@@ -40,7 +41,7 @@ void OutOfMemory() {
   static bool reported = false;
   if (reported) std::_Exit(0);
   reported = true;
-  QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(kOutOfMemory),
+  QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(numora::Tr(kOutOfMemory)),
                   QMessageBox::Ok);
   box.exec();
   std::_Exit(0);
@@ -51,7 +52,8 @@ QString Utf8(const std::string& text) {
 }
 
 QString CaptionForCategory(const char* category) {
-  return QString(kTargetCaptionWithCategory).replace("%s", QString::fromUtf8(category));
+  return QString::fromUtf8(numora::Tr(kTargetCaptionWithCategory))
+      .replace("%s", QString::fromUtf8(category));
 }
 
 // What is typed in a box's edit field, as far as a unit name goes.
@@ -167,7 +169,7 @@ void MezuraDialog::OnSourceFocusEntered() {
 }
 
 void MezuraDialog::ClearTargetSide() {
-  SetTargetCaption(kTargetCaption);
+  SetTargetCaption(QString::fromUtf8(numora::Tr(kTargetCaption)));
   target_->Clear();
   ShowConversion({}, {});
   resultText_.clear();
@@ -193,7 +195,7 @@ QString MezuraDialog::WidestTargetCaption() const {
 
 QString MezuraDialog::CaptionFor(const UnitRecord* unit) const {
   const char* category = unit ? CategoryNameOf(unit->category) : nullptr;
-  if (category == nullptr) return kTargetCaption;
+  if (category == nullptr) return QString::fromUtf8(numora::Tr(kTargetCaption));
   return CaptionForCategory(category);
 }
 
@@ -209,7 +211,7 @@ void MezuraDialog::SetTargetCaption(const QString& caption) {
 }
 
 void MezuraDialog::FillTargetList() {
-  SetTargetCaption(kTargetCaption);
+  SetTargetCaption(QString::fromUtf8(numora::Tr(kTargetCaption)));
   target_->Clear();
   resultText_.clear();
   const UnitRecord* unit = Selected(*source_);
@@ -288,8 +290,9 @@ void MezuraDialog::ShowPrefixDialog() {
 void MezuraDialog::ShowHelp() {
   const QFileInfo document(options_.helpPath);
   if (!document.isReadable()) {
-    QMessageBox::warning(this, windowTitle(),
-                         QString("Não foi possível abrir a ajuda %1.").arg(options_.helpPath));
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8(numora::Tr("Não foi possível abrir a ajuda %1.")).arg(options_.helpPath));
     return;
   }
   if (help_ == nullptr) {
@@ -308,7 +311,7 @@ void MezuraDialog::SaveSettings() {
     int error = 0;
     if (WriteConverterSettings(options_.settingsPath, settings_, error)) return;
     QApplication::beep();
-    const QString text = QString::fromUtf8(kCannotWriteSettings)
+    const QString text = QString::fromUtf8(numora::Tr(kCannotWriteSettings))
                              .arg(QDir::toNativeSeparators(options_.settingsPath),
                                   QString::fromLocal8Bit(std::strerror(error)));
     QMessageBox box(QMessageBox::Warning, windowTitle(), text,

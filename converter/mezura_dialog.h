@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "base/language.h"
 #include "converter/core/conversion.h"
 #include "converter/core/unit_table.h"
 #include "platform/help_window.h"
@@ -24,12 +25,13 @@ class SimpleComboBox;
 
 namespace mezura {
 
-inline constexpr char kTargetCaption[] = "Unidade Destino";
-inline constexpr char kTargetCaptionWithCategory[] = "Unidade Destino - [%s]";
+inline constexpr const char* kTargetCaption = numora::TrLater("Unidade Destino");
+inline constexpr const char* kTargetCaptionWithCategory = numora::TrLater("Unidade Destino - [%s]");
 inline constexpr char kStartValue[] = "1%c00";
-inline constexpr char kOutOfMemory[] = "Whoa!, Outta Memory!";
+inline constexpr const char* kOutOfMemory = numora::TrLater("Whoa!, Outta Memory!");
 // The settings file that cannot be written at the close, with the file and the reason.
-inline constexpr char kCannotWriteSettings[] = "Não pode gravar: %1\nRazão: %2";
+inline constexpr const char* kCannotWriteSettings =
+    numora::TrLater("Não pode gravar: %1\nRazão: %2");
 inline constexpr int kMaxCaptionCharacters = 39;
 inline constexpr int kMaxTypedNameCharacters = 49;
 

@@ -59,9 +59,9 @@ void SetAnnunciators(Engine& e, uint16_t bits) {
   } else {
     e.pendingAnnunciators = bits;
   }
-  e.state.beginMode = (bits & kAnnBegin) != 0;
-  e.state.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
-  e.state.cFlag = (bits & kAnnC) != 0;
+  e.state.modes.beginMode = (bits & kAnnBegin) != 0;
+  e.state.modes.dateMode = (bits & kAnnDmy) ? kDateModeDMY : kDateModeMDY;
+  e.state.modes.cFlag = (bits & kAnnC) != 0;
 }
 
 uint16_t ReadAnnunciators(Engine& e) {
@@ -77,37 +77,38 @@ void RequestClose(Engine& e) {
 }
 
 void ReadSeparators(Engine& e) {
+  SystemSeparators& separators = e.state.separators;
   char text[kDisplayTextMax + 1] = {};
   if (e.display) std::snprintf(text, sizeof text, "%s", e.display->Text());
 
   // The old separators are parked as '$' and '#' so that swapping ',' and '.' works; a new
   // separator that is itself one of the parking characters ends the re-reading.
-  const char thousands = e.shell->IntlChar(IntlKey::Thousand, e.state.thousandsSep);
-  if (thousands != e.state.thousandsSep) {
+  const char thousands = e.shell->IntlChar(IntlKey::Thousand, separators.thousandsSep);
+  if (thousands != separators.thousandsSep) {
     if (thousands == '$') return;
     for (char* p = text; *p; ++p)
-      if (*p == e.state.thousandsSep) *p = '$';
-    e.state.thousandsSep = thousands;
+      if (*p == separators.thousandsSep) *p = '$';
+    separators.thousandsSep = thousands;
   }
-  const char decimal = e.shell->IntlChar(IntlKey::Decimal, e.state.decimalSep);
-  if (decimal != e.state.decimalSep) {
+  const char decimal = e.shell->IntlChar(IntlKey::Decimal, separators.decimalSep);
+  if (decimal != separators.decimalSep) {
     if (decimal == '#') return;
     for (char* p = text; *p; ++p)
-      if (*p == e.state.decimalSep) *p = '#';
-    e.state.decimalSep = decimal;
+      if (*p == separators.decimalSep) *p = '#';
+    separators.decimalSep = decimal;
   }
   for (char* p = text; *p; ++p) {
     if (*p == '$')
-      *p = e.state.thousandsSep;
+      *p = separators.thousandsSep;
     else if (*p == '#')
-      *p = e.state.decimalSep;
+      *p = separators.decimalSep;
   }
   if (e.display) e.display->SetText(text);
-  e.state.currencySym.Assign(e.shell->CurrencySymbol(e.state.currencySym.c_str()).c_str());
+  separators.currencySym.Assign(e.shell->CurrencySymbol(separators.currencySym.c_str()).c_str());
 }
 
 NumberSeparators UserSeparators(const EngineState& s) {
-  return {s.thousandsSep, s.decimalSep, s.currencySym.c_str()};
+  return {s.separators.thousandsSep, s.separators.decimalSep, s.separators.currencySym.c_str()};
 }
 
 }  // namespace numora

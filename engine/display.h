@@ -16,8 +16,8 @@ inline constexpr Real kDisplayMin = 9.999999999E-999L;
 inline const char* FormatForDisplay(char* text, const EngineState& s, Real v,
                                     char* intPart = nullptr, char* fracPart = nullptr,
                                     char* expPart = nullptr) {
-  return FormatShown(text, v, s.sciDisplay != 0, s.fixDigits, s.thousandsSep, s.decimalSep, intPart,
-                     fracPart, expPart);
+  return FormatShown(text, v, s.modes.sciDisplay != 0, s.modes.fixDigits, s.separators.thousandsSep,
+                     s.separators.decimalSep, intPart, fracPart, expPart);
 }
 
 // Formats X for the display, clamps it to the display's exponent range and shows it. The

@@ -27,49 +27,47 @@ void LiftForNewNumber(Engine& e) {
 
 Real NumberTextValue(const Engine& e) {
   char text[64];
-  if (e.state.eexActive) {
-    std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.state.mantissaSign == '-' ? "-" : "",
-                  e.state.intText.c_str(), e.state.fracText.c_str(),
-                  e.state.exponentSign == '-' ? "-" : "", e.state.expText.c_str());
+  if (e.state.number.eexActive) {
+    std::snprintf(text, sizeof text, "%s%s.%sE%s%s", e.state.number.mantissaSign == '-' ? "-" : "",
+                  e.state.number.intText.c_str(), e.state.number.fracText.c_str(),
+                  e.state.number.exponentSign == '-' ? "-" : "", e.state.number.expText.c_str());
   } else {
-    std::snprintf(text, sizeof text, "%s%s.%s", e.state.mantissaSign == '-' ? "-" : "",
-                  e.state.intText.c_str(), e.state.fracText.c_str());
+    std::snprintf(text, sizeof text, "%s%s.%s", e.state.number.mantissaSign == '-' ? "-" : "",
+                  e.state.number.intText.c_str(), e.state.number.fracText.c_str());
   }
   return ReadRealC(text);
 }
 
 void ShowTypedNumber(Engine& e) {
   char grouped[kFormatPartSize];
-  const char* integer = GroupDigits(e.state.intText.c_str(), grouped, e.state.thousandsSep)
-                            ? grouped
-                            : e.state.intText.c_str();
+  const char* integer =
+      GroupDigits(e.state.number.intText.c_str(), grouped, e.state.separators.thousandsSep)
+          ? grouped
+          : e.state.number.intText.c_str();
   char text[kDisplayTextMax + 1];
-  std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.mantissaSign, integer, e.state.decimalSep,
-                e.state.pointKeyed ? kShownFractionDigits : 0, e.state.fracText.c_str());
+  std::snprintf(text, sizeof text, "%c%s%c%.*s", e.state.number.mantissaSign, integer,
+                e.state.separators.decimalSep, e.state.number.pointKeyed ? kShownFractionDigits : 0,
+                e.state.number.fracText.c_str());
   ShowText(e, text);
-  if (e.state.eexActive) ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+  if (e.state.number.eexActive)
+    ShowExponent(e, std::atoi(e.state.number.expText.c_str()), e.state.number.exponentSign);
 }
 
 void DigitEntry(Engine& e, int digit) {
   if (e.state.entryState == kIdle) {
     e.state.entryState = kDigitEntry;
-    e.state.eexActive = false;
-    e.state.intText.Clear();
-    e.state.fracText.Clear();
-    e.state.expText.Clear();
-    e.state.pointKeyed = false;
-    e.state.mantissaSign = ' ';
+    e.state.number = {};
     LiftForNewNumber(e);
   }
   e.state.liftEnabled = true;
   const char c = static_cast<char>('0' + digit);
   bool taken;
-  if (e.state.eexActive)
-    taken = e.state.expText.Append(c);
-  else if (e.state.pointKeyed)
-    taken = e.state.fracText.Append(c);
+  if (e.state.number.eexActive)
+    taken = e.state.number.expText.Append(c);
+  else if (e.state.number.pointKeyed)
+    taken = e.state.number.fracText.Append(c);
   else
-    taken = e.state.intText.Append(c);
+    taken = e.state.number.intText.Append(c);
   if (!taken) e.shell->Beep(BeepKind::Default);
 }
 
@@ -93,7 +91,7 @@ void ClearError(Engine& e) {
 void ClearPrefix(Engine& e) {
   e.state.annunciators &= static_cast<uint16_t>(~(kAnnF | kAnnG));
   SetAnnunciators(e, e.state.annunciators);
-  e.state.prefix = kPrefixNone;
+  e.state.pending.prefix = kPrefixNone;
 }
 
 void TogglePrefix(Engine& e, int code) {
@@ -101,13 +99,13 @@ void TogglePrefix(Engine& e, int code) {
   const Prefix prefix = isF ? kPrefixF : kPrefixG;
   const uint16_t own = isF ? kAnnF : kAnnG;
   const uint16_t other = isF ? kAnnG : kAnnF;
-  if (e.state.prefix == prefix) {
+  if (e.state.pending.prefix == prefix) {
     e.state.annunciators &= static_cast<uint16_t>(~own);
-    e.state.prefix = kPrefixNone;
+    e.state.pending.prefix = kPrefixNone;
   } else {
     e.state.annunciators |= own;
     e.state.annunciators &= static_cast<uint16_t>(~other);
-    e.state.prefix = prefix;
+    e.state.pending.prefix = prefix;
   }
   SetAnnunciators(e, e.state.annunciators);
 }
@@ -115,7 +113,7 @@ void TogglePrefix(Engine& e, int code) {
 bool PutValueInX(Engine& e, Real value, const std::string& what) {
   if (e.state.entryState == kProgramMode || e.state.runState == kRunning) return false;
   const UndoStep step(e);  // Desfazer brings the stack back as it was
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
   // The number being keyed is finished: it moves up as a number ended by another would.
   const bool endedNumber = e.state.entryState == kDigitEntry;
   if (endedNumber) e.state.liftEnabled = true;
@@ -130,10 +128,9 @@ bool PutValueInX(Engine& e, Real value, const std::string& what) {
 
 void ResetEntry(Engine& e) {
   e.state.finKeyModeNext = kFinUnchanged;
-  e.state.stoOperator = 0;
+  e.state.pending.ClearRegisterChoice();
   e.state.liftEnabled = true;
   e.state.finKeyMode = kFinStore;
-  e.state.regOffset = 0;
   e.state.entryState = kIdle;
 }
 

@@ -20,7 +20,7 @@ bool HasFaultText(int number) {
 
 void ShowPrefixed(Engine& e, const char* text) {
   char line[kDisplayTextMax + 1];
-  std::snprintf(line, sizeof line, "%s%s", kErrorPrefix, text);
+  std::snprintf(line, sizeof line, "%s%s", Tr(kErrorPrefix), text);
   ShowText(e, line);
 }
 
@@ -52,7 +52,7 @@ const char* ErrorText(int number) {
 
 void ErrorBox(Engine& e, int number) {
   e.shell->Beep(BeepKind::Plain);
-  e.shell->MessageBox(ErrorText(number), kErrorCaption, MessageIcon::None);
+  e.shell->MessageBox(ErrorText(number), Tr(kErrorCaption), MessageIcon::None);
 }
 
 void ShowMathError(Engine& e, int code) {

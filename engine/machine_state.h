@@ -125,37 +125,82 @@ struct ProgramRecorder {
   bool gotoPoint = false;
 };
 
-struct EngineState {
+// The number being keyed, as typed: its digits, signs and whether the point or the exponent
+// was keyed. A new number starts from KeyedNumber{}.
+struct KeyedNumber {
+  char mantissaSign = ' ';
+  char exponentSign = ' ';
+  bool eexActive = false;  // digits now go to the exponent
+  bool pointKeyed = false;
+  FixedText<kIntDigits> intText;
+  FixedText<kFracDigits> fracText;
+  FixedText<kExpDigits> expText;
+};
+
+// The modes the user chooses with the keys: how X is shown, how TVM counts, how dates are
+// keyed. They stay until the user changes them.
+struct Modes {
   int16_t fixDigits = 2;
+  bool sciDisplay = false;
   bool cFlag = false;
   bool beginMode = false;
   DateMode dateMode = kDateModeMDY;
+};
+
+// The separators and the currency symbol of the user's system, read again whenever the
+// system's settings change; no key sets them.
+struct SystemSeparators {
   char thousandsSep = ',';
   char decimalSep = '.';
   FixedText<kCurrencyBytes> currencySym{{'$'}, 1};
-  char mantissaSign = ' ';
-  char exponentSign = ' ';
+};
+
+// What the key being dispatched found when it came: its source, set by the shell, and X
+// (which becomes LAST X, or comes back when the key ends in an error). Every key sets them
+// for itself, so they are no change of the machine's.
+struct KeyAtHand {
+  Real xBeforeKey = 0;
+  Real xForRecovery = 0;
+  KeySource keySource = kSourceNone;
+};
+
+// A sequence of keys under way: the f or g prefix, the register STO or RCL is choosing (and
+// the operator of a STO), the step digits of g GTO.
+struct PendingKeys {
   Prefix prefix = kPrefixNone;
+  int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
+  int16_t stoOperator = 0;  // the key code of the operator after STO
+  int16_t gotoDigitCount = 0;
+  int16_t gotoTens = 0;  // ten times the first step digit
+
+  // STO or RCL starts choosing a register, or the choice ends.
+  void ClearRegisterChoice() {
+    regOffset = 0;
+    stoOperator = 0;
+  }
+  // g GTO starts waiting for its two digits.
+  void ClearGotoDigits() {
+    gotoDigitCount = 0;
+    gotoTens = 0;
+  }
+};
+
+// The engine's settings and key-handling state: the records above, and beside them whether
+// the next number lifts the stack, the entry and run states, the annunciator bits last sent
+// to the display and what the next financial key does.
+struct EngineState {
+  Modes modes;
+  SystemSeparators separators;
+  PendingKeys pending;
   bool liftEnabled = true;
   EntryState entryState = kStartup;
   RunState runState = kRunInitial;
   uint16_t annunciators = 0;
-  bool eexActive = false;
-  bool pointKeyed = false;
-  int16_t regOffset = 0;    // 10 when the registers R.0..R.9 are chosen
-  int16_t stoOperator = 0;  // the key code of the operator after STO
   FinKeyMode finKeyMode = kFinStore;
   FinKeyMode finKeyModeNext = kFinUnchanged;
-  FixedText<kIntDigits> intText;
-  FixedText<kFracDigits> fracText;
-  FixedText<kExpDigits> expText;
-  Real xBeforeKey = 0;
-  Real xForRecovery = 0;
-  int16_t gotoDigitCount = 0;
-  int16_t gotoTens = 0;
-  bool sciDisplay = false;
-  KeySource keySource = kSourceNone;
+  KeyedNumber number;
   ProgramRecorder recorder;
+  KeyAtHand keyAtHand;  // last: Desfazer compares the record up to it
 };
 
 }  // namespace numora

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/language.h"
 #include "engine/texts.h"
 
 namespace numora {
@@ -13,7 +14,7 @@ Shell* handlerShell = nullptr;
 // Called by operator new when an allocation fails. Returning makes it try again.
 void OutOfMemoryHandler() {
   const BoxAnswer answer =
-      handlerShell ? handlerShell->AskAbortRetryIgnore("Memory Exhausted!", kProgramClassName)
+      handlerShell ? handlerShell->AskAbortRetryIgnore(Tr("Memory Exhausted!"), kProgramClassName)
                    : BoxAnswer::Abort;
   if (answer == BoxAnswer::Abort) std::abort();
 }

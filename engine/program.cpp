@@ -33,8 +33,8 @@ uint32_t StepAt(const Engine& e, int k) {
 bool FinishNumberEntry(Engine& e) {
   if (e.state.entryState != kDigitEntry) return false;
   e.state.entryState = kIdle;
-  e.state.eexActive = false;
-  e.state.pointKeyed = false;
+  e.state.number.eexActive = false;
+  e.state.number.pointKeyed = false;
   return true;
 }
 
@@ -294,7 +294,7 @@ void SingleStepKey(Engine& e) {
   FinishNumberEntry(e);
   // A step never executes another step from inside itself: that would nest without end for
   // a step that steps back onto itself.
-  if (e.state.keySource == kSourceReplay) return;
+  if (e.state.keyAtHand.keySource == kSourceReplay) return;
   ExecuteStep(e);
 }
 

@@ -71,9 +71,9 @@ void AppendInt(std::string& text, long v) {
 uint16_t ModeBits(Engine& e) {
   if (e.display) return ReadAnnunciators(e) & static_cast<uint16_t>(~kAnnPrgm);
   uint16_t bits = 0;
-  if (e.state.beginMode) bits |= kAnnBegin;
-  if (!e.state.dateMode) bits |= kAnnDmy;
-  if (e.state.cFlag) bits |= kAnnC;
+  if (e.state.modes.beginMode) bits |= kAnnBegin;
+  if (!e.state.modes.dateMode) bits |= kAnnDmy;
+  if (e.state.modes.cFlag) bits |= kAnnC;
   return bits;
 }
 
@@ -92,7 +92,7 @@ std::string StateText(Engine& e, const char* programName) {
   for (uint32_t step : m.prog) AppendInt(text, static_cast<int32_t>(step));
   for (Real r : {m.lastX, m.x, m.y, m.z, m.t, m.finN, m.finI, m.finPV, m.finPMT, m.finFV})
     AppendReal(text, r);
-  AppendInt(text, e.state.fixDigits);
+  AppendInt(text, e.state.modes.fixDigits);
   AppendInt(text, ModeBits(e));
   return text;
 }
@@ -247,14 +247,14 @@ bool ReadImage(ImageReader& in, StateImage& image) {
 }
 
 StateImage CurrentImage(const Engine& e) {
-  return StateImage{e.machine, e.state.fixDigits, 0};
+  return StateImage{e.machine, e.state.modes.fixDigits, 0};
 }
 
 void ApplyImage(Engine& e, const StateImage& image) {
   const int16_t pc = e.machine.pc;
   e.machine = image.machine;
   e.machine.pc = pc;
-  e.state.fixDigits = image.fixDigits;
+  e.state.modes.fixDigits = image.fixDigits;
   // The file sets the modes; a pending prefix and program mode are not the file's to change.
   const uint16_t kept = e.state.annunciators & static_cast<uint16_t>(~kFileModeBits);
   e.state.annunciators = kept | image.modeBits;

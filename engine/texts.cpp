@@ -1,8 +1,11 @@
 #include "engine/texts.h"
 
+#include "base/language.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <vector>
 
 #include "resources/codes/codes.h"
 
@@ -49,7 +52,22 @@ const char* LoadText(int number) {
   auto it = std::lower_bound(table.begin(), table.end(), number,
                              [](const TextEntry& e, int n) { return e.number < n; });
   if (it == table.end() || it->number != number) return "";
+  return Tr(it->text);
+}
+
+const char* SourceText(int number) {
+  if (number == 0) return "";
+  const auto& table = SortedTable();
+  auto it = std::lower_bound(table.begin(), table.end(), number,
+                             [](const TextEntry& e, int n) { return e.number < n; });
+  if (it == table.end() || it->number != number) return "";
   return it->text;
+}
+
+std::vector<int> TextNumbers() {
+  std::vector<int> numbers;
+  for (const TextEntry& entry : SortedTable()) numbers.push_back(entry.number);
+  return numbers;
 }
 
 }  // namespace numora

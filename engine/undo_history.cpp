@@ -51,16 +51,12 @@ void TakeSnapshot(const Engine& e, MachineSnapshot& out) {
 
 void RestoreSnapshot(Engine& e, const MachineSnapshot& snapshot) {
   // The separators follow the system as it is now, not as it was.
-  const char thousands = e.state.thousandsSep;
-  const char decimal = e.state.decimalSep;
-  const FixedText<kCurrencyBytes> currency = e.state.currencySym;
-  const KeySource source = e.state.keySource;
+  const SystemSeparators separators = e.state.separators;
+  const KeySource source = e.state.keyAtHand.keySource;
   std::memcpy(&e.machine, &snapshot.machine, sizeof e.machine);
   std::memcpy(&e.state, &snapshot.state, sizeof e.state);
-  e.state.thousandsSep = thousands;
-  e.state.decimalSep = decimal;
-  e.state.currencySym = currency;
-  e.state.keySource = source;  // the source of the command at hand
+  e.state.separators = separators;
+  e.state.keyAtHand.keySource = source;  // the source of the command at hand
   // A step is never recorded inside a run; should one be, the restored machine stands still
   // rather than claim a run that no timer drives.
   if (e.state.runState == kRunning) e.state.runState = kStopped;
@@ -82,19 +78,13 @@ bool SameBytes(const EngineState& a, const EngineState& b, size_t from, size_t t
                      reinterpret_cast<const char*>(&b) + from, to - from) == 0;
 }
 
-// The ranges below rely on this order of the fields left out.
-static_assert(offsetof(EngineState, xBeforeKey) < offsetof(EngineState, xForRecovery) &&
-              offsetof(EngineState, xForRecovery) < offsetof(EngineState, gotoDigitCount) &&
-              offsetof(EngineState, keySource) < offsetof(EngineState, recorder) &&
-              offsetof(EngineState, keySource) + sizeof(KeySource) <=
-                  offsetof(EngineState, recorder));
+static_assert(offsetof(EngineState, keyAtHand) + sizeof(KeyAtHand) == sizeof(EngineState));
 
-// The engine records alike but for what every key notes for itself: the X it found and its
-// source are no change of their own. Compared in place, padding included, as it is copied.
+// The engine records alike but for what every key notes for itself (the key at hand, the
+// last member): the X it found and its source are no change of their own. Compared in place,
+// padding included, as it is copied.
 bool SameModesAndEntry(const EngineState& a, const EngineState& b) {
-  return SameBytes(a, b, 0, offsetof(EngineState, xBeforeKey)) &&
-         SameBytes(a, b, offsetof(EngineState, gotoDigitCount), offsetof(EngineState, keySource)) &&
-         SameBytes(a, b, offsetof(EngineState, recorder), sizeof(EngineState));
+  return SameBytes(a, b, 0, offsetof(EngineState, keyAtHand));
 }
 
 // Whether the calculator differs from a snapshot, compared in place: a key pays for one

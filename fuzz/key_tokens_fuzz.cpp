@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   numora::DisplayModel display;
   engine.AttachDisplay(&display);
   for (const auto& key : keys) {
-    engine.state.keySource = numora::kSourceKeyboard;
+    engine.state.keyAtHand.keySource = numora::kSourceKeyboard;
     numora::DispatchKey(engine, key.code);
   }
   return 0;

@@ -54,7 +54,7 @@ class ReplayShell final : public numora::Shell, public numora::DisplayModel {
 
  private:
   void Dispatch(int code, numora::KeySource source) {
-    engine_.state.keySource = source;
+    engine_.state.keyAtHand.keySource = source;
     numora::DispatchKey(engine_, code);
   }
 

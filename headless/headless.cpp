@@ -119,7 +119,7 @@ bool AppendTape(const Engine& engine, const Tape& tape, const std::string& file,
                 std::ostream& err) {
   if (tape.Lines().empty()) return true;
   std::deque<TapeLine> lines = tape.Lines();
-  lines.push_front(SessionLine(tape.Now(), engine.state.dateMode));
+  lines.push_front(SessionLine(tape.Now(), engine.state.modes.dateMode));
   std::string reason;
   if (AppendTapeFile(file, lines, reason)) return true;
   err << "numora: cannot write the tape to " << file << ": " << reason << "\n";
@@ -186,8 +186,9 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   // The dates are read in the date order that the keys (or the state file) left.
   if (request.haveBusinessDays)
-    return status != 0 ? status
-                       : PrintBusinessDays(request.businessDays, engine.state.dateMode, out, err);
+    return status != 0
+               ? status
+               : PrintBusinessDays(request.businessDays, engine.state.modes.dateMode, out, err);
   WriteItems(request, items, engine, shell, tape, out);
   return status;
 }

@@ -79,7 +79,7 @@ void HeadlessShell::PressKey(int code) {
 }
 
 void HeadlessShell::Dispatch(int code, KeySource source) {
-  engine_.state.keySource = source;
+  engine_.state.keyAtHand.keySource = source;
   DispatchKey(engine_, code);
 }
 

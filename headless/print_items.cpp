@@ -62,14 +62,15 @@ bool PrintItem(const std::string& name, const Engine& e, const DisplayModel& dis
     return true;
   }
   if (name == "fix") {
-    value = std::to_string(e.state.fixDigits);
+    value = std::to_string(e.state.modes.fixDigits);
     return true;
   }
   const struct {
     const char* name;
     bool on;
-  } modes[] = {
-      {"begin", e.state.beginMode != 0}, {"dmy", e.state.dateMode == 0}, {"c", e.state.cFlag != 0}};
+  } modes[] = {{"begin", e.state.modes.beginMode != 0},
+               {"dmy", e.state.modes.dateMode == 0},
+               {"c", e.state.modes.cFlag != 0}};
   for (const auto& mode : modes) {
     if (name == mode.name) {
       value.assign(1, mode.on ? '1' : '0');

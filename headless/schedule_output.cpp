@@ -43,8 +43,9 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
       const auto format =
           request.layout == "csv" ? ScheduleTextFormat::Csv : ScheduleTextFormat::Text;
       const ScheduleViewTexts view = MakeScheduleViewTexts(table, engine.machine, engine.state, 0);
-      out << BuildScheduleText(format, MakeScheduleSummary(view), &table, engine.state.thousandsSep,
-                               engine.state.decimalSep);
+      out << BuildScheduleText(format, MakeScheduleSummary(view), &table,
+                               engine.state.separators.thousandsSep,
+                               engine.state.separators.decimalSep);
       return true;
     }
     const Sheet sheet = MakeScheduleSheet(table, engine.machine.finN);

@@ -12,7 +12,7 @@ namespace {
 // PRICE: the price per 100 at the yield in i goes to X, the accrued interest to Y.
 void PriceKey(Engine& e, CalendarDate settlement, CalendarDate maturity) {
   const BondValue value = BondPrice(e.machine.finPMT / 100, e.machine.finI, settlement, maturity);
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.machine.x = value.price;
   e.machine.y = value.accrued;
 }
@@ -21,7 +21,7 @@ void PriceKey(Engine& e, CalendarDate settlement, CalendarDate maturity) {
 void YieldKey(Engine& e, CalendarDate settlement, CalendarDate maturity) {
   const Real yield = BondYield(e.machine.finPMT / 100, e.machine.finPV, settlement, maturity);
   const Real percent = CheckedMultiply(yield, 100);
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.machine.x = percent;
 }
 
@@ -33,7 +33,7 @@ void BondKey(Engine& e, int code) {
   ClearPrefix(e);
   CalendarDate settlement;
   CalendarDate maturity;
-  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.dateMode, settlement, maturity)) {
+  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.modes.dateMode, settlement, maturity)) {
     ShowError(e, kErrBadDate);
     return;
   }

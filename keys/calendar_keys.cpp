@@ -39,7 +39,7 @@ void ShowDate(Engine& e, CalendarDate date) {
     return;
   }
   char text[kDisplayTextMax + 1];
-  DateText(date, e.state.dateMode, text, sizeof text);
+  DateText(date, e.state.modes.dateMode, text, sizeof text);
   ShowText(e, text);
 }
 
@@ -51,14 +51,14 @@ void DateKey(Engine& e) {
   ClearPrefix(e);
   CalendarDate start;
   CalendarDate result;
-  if (!IsDayCount(e.machine.x) || !ParseDate(e.machine.y, e.state.dateMode, start) ||
+  if (!IsDayCount(e.machine.x) || !ParseDate(e.machine.y, e.state.modes.dateMode, start) ||
       !MoveDate(start, e.machine.x, result)) {
     ShowError(e, kErrBadDate);
     return;
   }
   ShowDate(e, result);
   DropStack(e);
-  e.machine.x = DateToNumber(result, e.state.dateMode);
+  e.machine.x = DateToNumber(result, e.state.modes.dateMode);
   e.state.entryState = kDateShown;
   e.state.liftEnabled = true;
 }
@@ -69,7 +69,7 @@ void DeltaDaysKey(Engine& e) {
   ClearPrefix(e);
   CalendarDate first;
   CalendarDate second;
-  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.dateMode, first, second)) {
+  if (!ParseDatePair(e.machine.y, e.machine.x, e.state.modes.dateMode, first, second)) {
     ShowError(e, kErrBadDate);
     return;
   }

@@ -19,8 +19,8 @@ namespace {
 // number was started at all (EEX while RCL waits for its register).
 void DropFlagsOutsideEntry(Engine& e) {
   if (e.state.entryState != kDigitEntry) {
-    e.state.eexActive = false;
-    e.state.pointKeyed = false;
+    e.state.number.eexActive = false;
+    e.state.number.pointKeyed = false;
   }
 }
 
@@ -51,12 +51,12 @@ bool GotoDigit(Engine& e, int code) {
     e.state.entryState = kIdle;
     return false;
   }
-  ++e.state.gotoDigitCount;
-  if (e.state.gotoDigitCount >= 2) {
-    e.machine.pc = static_cast<int16_t>(e.state.gotoTens + digit);
+  ++e.state.pending.gotoDigitCount;
+  if (e.state.pending.gotoDigitCount >= 2) {
+    e.machine.pc = static_cast<int16_t>(e.state.pending.gotoTens + digit);
     e.state.entryState = kIdle;
   } else {
-    e.state.gotoTens = static_cast<int16_t>(digit * 10);
+    e.state.pending.gotoTens = static_cast<int16_t>(digit * 10);
   }
   return true;
 }
@@ -65,10 +65,11 @@ bool GotoDigit(Engine& e, int code) {
 void HandleKey(Engine& e, int code) {
   DropFlagsOutsideEntry(e);
   if (e.state.entryState == kGotoEntry && GotoDigit(e, code)) return;
-  const bool ends = InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.prefix).run(e, code);
+  const bool ends =
+      InKeyTable(code) && KeyTableEntry(code).ForPrefix(e.state.pending.prefix).run(e, code);
   DropFlagsOutsideEntry(e);
   // An operator recorded after STO belongs to that STO: a key that cancels it drops it.
-  if (e.state.entryState != kStoPending) e.state.stoOperator = 0;
+  if (e.state.entryState != kStoPending) e.state.pending.stoOperator = 0;
   if (ends) return;
   UpdateFinKeyMode(e, code);
   RefreshDisplay(e);
@@ -78,15 +79,15 @@ void HandleKey(Engine& e, int code) {
 KeyReport ReportBefore(const Engine& e, int code) {
   KeyReport r;
   r.code = code;
-  r.prefix = e.state.prefix;
+  r.prefix = e.state.pending.prefix;
   r.entryState = e.state.entryState;
   r.runState = e.state.runState;
-  r.keySource = e.state.keySource;
-  r.fixDigits = e.state.fixDigits;
-  r.sciDisplay = e.state.sciDisplay;
-  r.beginMode = e.state.beginMode;
-  r.dateMode = e.state.dateMode;
-  r.cFlag = e.state.cFlag;
+  r.keySource = e.state.keyAtHand.keySource;
+  r.fixDigits = e.state.modes.fixDigits;
+  r.sciDisplay = e.state.modes.sciDisplay;
+  r.beginMode = e.state.modes.beginMode;
+  r.dateMode = e.state.modes.dateMode;
+  r.cFlag = e.state.modes.cFlag;
   r.finKeyMode = e.state.finKeyMode;
   r.x = e.machine.x;
   return r;
@@ -104,7 +105,7 @@ void HandleDispatchedKey(Engine& e, int code) {
     ClearError(e);
     return;
   }
-  if (e.state.runState == kRunning && e.state.keySource != kSourceReplay) {
+  if (e.state.runState == kRunning && e.state.keyAtHand.keySource != kSourceReplay) {
     e.state.runState = kStopped;
     ResetEntry(e);
     e.state.entryState = kIdle;
@@ -117,13 +118,13 @@ void HandleDispatchedKey(Engine& e, int code) {
     return;
   }
 
-  e.state.xBeforeKey = e.machine.x;
-  e.state.xForRecovery = e.machine.x;
+  e.state.keyAtHand.xBeforeKey = e.machine.x;
+  e.state.keyAtHand.xForRecovery = e.machine.x;
   try {
     HandleKey(e, code);
   } catch (const MathError& error) {
     ShowMathError(e, error.code);
-    e.machine.x = e.state.xForRecovery;
+    e.machine.x = e.state.keyAtHand.xForRecovery;
     e.state.entryState = kErrorShown;
     e.state.runState = kStopped;
     e.machine.pc = 0;
@@ -148,29 +149,29 @@ void HandleBackspace(Engine& e) {
   }
   if (e.state.entryState != kDigitEntry) return;
 
-  if (e.state.eexActive && e.state.expText.length > 1) {
-    e.state.expText.DropLast();
+  if (e.state.number.eexActive && e.state.number.expText.length > 1) {
+    e.state.number.expText.DropLast();
     e.machine.x = NumberTextValue(e);
-    ShowExponent(e, std::atoi(e.state.expText.c_str()), e.state.exponentSign);
+    ShowExponent(e, std::atoi(e.state.number.expText.c_str()), e.state.number.exponentSign);
     return;
   }
-  if (e.state.eexActive) {
-    e.state.expText.Clear();
-    e.state.eexActive = false;
-    e.state.exponentSign = ' ';
+  if (e.state.number.eexActive) {
+    e.state.number.expText.Clear();
+    e.state.number.eexActive = false;
+    e.state.number.exponentSign = ' ';
   }
-  if (!e.state.pointKeyed) {
-    if (e.state.intText.length > 1) {
-      e.state.intText.DropLast();
+  if (!e.state.number.pointKeyed) {
+    if (e.state.number.intText.length > 1) {
+      e.state.number.intText.DropLast();
     } else {
       ClearXKey(e);
       return;
     }
-  } else if (e.state.fracText.length > 1) {
-    e.state.fracText.DropLast();
+  } else if (e.state.number.fracText.length > 1) {
+    e.state.number.fracText.DropLast();
   } else {
-    e.state.pointKeyed = false;  // the point goes with the last fraction digit
-    e.state.fracText.Clear();
+    e.state.number.pointKeyed = false;  // the point goes with the last fraction digit
+    e.state.number.fracText.Clear();
   }
   e.machine.x = NumberTextValue(e);
   ShowTypedNumber(e);
@@ -181,8 +182,8 @@ void HandleBackspace(Engine& e) {
 // the key that stops it, belong to the step of its R/S.
 bool BeginsUndoStep(const Engine& e) {
   const EngineState& s = e.state;
-  if (s.runState == kRunning || s.keySource == kSourceReplay) return false;
-  if (s.prefix != kPrefixNone) return false;
+  if (s.runState == kRunning || s.keyAtHand.keySource == kSourceReplay) return false;
+  if (s.pending.prefix != kPrefixNone) return false;
   if (s.entryState == kStoPending || s.entryState == kRclPending || s.entryState == kGotoEntry)
     return false;
   if (s.entryState == kProgramMode && (s.recorder.pendingKey != 0 || s.recorder.gotoPending))

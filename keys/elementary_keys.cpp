@@ -14,7 +14,7 @@ namespace {
 // The result of a one-number function replaces X; X before the key becomes LAST X.
 void StoreResult(Engine& e, Real result) {
   e.machine.x = result;
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;
 }
@@ -51,7 +51,7 @@ Real Percentage(Engine& e, int code) {
 }  // namespace
 
 void ElementaryKey(Engine& e, int code) {
-  const bool blue = e.state.prefix == kPrefixG;
+  const bool blue = e.state.pending.prefix == kPrefixG;
   ClearPrefix(e);
   if (blue) {
     StoreResult(e, BlueFunction(e, code));
@@ -81,8 +81,8 @@ void FactorialKey(Engine& e) {
 
 void RoundKey(Engine& e) {
   ClearPrefix(e);
-  e.machine.x = RoundToDisplay(e.machine.x, e.state.sciDisplay != 0, e.state.fixDigits,
-                               e.state.thousandsSep, e.state.decimalSep);
+  e.machine.x = RoundToDisplay(e.machine.x, e.state.modes.sciDisplay != 0, e.state.modes.fixDigits,
+                               e.state.separators.thousandsSep, e.state.separators.decimalSep);
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;
 }

@@ -28,8 +28,8 @@ void DigitEntryKey(Engine& e, int code) {
 void FixKey(Engine& e, int code) {
   const int digit = KeyDigit(code);
   if (RegisterDigit(e, digit)) return;
-  e.state.sciDisplay = false;
-  e.state.fixDigits = static_cast<int16_t>(digit);
+  e.state.modes.sciDisplay = false;
+  e.state.modes.fixDigits = static_cast<int16_t>(digit);
   ClearPrefix(e);
   e.state.entryState = kIdle;
 }
@@ -72,18 +72,18 @@ void GDigitKey(Engine& e, int code) {
 }
 
 void ChangeSignKey(Engine& e, int) {
-  if (e.state.eexActive) {
-    e.state.exponentSign = e.state.exponentSign == '-' ? ' ' : '-';
+  if (e.state.number.eexActive) {
+    e.state.number.exponentSign = e.state.number.exponentSign == '-' ? ' ' : '-';
   } else if (e.machine.x != 0) {
-    e.state.mantissaSign = e.state.mantissaSign == '-' ? ' ' : '-';
+    e.state.number.mantissaSign = e.state.number.mantissaSign == '-' ? ' ' : '-';
     e.machine.x = -e.machine.x;
   }
 }
 
 void ExponentKey(Engine& e, int) {
   if (e.state.entryState == kStoPending) {
-    e.state.cFlag = !e.state.cFlag;
-    if (e.state.cFlag)
+    e.state.modes.cFlag = !e.state.modes.cFlag;
+    if (e.state.modes.cFlag)
       e.state.annunciators |= kAnnC;
     else
       e.state.annunciators &= static_cast<uint16_t>(~kAnnC);
@@ -92,43 +92,37 @@ void ExponentKey(Engine& e, int) {
     e.state.liftEnabled = true;
     return;
   }
-  e.state.eexActive = true;
-  e.state.exponentSign = ' ';
   if (e.state.entryState == kIdle) {
     // A number started by EEX has the mantissa 1 and the exponent 0 so far.
     LiftForNewNumber(e);
     e.state.entryState = kDigitEntry;
-    e.state.intText.Assign("1");
-    e.state.fracText.Assign("0");
-    e.state.expText.Assign("0");
-    e.state.mantissaSign = ' ';
+    e.state.number = {};
+    e.state.number.intText.Assign("1");
+    e.state.number.fracText.Assign("0");
+    e.state.number.expText.Assign("0");
   }
+  e.state.number.eexActive = true;
+  e.state.number.exponentSign = ' ';
 }
 
 bool PointKey(Engine& e, int) {
   if (e.state.entryState == kStoPending || e.state.entryState == kRclPending) {
-    e.state.regOffset = 10;
+    e.state.pending.regOffset = 10;
     return true;
   }
   if (e.state.entryState == kIdle) {
     e.state.entryState = kDigitEntry;
-    if (e.state.eexActive) {
-      e.state.eexActive = false;
-      HideExponent(e);
-      e.state.exponentSign = ' ';
-    }
+    if (e.state.number.eexActive) HideExponent(e);
     LiftForNewNumber(e);
-    e.state.mantissaSign = ' ';
-    e.state.intText.Assign("0");
-    e.state.fracText.Clear();
-    e.state.expText.Clear();
+    e.state.number = {};
+    e.state.number.intText.Assign("0");
   }
-  e.state.pointKeyed = true;
+  e.state.number.pointKeyed = true;
   return false;
 }
 
 void ScientificKey(Engine& e) {
-  e.state.sciDisplay = true;
+  e.state.modes.sciDisplay = true;
   ClearPrefix(e);
   e.state.entryState = kIdle;
   e.state.liftEnabled = true;
@@ -136,8 +130,7 @@ void ScientificKey(Engine& e) {
 
 void StartGotoEntry(Engine& e) {
   e.state.entryState = kGotoEntry;
-  e.state.gotoDigitCount = 0;
-  e.state.gotoTens = 0;
+  e.state.pending.ClearGotoDigits();
 }
 
 void FinishWithoutAction(Engine& e) {

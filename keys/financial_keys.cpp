@@ -85,8 +85,8 @@ void ShowSolved(Engine& e, Real shown) {
 // Solves the key's register from the other four; X shows the result, without a lift.
 void SolveRegister(Engine& e, int code) {
   MachineState& m = e.machine;
-  const int begin = e.state.beginMode;
-  const int odd = e.state.cFlag;
+  const int begin = e.state.modes.beginMode;
+  const int odd = e.state.modes.cFlag;
   switch (code) {
     case kKeyN:
       m.finN = SolveN(m.finI, m.finPV, m.finPMT, m.finFV, begin);
@@ -221,7 +221,7 @@ void AmortKey(Engine& e) {
   }
   const int count = static_cast<int>(whole);
   MachineState& m = e.machine;
-  const int begin = e.state.beginMode;
+  const int begin = e.state.modes.beginMode;
   // The remaining term of the loan as the registers describe it now.
   const Real periods = std::trunc(SolveN(m.finI, m.finPV, m.finPMT, m.finFV, begin));
   const Real principal = AmortPrincipal(m.finI, count, periods, m.finPV, m.finFV, begin);
@@ -300,7 +300,7 @@ void FFinancialKey(Engine& e, int code) {
 }  // namespace
 
 void FinancialKey(Engine& e, int code) {
-  const int16_t prefix = e.state.prefix;
+  const int16_t prefix = e.state.pending.prefix;
   const bool recalling = e.state.entryState == kRclPending;
   if (recalling && prefix == kPrefixNone) {
     RecallRegister(e, code);

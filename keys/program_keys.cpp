@@ -71,7 +71,7 @@ void ProgramKey(Engine& e, int code) {
     return;
   }
   ProgramRecorder& r = e.state.recorder;
-  const Prefix p = e.state.prefix;
+  const Prefix p = e.state.pending.prefix;
   r.prefixAtKey = p;
   if (p != kPrefixNone && code != kKeyF && code != kKeyG) ClearPrefix(e);
   KeyTableEntry(code).ForPrefix(p).record(e, code, p);

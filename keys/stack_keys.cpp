@@ -65,7 +65,7 @@ void EnterKey(Engine& e) {
   }
   PushStack(e);
   e.state.liftEnabled = false;
-  e.state.eexActive = false;
+  e.state.number.eexActive = false;
 }
 
 void LastXKey(Engine& e) {
@@ -81,7 +81,8 @@ void PrefixKey(Engine& e) {
   // The mantissa view: all digits of X without sign, point or exponent, for one second.
   char integer[kFormatPartSize];
   char fraction[kFormatPartSize];
-  FormatNumber(nullptr, e.machine.x, 9, 9, 0, e.state.decimalSep, integer, fraction, nullptr);
+  FormatNumber(nullptr, e.machine.x, 9, 9, 0, e.state.separators.decimalSep, integer, fraction,
+               nullptr);
   size_t length = std::strlen(fraction);
   while (length < kPrefixViewFraction) fraction[length++] = '0';
   fraction[length] = '\0';
@@ -114,24 +115,24 @@ void ExchangeKey(Engine& e) {
 
 void ClearXKey(Engine& e) {
   e.machine.x = 0;
-  e.state.pointKeyed = false;
-  e.state.eexActive = false;
+  e.state.number.pointKeyed = false;
+  e.state.number.eexActive = false;
   e.state.liftEnabled = false;
   e.state.entryState = kIdle;
   ShowX(e);
 }
 
 void ArithmeticKey(Engine& e, int code) {
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
   if (e.state.entryState == kStoPending) {
-    e.state.stoOperator = static_cast<int16_t>(code);
+    e.state.pending.stoOperator = static_cast<int16_t>(code);
     return;
   }
   const Real r = Operate(code, e.machine.y, e.machine.x);
   DropStack(e);
   e.machine.x = r;
   e.state.entryState = kIdle;
-  e.machine.lastX = e.state.xBeforeKey;
+  e.machine.lastX = e.state.keyAtHand.xBeforeKey;
   e.state.liftEnabled = true;
 }
 
@@ -140,10 +141,9 @@ void StoKey(Engine& e) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.state.stoOperator = 0;
-  e.state.regOffset = 0;
+  e.state.pending.ClearRegisterChoice();
   e.state.entryState = kStoPending;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 void RclKey(Engine& e) {
@@ -151,21 +151,21 @@ void RclKey(Engine& e) {
     e.shell->Beep(BeepKind::Default);
     return;
   }
-  e.state.regOffset = 0;
+  e.state.pending.regOffset = 0;
   e.state.entryState = kRclPending;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
 }
 
 bool RegisterDigit(Engine& e, int digit) {
   const bool sto = e.state.entryState == kStoPending;
   const bool rcl = e.state.entryState == kRclPending;
   if (!sto && !rcl) return false;
-  if (e.state.prefix != kPrefixNone) ClearPrefix(e);
-  Real& reg = e.machine.reg[e.state.regOffset + digit];
-  if (sto && e.state.stoOperator != 0) {
-    reg =
-        Operate(e.state.stoOperator, reg, e.machine.x);  // a failure leaves the register as it was
-    e.state.stoOperator = 0;
+  if (e.state.pending.prefix != kPrefixNone) ClearPrefix(e);
+  Real& reg = e.machine.reg[e.state.pending.regOffset + digit];
+  if (sto && e.state.pending.stoOperator != 0) {
+    reg = Operate(e.state.pending.stoOperator, reg,
+                  e.machine.x);  // a failure leaves the register as it was
+    e.state.pending.stoOperator = 0;
   } else if (rcl) {
     if (e.state.liftEnabled) PushStack(e);
     e.machine.x = reg;

@@ -54,7 +54,7 @@ void EstimateYKey(Engine& e) {
 }  // namespace
 
 void SigmaKey(Engine& e, int /*code*/) {
-  const bool remove = e.state.prefix == kPrefixG;
+  const bool remove = e.state.pending.prefix == kPrefixG;
   ClearPrefix(e);
   const StatisticsSums before = ReadSums(e.machine);
   const StatisticsSums after = remove ? RemovePair(before, e.machine.x, e.machine.y)

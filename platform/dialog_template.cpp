@@ -17,11 +17,13 @@
 
 #include "platform/simple_combo_box.h"
 
+#include "base/language.h"
+
 namespace numora::platform {
 namespace {
 
 QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
-  const QString text = QString::fromUtf8(control.text ? control.text : "");
+  const QString text = QString::fromUtf8(Tr(control.text));
   switch (control.kind) {
     case ControlKind::kGroupBox:
       return new QGroupBox(text, &dialog);
@@ -276,7 +278,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
   const DialogUnits units = DialogUnitsOf(font);
   dialog.setFont(font);
   dialog.setObjectName(QString::fromUtf8(dialogTemplate.objectName));
-  dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+  dialog.setWindowTitle(QString::fromUtf8(Tr(dialogTemplate.caption)));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (dialogTemplate.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   dialog.setWindowFlags(flags);

@@ -8,12 +8,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/language.h"
 #include "base/regular_file.h"
 #include "platform/config_paths.h"
 
@@ -55,13 +58,53 @@ int NestingDepth(const QByteArray& html, int limit) {
   return deepest;
 }
 
+// The first character of a separator of the locale (a second one when it needs two UTF-16
+// units), or the fallback when the locale has none.
+QString SeparatorOf(const QString& text, const char* fallback) {
+  if (text.isEmpty()) return QString::fromLatin1(fallback);
+  return text.left(text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1);
+}
+
+}  // namespace
+
+QString WithReadersSeparators(const QString& page, const QString& thousands,
+                              const QString& decimal) {
+  static const QRegularExpression kMarked(
+      QStringLiteral("<span class=\"n\">(-?)([0-9]+)(?:\\.([0-9]+))?</span>"));
+  QString shown;
+  qsizetype done = 0;
+  for (auto matches = kMarked.globalMatch(page); matches.hasNext();) {
+    const QRegularExpressionMatch match = matches.next();
+    const QString digits = match.captured(2);
+    QString number = match.captured(1);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) number += thousands.toHtmlEscaped();
+      number += digits[i];
+    }
+    if (match.hasCaptured(3)) number += decimal.toHtmlEscaped() + match.captured(3);
+    shown += page.mid(done, match.capturedStart() - done) + number;
+    done = match.capturedEnd();
+  }
+  return shown + page.mid(done);
+}
+
+namespace {
+
 // The browser of the help window reads only the help folder's own documents: regular files
 // inside it, of a bounded size. A page that names a device, a FIFO or a file elsewhere gets
-// nothing for it, and one nested too deep is not laid out.
+// nothing for it, and one nested too deep is not laid out. The numbers a page marks are shown
+// with the reader's separators.
 class HelpBrowser final : public QTextBrowser {
  public:
   HelpBrowser(const QString& directory, QWidget* parent)
-      : QTextBrowser(parent), folder_(QFileInfo(directory).canonicalFilePath()) {}
+      : QTextBrowser(parent), folder_(HelpRoot(directory)) {
+    SetNumberLocale(QLocale::system());
+  }
+
+  void SetNumberLocale(const QLocale& locale) {
+    thousands_ = SeparatorOf(locale.groupSeparator(), ",");
+    decimal_ = SeparatorOf(locale.decimalPoint(), ".");
+  }
 
   // Never a null answer: the document would then open the file itself.
   QVariant loadResource(int type, const QUrl& name) override {
@@ -76,6 +119,8 @@ class HelpBrowser final : public QTextBrowser {
     if (type == QTextDocument::HtmlResource &&
         NestingDepth(data, kMaxHelpNesting) > kMaxHelpNesting)
       return Unshown(path);
+    if (type == QTextDocument::HtmlResource && data.contains(kMarkedNumber))
+      return WithReadersSeparators(QString::fromUtf8(data), thousands_, decimal_);
     return data;
   }
 
@@ -85,20 +130,32 @@ class HelpBrowser final : public QTextBrowser {
     const QUrl url = source().isValid() ? source().resolved(name) : name;
     if (!url.isLocalFile() && !url.isRelative()) return {};
     const QString path =
-        QFileInfo(url.isRelative() ? folder_ + '/' + url.path() : url.toLocalFile())
+        QFileInfo(WithFallback(url.isRelative() ? folder_ + '/' + url.path() : url.toLocalFile()))
             .canonicalFilePath();
     if (folder_.isEmpty() || !path.startsWith(folder_ + '/')) return {};
     return path;
   }
 
+  // A page of the English set that is missing is read from the Portuguese set beside it.
+  QString WithFallback(const QString& path) const {
+    const QFileInfo info(path);
+    if (info.exists() || QFileInfo(info.absolutePath()).canonicalFilePath() != folder_ + "/en")
+      return path;
+    return folder_ + '/' + info.fileName();
+  }
+
   static QString Unshown(const QString& document) {
-    return QString(
-               "<h2>Página de ajuda danificada</h2><p>O documento <b>%1</b> não pode ser "
-               "mostrado. Reinstale o programa para recuperá-lo.</p>")
+    return QString::fromUtf8(
+               Tr("<h2>Página de ajuda danificada</h2><p>O documento <b>%1</b> não pode ser "
+                  "mostrado. Reinstale o programa para recuperá-lo.</p>"))
         .arg(document.toHtmlEscaped());
   }
 
+  static constexpr char kMarkedNumber[] = "<span class=\"n\">";
+
   QString folder_;  // without its final '/'
+  QString thousands_;
+  QString decimal_;
 };
 
 QToolButton* AddButton(QBoxLayout& row, const QString& text, const QString& name,
@@ -120,8 +177,23 @@ constexpr QKeyCombination kCloseKey(Qt::ControlModifier, Qt::Key_W);
 
 }  // namespace
 
+QString HelpRoot(const QString& directory) {
+  const QFileInfo folder(QFileInfo(directory).canonicalFilePath());
+  return folder.fileName() == QLatin1String("en")
+             ? QFileInfo(folder.absolutePath()).canonicalFilePath()
+             : folder.absoluteFilePath();
+}
+
 QString HelpDirectory() {
-  return FindDataFile("help") + '/';
+  const QString root = FindDataFile("help") + '/';
+  if (CurrentLanguage() == Language::kEnglish && QFileInfo(root + "en").isDir())
+    return root + "en/";
+  return root;
+}
+
+QString HelpPagePath(const QString& directory, const QString& page) {
+  const QString path = directory + page;
+  return QFileInfo::exists(path) ? path : HelpRoot(directory) + '/' + page;
 }
 
 HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
@@ -140,10 +212,11 @@ HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
   browser_->setOpenExternalLinks(true);
 
   auto* tools = new QHBoxLayout;
-  QToolButton* back = AddButton(*tools, "Voltar", "helpBack", QKeySequence::Back, this);
-  QToolButton* forward = AddButton(*tools, "Avançar", "helpForward", QKeySequence::Forward, this);
-  QToolButton* index = AddButton(*tools, "Índice", "helpIndex", QKeySequence(), this);
-  QToolButton* find = AddButton(*tools, "Procurar", "helpFind", QKeySequence::Find, this);
+  QToolButton* back = AddButton(*tools, Tr("Voltar"), "helpBack", QKeySequence::Back, this);
+  QToolButton* forward =
+      AddButton(*tools, Tr("Avançar"), "helpForward", QKeySequence::Forward, this);
+  QToolButton* index = AddButton(*tools, Tr("Índice"), "helpIndex", QKeySequence(), this);
+  QToolButton* find = AddButton(*tools, Tr("Procurar"), "helpFind", QKeySequence::Find, this);
   tools->addStretch();
   back->setEnabled(false);
   forward->setEnabled(false);
@@ -158,13 +231,13 @@ HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
   findBar_ = new QWidget(this);
   auto* findRow = new QHBoxLayout(findBar_);
   findRow->setContentsMargins(0, 0, 0, 0);
-  findRow->addWidget(new QLabel("Procurar:", findBar_));
+  findRow->addWidget(new QLabel(QString::fromUtf8(Tr("Procurar:")), findBar_));
   findField_ = new QLineEdit(findBar_);
   findField_->setObjectName("helpFindField");
   findField_->installEventFilter(this);
   findRow->addWidget(findField_, 1);
-  auto* previous = new QPushButton("Anterior", findBar_);
-  auto* next = new QPushButton("Próximo", findBar_);
+  auto* previous = new QPushButton(Tr("Anterior"), findBar_);
+  auto* next = new QPushButton(Tr("Próximo"), findBar_);
   findRow->addWidget(previous);
   findRow->addWidget(next);
   findStatus_ = new QLabel(findBar_);
@@ -190,13 +263,15 @@ HelpWindow::HelpWindow(const QString& directory, const QString& indexPage,
 void HelpWindow::ShowPage(const QString& pageAndAnchor) {
   const QString page = pageAndAnchor.section('#', 0, 0);
   const QString anchor = pageAndAnchor.section('#', 1);
-  if (!QFileInfo::exists(directory_ + page)) {
+  const QString file = HelpPagePath(directory_, page);
+  if (!QFileInfo::exists(file)) {
     // Said in the window itself: the help was asked for, and this is its answer.
-    browser_->setHtml(QString("<h2>Ajuda não encontrada</h2><p>O documento de ajuda "
-                              "<b>%1</b> não existe. Reinstale o programa para recuperá-lo.</p>")
-                          .arg((directory_ + page).toHtmlEscaped()));
+    browser_->setHtml(
+        QString::fromUtf8(Tr("<h2>Ajuda não encontrada</h2><p>O documento de ajuda "
+                             "<b>%1</b> não existe. Reinstale o programa para recuperá-lo.</p>"))
+            .arg(file.toHtmlEscaped()));
   } else {
-    QUrl url = QUrl::fromLocalFile(directory_ + page);
+    QUrl url = QUrl::fromLocalFile(file);
     if (!anchor.isEmpty()) url.setFragment(anchor);
     browser_->setSource(url);
     if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
@@ -215,13 +290,19 @@ void HelpWindow::ShowHelpOnHelp() {
   ShowPage(helpOnHelpPage_);
 }
 
+void HelpWindow::SetNumberLocale(const QLocale& locale) {
+  static_cast<HelpBrowser*>(browser_)->SetNumberLocale(locale);
+  if (browser_->source().isValid()) browser_->reload();
+}
+
 QString HelpWindow::CurrentPage() const {
   return QFileInfo(browser_->source().toLocalFile()).fileName();
 }
 
 void HelpWindow::UpdateTitle() {
   const QString title = browser_->documentTitle();
-  setWindowTitle(title.isEmpty() ? QString("Help") : title + " - Help");
+  setWindowTitle(title.isEmpty() ? QString::fromUtf8(Tr("Help"))
+                                 : title + QString::fromUtf8(Tr(" - Help")));
 }
 
 void HelpWindow::OpenFindBar() {
@@ -243,7 +324,7 @@ void HelpWindow::FindNext(bool backward) {
     browser_->setTextCursor(cursor);
     found = browser_->find(text, flags);
   }
-  findStatus_->setText(found ? QString() : QString("Não encontrado"));
+  findStatus_->setText(found ? QString() : QString::fromUtf8(Tr("Não encontrado")));
 }
 
 // Escape closes the find bar first, then the window; Ctrl+W closes the window. Both work

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLocale;
 class QLineEdit;
 class QTextBrowser;
 class QToolButton;
@@ -13,6 +14,17 @@ namespace numora::platform {
 
 // The folder that holds the help documents: help/ beside the program, else the installed one.
 QString HelpDirectory();
+
+// The folder of the Portuguese help set that `directory` (or the English set in its "en/") is.
+QString HelpRoot(const QString& directory);
+
+// The page's file in `directory`, or the Portuguese page where the English set lacks it.
+QString HelpPagePath(const QString& directory, const QString& page);
+
+// The page with each number it marks, <span class="n">-1234.50</span> (C notation), written
+// with these separators: "-1.234,50" for "." and ",".
+QString WithReadersSeparators(const QString& page, const QString& thousands,
+                              const QString& decimal);
 
 class HelpWindow final : public QWidget {
  public:
@@ -26,6 +38,9 @@ class HelpWindow final : public QWidget {
   void ShowHelpOnHelp();
 
   QTextBrowser& Browser() { return *browser_; }
+  // The separators the pages' numbers are shown with (the system's until then); the page
+  // shown is read again with them.
+  void SetNumberLocale(const QLocale& locale);
   // The page shown now, without its anchor.
   QString CurrentPage() const;
 

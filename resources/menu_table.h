@@ -55,4 +55,22 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {4, kCmdAbout, "&About..."},
 };
 
+// Opções > Idioma: the submenu of the languages, after the items of Opções. The choice is kept
+// in NUMORA.INI and applies at the next start.
+inline constexpr int kLanguagePopup = 3;
+inline constexpr const char* kLanguageMenuText = "&Idioma";
+inline constexpr const char* kLanguageMenuTip =
+    "O idioma escolhido vale a partir do próximo início.";
+
+struct LanguageEntry {
+  int choice;  // the LanguageChoice kept in NUMORA.INI
+  const char* text;
+};
+
+inline constexpr LanguageEntry kLanguageEntries[] = {
+    {0, "&Automático"},
+    {1, "&Português"},
+    {2, "&English"},
+};
+
 }  // namespace numora::resources

@@ -121,16 +121,19 @@ inline constexpr ControlTemplate kFilterControls[] = {
 inline constexpr DialogTemplate kFilterDialog = {
     "Filter", "FILTER", "Filtro...", 13, 20, 192, 220, "Arial", 8, true, kFilterControls};
 
-// The SI prefix table: four columns of fifteen lines each.
+// The SI prefix table: four columns of seventeen lines each, from exa down to atto.
 inline constexpr char kPrefixNames[] =
-    "tera\ngiga\nmega\nkilo\nhecto\ndeca\nunity\ndeci\ncenti\nmilli\nmicro\nnano\npico\nfemto\n"
+    "exa\npeta\ntera\ngiga\nmega\nkilo\nhecto\ndeca\nunity\ndeci\ncenti\nmilli\nmicro\nnano\npico\n"
+    "femto\n"
     "atto";
-inline constexpr char kPrefixSymbols[] = "T\nG\nM\nk\nh\nda\n\nd\nc\nm\nµ\nn\np\nf\na";
+inline constexpr char kPrefixSymbols[] = "E\nP\nT\nG\nM\nk\nh\nda\n\nd\nc\nm\nµ\nn\np\nf\na";
 inline constexpr char kPrefixPowers[] =
-    "10^12\n10^9\n10^6\n10^3\n10^2\n10^1\n10^0\n10^-1\n10^-2\n10^-3\n10^-6\n10^-9\n10^-12\n"
+    "10^18\n10^15\n10^12\n10^9\n10^6\n10^3\n10^2\n10^1\n10^0\n10^-1\n10^-2\n10^-3\n10^-6\n10^-"
+    "9\n10^-12\n"
     "10^-15\n10^-18";
 inline constexpr char kPrefixMultiples[] =
-    "1,000,000,000,000\n1,000,000,000\n1,000,000\n1,000\n100\n10\n1\n0.1\n0.01\n0.001\n"
+    "1,000,000,000,000,000,000\n1,000,000,000,000,000\n1,000,000,000,000\n1,000,000,000\n1,000,"
+    "000\n1,000\n100\n10\n1\n0.1\n0.01\n0.001\n"
     "0.000 001\n0.000 000 001\n0.000 000 000 001\n0.000 000 000 000 001\n"
     "0.000 000 000 000 000 001";
 
@@ -150,14 +153,14 @@ inline constexpr ControlTemplate kPrefixControls[] = {
     {kPrefixHeading + 2, ControlKind::kLeftText, 106, 9, 60, 9, "Potência", "powerHeading"},
     {kPrefixHeading + 3, ControlKind::kLeftText, 169, 9, 80, 9, "Múltiplo", "multipleHeading"},
     {kPrefixRule, ControlKind::kGrayRule, 11, 20, 274, 1, "", "topRule"},
-    {kPrefixRule + 1, ControlKind::kGrayRule, 11, 152, 274, 1, "", "bottomRule"},
-    {kPrefixNameColumn, ControlKind::kLeftText, 20, 21, 44, 157, kPrefixNames, "prefixColumn"},
-    {kPrefixSymbolColumn, ControlKind::kLeftText, 68, 21, 40, 157, kPrefixSymbols, "symbolColumn"},
-    {kPrefixPowerColumn, ControlKind::kLeftText, 116, 21, 56, 157, kPrefixPowers, "powerColumn"},
-    {kPrefixMultipleColumn, ControlKind::kLeftText, 180, 21, 110, 157, kPrefixMultiples,
+    {kPrefixRule + 1, ControlKind::kGrayRule, 11, 170, 274, 1, "", "bottomRule"},
+    {kPrefixNameColumn, ControlKind::kLeftText, 20, 21, 44, 175, kPrefixNames, "prefixColumn"},
+    {kPrefixSymbolColumn, ControlKind::kLeftText, 68, 21, 40, 175, kPrefixSymbols, "symbolColumn"},
+    {kPrefixPowerColumn, ControlKind::kLeftText, 116, 21, 56, 175, kPrefixPowers, "powerColumn"},
+    {kPrefixMultipleColumn, ControlKind::kLeftText, 180, 21, 110, 175, kPrefixMultiples,
      "multipleColumn"},
     // After the columns, whose text boxes reach down to it, so that it lies on top of them.
-    {kPrefixClose, ControlKind::kDefaultPushButton, 10, 172, 42, 14, "Encerra", "closeButton",
+    {kPrefixClose, ControlKind::kDefaultPushButton, 10, 190, 42, 14, "Encerra", "closeButton",
      kStyleTabStop},
 };
 
@@ -168,7 +171,7 @@ inline constexpr DialogTemplate kPrefixDialog = {
     18,
     18,
     297,
-    189,
+    207,
     "Arial",
     8,
     true,

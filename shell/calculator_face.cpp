@@ -1,5 +1,6 @@
 #include "shell/calculator_face.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -42,11 +43,18 @@ void CalculatorFace::AnnounceKeypadArea() {
   window()->setProperty(kKeypadAreaProperty, QRect(mapTo(window(), area.topLeft()), area.size()));
 }
 
-void CalculatorFace::paintEvent(QPaintEvent*) {
+// The face shows only between its keys, labels and display: a region of some hundred
+// rectangles. Clipped to all of it at once, the raster engine would reserve room for every
+// row times every rectangle (over half a megabyte, for a moment); a rectangle at a time,
+// each clip is plain and the pixels are the same.
+void CalculatorFace::paintEvent(QPaintEvent* event) {
   objects_.Ensure();
   QPainter painter(this);
-  painter.fillRect(rect().adjusted(0, 0, 1, 1), objects_.Colours().background);
-  PaintFrame(painter);
+  for (const QRect& part : event->region()) {
+    painter.setClipRect(part);
+    painter.fillRect(rect().adjusted(0, 0, 1, 1), objects_.Colours().background);
+    PaintFrame(painter);
+  }
 }
 
 // A raised bevel around the face (on larger windows), then a sunken line inside it.

@@ -27,8 +27,8 @@ std::optional<QByteArray> PasteableClipboardBytes() {
 }  // namespace
 
 void CopyX(const Engine& engine) {
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(ClipboardTextOf(engine.machine.x, engine.state.decimalSep)));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(
+      ClipboardTextOf(engine.machine.x, engine.state.separators.decimalSep)));
 }
 
 std::optional<Real> ClipboardNumber(const NumberSeparators& separators) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "base/language.h"
 #include "platform/config_paths.h"
 
 namespace numora {
@@ -88,7 +89,8 @@ void ConverterStarter::Ended() {
 void ConverterStarter::ReportFailure(const QString& program) {
   QApplication::beep();
   const QFileInfo info(program);
-  const QString text = QString("Unable to run %1%2").arg(info.path() + '/', info.fileName());
+  const QString text =
+      QString::fromUtf8(Tr("Unable to run %1%2")).arg(info.path() + '/', info.fileName());
   QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, &owner_);
   box.setObjectName("ConverterFailure");
   box.exec();

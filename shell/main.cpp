@@ -4,13 +4,26 @@
 
 #include <QApplication>
 #include <clocale>
-#include <iostream>
 #include <sstream>
 
 #include "base/standard_output.h"
 #include "headless/headless.h"
 #include "platform/application_identity.h"
+#include "platform/config_paths.h"
+#include "platform/language_setup.h"
 #include "shell/start_up.h"
+
+namespace {
+
+// The choice of Opções > Idioma, handed on to the converter the calculator starts.
+numora::LanguageChoice LanguageChoice() {
+  const numora::LanguageChoice choice = numora::platform::ReadLanguageChoice(
+      numora::platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
+  ::setenv(numora::platform::kLanguageVariable, numora::LanguageChoiceText(choice).c_str(), 1);
+  return choice;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,12 +34,16 @@ int main(int argc, char** argv) {
     case numora::StartMode::Version:
       return numora::WriteStandardOutput("numora", numora::VersionText(), 0);
     case numora::StartMode::UsageError:
-      std::cerr << "numora: " << commandLine.error << "\n" << numora::UsageText();
+      numora::StandardStreams().Err() << "numora: " << commandLine.error << "\n"
+                                      << numora::UsageText();
       return 2;
     case numora::StartMode::Headless: {
       // Written once the run has ended, so that a failed write is known with its reason.
       std::ostringstream out;
-      const int status = numora::RunHeadless(args, std::cin, out, std::cerr, STDIN_FILENO);
+      numora::platform::StartLanguage(LanguageChoice(), nullptr);
+      numora::StandardStreams standard;
+      const int status =
+          numora::RunHeadless(args, standard.In(), out, standard.Err(), STDIN_FILENO);
       return numora::WriteStandardOutput("numora", out.str(), status);
     }
     case numora::StartMode::Window:
@@ -34,6 +51,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   numora::platform::ApplyApplicationIdentity(app, "Numora");
+  numora::platform::StartLanguage(LanguageChoice(), &app);
   // The engine writes and reads numbers in the C conventions; Qt set the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   return numora::RunCalculator(app);

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
@@ -105,8 +107,6 @@ MainWindow::MainWindow(Engine& engine, QWidget* parent)
   connect(dataWindows_, &DataWindows::tapeWantedChanged, this, &MainWindow::stateChanged);
   connect(dataWindows_, &DataWindows::ratesYearChanged, this, &MainWindow::stateChanged);
   connect(dataWindows_, &DataWindows::valuePut, this, &MainWindow::stateChanged);
-  // Opening the sound device takes a moment: it waits until the window is up.
-  QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -155,7 +155,11 @@ bool MainWindow::IsAvailableMenuCommand(int command) {
   return FindRoute(command) != nullptr;
 }
 
+// The sound system is looked for once, when clicks are first wanted or the menu that holds
+// their item first opens: a start without clicks never loads it.
 void MainWindow::CheckSoundSystem() {
+  if (soundChecked_) return;
+  soundChecked_ = true;
   if (clickSound_.Open()) {
     if (!keyClicks_) clickSound_.Close();  // held only while clicks are on
     return;
@@ -173,6 +177,9 @@ void MainWindow::SetKeyClicks(bool on) {
   keyClicks_ = on && soundPresent_;
   if (!keyClicks_) clickSound_.Close();
   if (keyClicksAction_) keyClicksAction_->setChecked(keyClicks_);
+  // Opening the sound device takes a moment: it waits until the window is up.
+  if (keyClicks_ && !soundChecked_)
+    QMetaObject::invokeMethod(this, &MainWindow::CheckSoundSystem, Qt::QueuedConnection);
 }
 
 // The index (kCmdHelpIndex) or help on help (kCmdHelpOnHelp).
@@ -205,6 +212,7 @@ bool MainWindow::KeptTapeOn(int) const {
 }
 
 void MainWindow::KeyClicksCommand(int) {
+  CheckSoundSystem();
   SetKeyClicks(!keyClicks_);
   if (keyClicks_) clickSound_.Open();  // now, so that no key waits for it
 }
@@ -214,7 +222,7 @@ void MainWindow::Click() {
 }
 
 void MainWindow::ShowAbout() {
-  AboutDialog about(engine_.state.thousandsSep, this);
+  AboutDialog about(engine_.state.separators.thousandsSep, this);
   about.exec();
 }
 
@@ -232,10 +240,12 @@ void MainWindow::BuildMenu() {
     }
     while (!items.empty() && items.back()->command == 0) items.pop_back();
     if (items.empty()) continue;
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resources::kMenuPopups[popup]));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(Tr(resources::kMenuPopups[popup])));
     // Opening a menu stops a running program before anything else.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
       if (ProgramRunning()) StopProgram(engine_);
+      // Without a sound system the clicks' item goes before anyone sees it.
+      if (keyClicksAction_ && menu->actions().contains(keyClicksAction_)) CheckSoundSystem();
       PrepareMenu(*menu);
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
@@ -246,7 +256,7 @@ void MainWindow::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(entry->text));
+      QAction* action = menu->addAction(QString::fromUtf8(Tr(entry->text)));
       action->setData(entry->command);
       if (entry->shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(entry->shortcut)));
@@ -269,7 +279,37 @@ void MainWindow::BuildMenu() {
                 [this, command] { OnCommand(command, CommandOrigin::Menu); });
       }
     }
+    if (popup == resources::kLanguagePopup) AddLanguageMenu(*menu);
   }
+}
+
+// Opções > Idioma: one choice of three, kept in NUMORA.INI; the texts change at the next start.
+void MainWindow::AddLanguageMenu(QMenu& options) {
+  options.addSeparator();
+  QMenu* languages = options.addMenu(QString::fromUtf8(Tr(resources::kLanguageMenuText)));
+  languages->setObjectName(QStringLiteral("languageMenu"));
+  languages->menuAction()->setStatusTip(QString::fromUtf8(Tr(resources::kLanguageMenuTip)));
+  languages->setToolTipsVisible(true);
+  auto* group = new QActionGroup(languages);
+  for (const resources::LanguageEntry& entry : resources::kLanguageEntries) {
+    QAction* action = languages->addAction(QString::fromUtf8(Tr(entry.text)));
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    action->setToolTip(QString::fromUtf8(Tr(resources::kLanguageMenuTip)));
+    const auto choice = static_cast<LanguageChoice>(entry.choice);
+    action->setChecked(settings_.language == choice);
+    connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
+  }
+  languageGroup_ = group;
+}
+
+void MainWindow::ChooseLanguage(LanguageChoice choice) {
+  if (settings_.language == choice) return;
+  settings_.language = choice;
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(Tr("Idioma")),
+                  QString::fromUtf8(Tr(resources::kLanguageMenuTip)), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("languageNote"));
+  box.exec();
 }
 
 // Items are greyed or checked as the calculator is now, each time their menu opens.
@@ -361,6 +401,11 @@ bool MainWindow::ConverterPresent(int) const {
 
 void MainWindow::ApplySettings(const CalculatorSettings& settings) {
   settings_ = settings;
+  if (languageGroup_ != nullptr) {
+    const QList<QAction*> actions = languageGroup_->actions();
+    for (int k = 0; k < actions.size(); ++k)
+      actions[k]->setChecked(static_cast<int>(settings_.language) == k);
+  }
   face_->Objects().SetFaces({settings_.faceRequested, settings_.symbolFont});
   ApplyAlwaysOnTop();
   SetKeyClicks(settings_.keyClicks);
@@ -468,7 +513,7 @@ void MainWindow::PressKey(KeyButton& key, int source) {
     ShowHelpFor(key.Code());
     return;
   }
-  engine_.state.keySource = static_cast<KeySource>(source);
+  engine_.state.keyAtHand.keySource = static_cast<KeySource>(source);
   Click();
   DispatchKey(engine_, key.Code());
   emit keyDispatched(key.Code(), source);
@@ -521,7 +566,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (QApplication::activePopupWidget()) return false;
   // While a modal dialog is open the calculator takes no keys, whatever sent them.
   if (QApplication::activeModalWidget()) return true;
-  if (const int command = MatchAccelerator(*key, engine_.state.decimalSep)) {
+  if (const int command = MatchAccelerator(*key, engine_.state.separators.decimalSep)) {
     OnCommand(command, CommandOrigin::Accelerator);
     return true;
   }

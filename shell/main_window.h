@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 
+class QActionGroup;
 class QKeyEvent;
 class QMenu;
 
@@ -71,7 +72,7 @@ class MainWindow final : public QMainWindow, public Shell {
   // The key-click option ("KeyClicks" of the settings). It stays off without a sound system.
   bool KeyClicks() const { return keyClicks_; }
   void SetKeyClicks(bool on);
-  // False once the start found no sound device: the option's menu item is gone then.
+  // False once the sound system was looked for and not found: the option's menu item is gone then.
   bool SoundSystemPresent() const { return soundPresent_; }
 
   // The engine's shell.
@@ -113,6 +114,8 @@ class MainWindow final : public QMainWindow, public Shell {
   };
   static const MenuRoute* FindRoute(int command);
   void BuildMenu();
+  void AddLanguageMenu(QMenu& options);
+  void ChooseLanguage(LanguageChoice choice);
   void PrepareMenu(QMenu& menu);
 
   void OpenCommand(int);
@@ -173,6 +176,7 @@ class MainWindow final : public QMainWindow, public Shell {
   QTimer programTimer_;
   QLocale numberLocale_;
   CalculatorSettings settings_;
+  QActionGroup* languageGroup_ = nullptr;
   ConverterStarter* converter_;
   CalculatorHelp help_;
   int lastMenuItem_ = 0;  // the command of the menu item last highlighted
@@ -181,6 +185,7 @@ class MainWindow final : public QMainWindow, public Shell {
   QAction* keyClicksAction_ = nullptr;
   bool keyClicks_ = false;
   bool soundPresent_ = true;
+  bool soundChecked_ = false;
   bool inProgram_ = false;
   bool closing_ = false;
   QRect defaultRect_;  // null unless the window started at a default

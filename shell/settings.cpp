@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/language_setup.h"
 #include "platform/profile.h"
 
 namespace numora {
@@ -52,6 +53,8 @@ CalculatorSettings ReadSettings(const platform::ProfileFile& profile) {
   // Any other value is none a year has: the commercial year.
   s.calendarDays = profile.ReadInt(kOptions, "CalendarDays", 360) == 365 ? 365 : 360;
   s.keptTape = profile.ReadInt(kOptions, "KeptTape", 1) != 0;
+  s.language = ReadLanguageChoice(
+      profile.ReadString(kOptions, platform::kLanguageKey, QString()).trimmed().toStdString());
   s.faceRequested = ReadFace(profile, "Face Font Requested", "Arial");
   s.symbolFont = ReadFace(profile, "Symbol Font", "Symbol");
   return s;
@@ -72,6 +75,8 @@ void WriteSettings(platform::ProfileFile& profile, const CalculatorSettings& s,
   profile.WriteString(kOptions, "Tape", QString::number(s.tapeOpen ? 1 : 0));
   profile.WriteString(kOptions, "CalendarDays", QString::number(s.calendarDays == 365 ? 365 : 360));
   profile.WriteString(kOptions, "KeptTape", QString::number(s.keptTape ? 1 : 0));
+  profile.WriteString(kOptions, platform::kLanguageKey,
+                      QString::fromStdString(LanguageChoiceText(s.language)));
   profile.DeleteSection(kFonts);
   profile.WriteString(kFonts, "WARNING1", "These are the REQUESTED fonts for the calculator ");
   profile.WriteString(kFonts, "WARNING2",

@@ -2,6 +2,8 @@
 // Opções menu and the font faces, read once at start and written at every save point.
 #pragma once
 
+#include "base/language.h"
+
 #include <QString>
 
 #include "shell/start_up.h"
@@ -28,6 +30,7 @@ struct CalculatorSettings {
   QString faceRequested = "Arial";
   QString faceUsed;  // the face the system gave for the legend font at the last save
   QString symbolFont = "Symbol";
+  LanguageChoice language = LanguageChoice::kAutomatic;  // Opções > Idioma, for the next start
 };
 
 // Missing keys give the defaults; a coordinate outside the signed 16-bit range counts as

@@ -13,7 +13,7 @@ QString ChooseStateFile(QWidget& owner, QFileDialog::AcceptMode mode) {
   const bool saving = mode == QFileDialog::AcceptSave;
   return ChooseFile(
       owner, mode,
-      {saving ? "SaveStateFileAs" : "OpenStateFile", kStateFileFilters, kStateFileSuffix, {}});
+      {saving ? "SaveStateFileAs" : "OpenStateFile", Tr(kStateFileFilters), kStateFileSuffix, {}});
 }
 
 }  // namespace

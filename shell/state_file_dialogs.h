@@ -3,13 +3,15 @@
 
 #include <QString>
 
+#include "base/language.h"
+
 class QWidget;
 
 namespace numora {
 
 struct Engine;
 
-inline constexpr const char* kStateFileFilters = "Numora Files(*.FIN);;All Files (*.*)";
+inline constexpr const char* kStateFileFilters = TrLater("Numora Files(*.FIN);;All Files (*.*)");
 inline constexpr const char* kStateFileSuffix = "FIN";
 
 // Writes the state file until it is written or the user chooses Cancel in the box "Não pode

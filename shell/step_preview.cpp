@@ -4,7 +4,7 @@
 
 namespace numora {
 std::optional<int> PreviewStepNumber(const Engine& e) {
-  switch (e.state.prefix) {
+  switch (e.state.pending.prefix) {
     case kPrefixF:
       return std::nullopt;
     case kPrefixG:

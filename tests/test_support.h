@@ -42,7 +42,7 @@ class RecordingShell : public Shell {
   void RequestClose() override { ++closeRequests; }
   void ReplayKey(int code, bool sent) override {
     if (sent) {
-      engine_.state.keySource = kSourceReplay;
+      engine_.state.keyAtHand.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     } else {
       queued.push_back(code);
@@ -57,7 +57,7 @@ class RecordingShell : public Shell {
     while (!queued.empty()) {
       int code = queued.front();
       queued.erase(queued.begin());
-      engine_.state.keySource = kSourceReplay;
+      engine_.state.keyAtHand.keySource = kSourceReplay;
       DispatchKey(engine_, code);
     }
   }
@@ -86,7 +86,7 @@ struct Calculator {
     for (const HeadlessKey& key : keys) Press(key.code);
   }
   void Press(int code) {
-    engine.state.keySource = kSourceKeyboard;
+    engine.state.keyAtHand.keySource = kSourceKeyboard;
     DispatchKey(engine, code);
     shell.DrainQueue();
     for (int guard = 0; engine.state.runState == kRunning && guard < 1000000; ++guard) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
@@ -34,9 +35,10 @@ namespace {
 
 using namespace resources;
 
-constexpr char kErrorText[] = "Error";
-constexpr char kBadFlowsText[] = "Bad Cash Flows!";
-constexpr char kFieldInErrorText[] = "Não foi possível %1: %2 mostra \"Error\". Corrija o valor.";
+constexpr const char* kErrorText = TrLater("Error");
+constexpr const char* kBadFlowsText = TrLater("Bad Cash Flows!");
+constexpr const char* kFieldInErrorText =
+    TrLater("Não foi possível %1: %2 mostra \"Error\". Corrija o valor.");
 constexpr int kCountFieldMax = 2;
 constexpr int kHelpTopic = kCmdEditCashFlows;  // the topic of the command that opens it
 // Nine integer digits and nine decimals (the last three padded with zeros); the IRR adds its
@@ -142,9 +144,9 @@ void CashFlowEditor::RunGuarded(void (CashFlowEditor::*action)()) {
   try {
     (this->*action)();
   } catch (const MathError& fault) {
-    const char* text = IsFloatingPointFault(fault.code) ? kBadFlowsText : ErrorText(fault.code);
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kErrorCaption), QString::fromUtf8(text),
-                    QMessageBox::Ok, this);
+    const char* text = IsFloatingPointFault(fault.code) ? Tr(kBadFlowsText) : ErrorText(fault.code);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Tr(kErrorCaption)),
+                    QString::fromUtf8(text), QMessageBox::Ok, this);
     box.exec();
   }
 }
@@ -245,13 +247,13 @@ NumberField* CashFlowEditor::FieldInError(QString& name) const {
   const int last = LimitLastGroup(LastGroup());
   for (int j = 0; j <= last && j < kGroupCount; ++j) {
     if (amounts_[j]->Pending()) {
-      name = QStringLiteral("o fluxo %1")
+      name = QString::fromUtf8(Tr("o fluxo %1"))
                  .arg(platform::Control<QLabel>(*this, kFirstGroupLabel + j)->text());
       return amounts_[j];
     }
   }
   if (rate_->Pending()) {
-    name = QStringLiteral("a taxa de desconto");
+    name = QString::fromUtf8(Tr("a taxa de desconto"));
     return rate_;
   }
   return nullptr;
@@ -263,8 +265,8 @@ bool CashFlowEditor::RefuseFieldInError(const char* doing) {
   NumberField* field = FieldInError(name);
   if (!field) return false;
   BlankResults();
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kErrorCaption),
-                  QString::fromUtf8(kFieldInErrorText).arg(QString::fromUtf8(doing), name),
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(Tr(kErrorCaption)),
+                  QString::fromUtf8(Tr(kFieldInErrorText)).arg(QString::fromUtf8(doing), name),
                   QMessageBox::Ok, this);
   box.exec();
   field->Edit().setFocus(Qt::OtherFocusReason);
@@ -273,7 +275,7 @@ bool CashFlowEditor::RefuseFieldInError(const char* doing) {
 
 void CashFlowEditor::Calculate() {
   CommitFocusedField(true);  // a button reached by its Alt key leaves the focus where it was
-  if (RefuseFieldInError("calcular")) return;
+  if (RefuseFieldInError(Tr("calcular"))) return;
   const WaitCursor wait;
   auto* irrText = platform::Control<QLabel>(*this, kIrrResult);
   auto* npvText = platform::Control<QLabel>(*this, kNpvResult);
@@ -281,15 +283,15 @@ void CashFlowEditor::Calculate() {
   const auto counts = Counts();
   std::vector<Real> flows;
   if (ExpandFlowGroups(amounts, counts, LastGroup(), flows) != 0) {
-    irrText->setText(kErrorText);
-    npvText->setText(kErrorText);
+    irrText->setText(Tr(kErrorText));
+    npvText->setText(Tr(kErrorText));
     return;
   }
   const Real rate = rate_->Value() / 100;
   const Real npv = CashFlowNpv(rate, flows);
   const Real irr = CashFlowIrr(rate, flows);
   if (irr <= kRootNotFound) {
-    irrText->setText(kErrorText);
+    irrText->setText(Tr(kErrorText));
   } else {
     char exponent[kFormatPartSize] = {};
     char formatted[kFormatTextSize];
@@ -302,7 +304,7 @@ void CashFlowEditor::Calculate() {
 
 void CashFlowEditor::CopyFlows() {
   CommitFocusedField(true);
-  if (RefuseFieldInError("copiar")) return;
+  if (RefuseFieldInError(Tr("copiar"))) return;
   const auto text = CashFlowsAsText(Amounts(), Counts(), LastGroup());
   if (!text) return;
   // The calculator's texts are UTF-8 plain text on this desktop.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "keys/dispatcher.h"
 #include "windows/cash_flow_editor.h"
@@ -24,10 +25,10 @@ namespace {
 // New lines are written to the kept tape this long after the last of them: a burst of keys
 // makes one write, and a crash loses at most this moment.
 constexpr int kKeptTapeSaveMilliseconds = 2000;
-constexpr char kKeptTapeUnsaved[] = "Não foi possível guardar a fita em %1:\n%2";
-constexpr char kKeptTapeUnreadable[] =
+constexpr const char* kKeptTapeUnsaved = TrLater("Não foi possível guardar a fita em %1:\n%2");
+constexpr const char* kKeptTapeUnreadable = TrLater(
     "A fita guardada em %1 não foi lida: %2.\nEla fica como está, e a fita desta sessão não é "
-    "guardada.";
+    "guardada.");
 
 }  // namespace
 
@@ -166,8 +167,8 @@ void DataWindows::LoadKeptTape() {
     case TapeFileStatus::Refused: {
       keptRefused_ = true;
       QApplication::beep();
-      QMessageBox box(QMessageBox::Warning, QStringLiteral("Fita"),
-                      QString::fromUtf8(kKeptTapeUnreadable)
+      QMessageBox box(QMessageBox::Warning, QString::fromUtf8(Tr("Fita")),
+                      QString::fromUtf8(Tr(kKeptTapeUnreadable))
                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)),
                       QMessageBox::Ok, &mainWindow_);
       box.setObjectName(QStringLiteral("KeptTapeUnreadable"));
@@ -195,8 +196,8 @@ bool DataWindows::SaveKeptTape(bool tell) {
     if (tell) {
       QApplication::beep();
       QMessageBox box(
-          QMessageBox::Warning, QStringLiteral("Fita"),
-          QString::fromUtf8(kKeptTapeUnsaved)
+          QMessageBox::Warning, QString::fromUtf8(Tr("Fita")),
+          QString::fromUtf8(Tr(kKeptTapeUnsaved))
               .arg(QDir::toNativeSeparators(KeptTapePath()), QString::fromStdString(reason)),
           QMessageBox::Ok, &mainWindow_);
       box.setObjectName(QStringLiteral("KeptTapeUnsaved"));

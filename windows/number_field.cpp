@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "base/language.h"
 #include "base/number_text.h"
 #include "engine/display.h"
 #include "engine/engine.h"
@@ -13,7 +14,7 @@
 namespace numora {
 namespace {
 
-constexpr char kErrorText[] = "Error";
+constexpr const char* kErrorText = TrLater("Error");
 
 // The widest of the longest fixed form (nine integer digits), the longest scientific one and
 // the longest text shown while the field is edited (15 digits and an exponent), so that a
@@ -73,7 +74,7 @@ void NumberField::Commit() {
     return;
   }
   const QString text = edit_.text();
-  if (pending_ && text == QLatin1String(kErrorText)) {
+  if (pending_ && text == QString::fromUtf8(Tr(kErrorText))) {
     emit committed();
     return;  // not entered since it failed: still the same unread text
   }
@@ -83,7 +84,7 @@ void NumberField::Commit() {
   } else {
     pending_ = true;
     pendingText_ = text;
-    edit_.setText(QLatin1String(kErrorText));
+    edit_.setText(QString::fromUtf8(Tr(kErrorText)));
   }
   emit committed();
 }

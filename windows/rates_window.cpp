@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/language.h"
 #include "base/number_text.h"
 #include "engine/display.h"
 #include "engine/engine.h"
@@ -31,13 +32,13 @@
 namespace numora {
 namespace {
 
-constexpr char kCaption[] = "Taxas Equivalentes";
-constexpr char kNotANumber[] = "%1: digite um número, como %2.";
-constexpr char kNotADate[] = "Data errada: %1 (%2 ou AAAA-MM-DD).";
-constexpr char kNothingChosen[] = "Escolha um resultado com valor para pôr em X.";
-constexpr char kCalculatorBusy[] =
-    "A calculadora está programando (PRGM): saia do modo de programação para pôr um valor em X.";
-constexpr char kNationalOnly[] = " Só os feriados nacionais contam.";
+constexpr const char* kCaption = TrLater("Taxas Equivalentes");
+constexpr const char* kNotANumber = TrLater("%1: digite um número, como %2.");
+constexpr const char* kNotADate = TrLater("Data errada: %1 (%2 ou AAAA-MM-DD).");
+constexpr const char* kNothingChosen = TrLater("Escolha um resultado com valor para pôr em X.");
+constexpr const char* kCalculatorBusy = TrLater(
+    "A calculadora está programando (PRGM): saia do modo de programação para pôr um valor em X.");
+constexpr const char* kNationalOnly = TrLater(" Só os feriados nacionais contam.");
 constexpr int kShownBadLines = 5;  // bad lines named by number; more end in "..."
 constexpr int kResultColumns = 2;
 
@@ -58,7 +59,8 @@ void SelectPeriod(QComboBox& box, RatePeriod period) {
 }
 
 QString DatePattern(int16_t dateMode) {
-  return dateMode == kDateModeDMY ? QStringLiteral("DD.MM.AAAA") : QStringLiteral("MM.DD.AAAA");
+  return dateMode == kDateModeDMY ? QString::fromUtf8(Tr("DD.MM.AAAA"))
+                                  : QString::fromUtf8(Tr("MM.DD.AAAA"));
 }
 
 // Why the user's holiday file counts for nothing or only in part; empty when it is fine.
@@ -69,13 +71,13 @@ QString HolidayProblem(const HolidayFileRead& read) {
     case FileRead::Done:
       break;
     case FileRead::NotRegular:
-      return name + " não é um arquivo comum." + QString::fromUtf8(kNationalOnly);
+      return name + Tr(" não é um arquivo comum.") + QString::fromUtf8(Tr(kNationalOnly));
     case FileRead::TooLarge:
-      return name + " passa de 64 KiB." + QString::fromUtf8(kNationalOnly);
+      return name + Tr(" passa de 64 KiB.") + QString::fromUtf8(Tr(kNationalOnly));
     default:
-      return QString::fromUtf8("Não pode ler %1: %2.%3")
+      return QString::fromUtf8(Tr("Não pode ler %1: %2.%3"))
           .arg(name, QString::fromLocal8Bit(std::strerror(read.error)),
-               QString::fromUtf8(kNationalOnly));
+               QString::fromUtf8(Tr(kNationalOnly)));
   }
   if (read.badLines.empty()) return {};
   QStringList numbers;
@@ -83,8 +85,8 @@ QString HolidayProblem(const HolidayFileRead& read) {
     numbers << QString::number(read.badLines[k].number);
   if (read.badLines.size() > kShownBadLines) numbers << QStringLiteral("...");
   return QString::fromUtf8(read.badLines.size() == 1
-                               ? "%1: a linha %2 não é uma data e não conta."
-                               : "%1: as linhas %2 não são datas e não contam.")
+                               ? Tr("%1: a linha %2 não é uma data e não conta.")
+                               : Tr("%1: as linhas %2 não são datas e não contam."))
       .arg(name, numbers.join(QStringLiteral(", ")));
 }
 
@@ -93,7 +95,7 @@ QString HolidayProblem(const HolidayFileRead& read) {
 RatesWindow::RatesWindow(Engine& engine, CalendarYear year, QWidget& mainWindow)
     : QDialog(&mainWindow), engine_(engine), mainWindow_(mainWindow), year_(year) {
   setObjectName(QStringLiteral("RATES"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(Tr(kCaption)));
   setModal(false);
   BuildFields();
   ReadHolidays();
@@ -105,7 +107,7 @@ void RatesWindow::BuildFields() {
   rate_->setObjectName(QStringLiteral("rate"));
   period_ = PeriodBox("period");
   SelectPeriod(*period_, RatePeriod::Month);
-  auto* takeX = new QPushButton(QString::fromUtf8("Tomar &X"));
+  auto* takeX = new QPushButton(QString::fromUtf8(Tr("Tomar &X")));
   takeX->setObjectName(QStringLiteral("takeX"));
   takeX->setAutoDefault(false);
   auto* rateRow = new QHBoxLayout;
@@ -133,18 +135,19 @@ void RatesWindow::BuildFields() {
   days_->setObjectName(QStringLiteral("days"));
   dayPeriod_ = new QComboBox;
   dayPeriod_->setObjectName(QStringLiteral("dayPeriod"));
-  dayPeriod_->addItem(QString::fromUtf8("dias úteis"), static_cast<int>(RatePeriod::BusinessDay));
-  dayPeriod_->addItem(QString::fromUtf8("dias corridos"),
+  dayPeriod_->addItem(QString::fromUtf8(Tr("dias úteis")),
+                      static_cast<int>(RatePeriod::BusinessDay));
+  dayPeriod_->addItem(QString::fromUtf8(Tr("dias corridos")),
                       static_cast<int>(RatePeriod::CalendarDay));
   auto* daysRow = new QHBoxLayout;
   daysRow->addWidget(days_, 1);
   daysRow->addWidget(dayPeriod_);
 
   auto* form = new QFormLayout;
-  form->addRow(QString::fromUtf8("&Taxa:"), rateRow);
-  form->addRow(QString::fromUtf8("Dias corridos no ano:"), yearRow);
-  form->addRow(QString::fromUtf8("&Capitalização:"), compounding_);
-  form->addRow(QString::fromUtf8("&Fator em:"), daysRow);
+  form->addRow(QString::fromUtf8(Tr("&Taxa:")), rateRow);
+  form->addRow(QString::fromUtf8(Tr("Dias corridos no ano:")), yearRow);
+  form->addRow(QString::fromUtf8(Tr("&Capitalização:")), compounding_);
+  form->addRow(QString::fromUtf8(Tr("&Fator em:")), daysRow);
   static_cast<QLabel*>(form->labelForField(rateRow))->setBuddy(rate_);
   static_cast<QLabel*>(form->labelForField(daysRow))->setBuddy(days_);
 
@@ -152,11 +155,11 @@ void RatesWindow::BuildFields() {
   from_->setObjectName(QStringLiteral("from"));
   to_ = new QLineEdit;
   to_->setObjectName(QStringLiteral("to"));
-  auto* fromLabel = new QLabel(QString::fromUtf8("&De:"));
+  auto* fromLabel = new QLabel(QString::fromUtf8(Tr("&De:")));
   fromLabel->setBuddy(from_);
-  auto* toLabel = new QLabel(QString::fromUtf8("&Até:"));
+  auto* toLabel = new QLabel(QString::fromUtf8(Tr("&Até:")));
   toLabel->setBuddy(to_);
-  auto* dates = new QGroupBox(QString::fromUtf8("Dias úteis"));
+  auto* dates = new QGroupBox(QString::fromUtf8(Tr("Dias úteis")));
   auto* datesRow = new QHBoxLayout(dates);
   datesRow->addWidget(fromLabel);
   datesRow->addWidget(from_, 1);
@@ -166,22 +169,22 @@ void RatesWindow::BuildFields() {
   results_ = new QTreeWidget;
   results_->setObjectName(QStringLiteral("results"));
   results_->setColumnCount(kResultColumns);
-  results_->setHeaderLabels({QString::fromUtf8("Resultado"), QString::fromUtf8("Valor")});
+  results_->setHeaderLabels({QString::fromUtf8(Tr("Resultado")), QString::fromUtf8(Tr("Valor"))});
   results_->setRootIsDecorated(false);
   results_->setUniformRowHeights(true);
   results_->setAllColumnsShowFocus(true);
   results_->header()->setStretchLastSection(true);
-  auto* resultsLabel = new QLabel(QString::fromUtf8("&Resultados:"));
+  auto* resultsLabel = new QLabel(QString::fromUtf8(Tr("&Resultados:")));
   resultsLabel->setBuddy(results_);
 
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("status"));
   status_->setWordWrap(true);
 
-  put_ = new QPushButton(QString::fromUtf8("&Pôr em X"));
+  put_ = new QPushButton(QString::fromUtf8(Tr("&Pôr em X")));
   put_->setObjectName(QStringLiteral("putX"));
   put_->setAutoDefault(false);
-  auto* close = new QPushButton(QString::fromUtf8("Encerra"));
+  auto* close = new QPushButton(QString::fromUtf8(Tr("Encerra")));
   close->setObjectName(QStringLiteral("closeButton"));
   close->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
@@ -234,16 +237,16 @@ void RatesWindow::Open() {
 void RatesWindow::ReadHolidays() {
   holidays_ = HolidayCalendar();
   const std::string path = platform::ConfigFilePath(kHolidayFileName).toStdString();
-  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.dateMode, holidays_));
+  holidayProblem_ = HolidayProblem(ReadHolidayFile(path, engine_.state.modes.dateMode, holidays_));
 }
 
 void RatesWindow::Refresh() {
   // Called after every key: only a change of the date order or the separators shows anew.
-  const ShownSettings shown{engine_.state.dateMode, engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  const ShownSettings shown{engine_.state.modes.dateMode, engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (shown == shown_) return;
   shown_ = shown;
-  const QString pattern = DatePattern(engine_.state.dateMode);
+  const QString pattern = DatePattern(engine_.state.modes.dateMode);
   from_->setPlaceholderText(pattern);
   to_->setPlaceholderText(pattern);
   ShowRows();
@@ -251,8 +254,8 @@ void RatesWindow::Refresh() {
 
 void RatesWindow::TakeX() {
   const Real x = engine_.machine.x;
-  rate_->setText(QString::fromStdString(
-      ResultNumberText(x, engine_.state.thousandsSep, engine_.state.decimalSep)));
+  rate_->setText(QString::fromStdString(ResultNumberText(x, engine_.state.separators.thousandsSep,
+                                                         engine_.state.separators.decimalSep)));
   takenX_ = x;
   ShowRows();
 }
@@ -262,30 +265,30 @@ void RatesWindow::TakeX() {
 RateQuestion RatesWindow::Question(QString& problem) const {
   const EngineState& s = engine_.state;
   const NumberSeparators separators = UserSeparators(s);
-  const QString example =
-      QString::fromStdString(ResultNumberText(1.2L, s.thousandsSep, s.decimalSep));
+  const QString example = QString::fromStdString(
+      ResultNumberText(1.2L, s.separators.thousandsSep, s.separators.decimalSep));
   const auto number = [&](const QLineEdit& edit, const char* name) -> std::optional<Real> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
     const auto value = ParseNumberText(text.toStdString(), separators);
     if (!value && problem.isEmpty())
-      problem = QString::fromUtf8(kNotANumber).arg(QString::fromUtf8(name), example);
+      problem = QString::fromUtf8(Tr(kNotANumber)).arg(QString::fromUtf8(name), example);
     return value;
   };
   const auto date = [&](const QLineEdit& edit) -> std::optional<CalendarDate> {
     const QString text = edit.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const auto value = ParseDateText(text.toStdString(), s.dateMode);
+    const auto value = ParseDateText(text.toStdString(), s.modes.dateMode);
     if (!value && problem.isEmpty())
-      problem = QString::fromUtf8(kNotADate).arg(text, DatePattern(s.dateMode));
+      problem = QString::fromUtf8(Tr(kNotADate)).arg(text, DatePattern(s.modes.dateMode));
     return value;
   };
   RateQuestion q;
-  q.ratePercent = takenX_ ? takenX_ : number(*rate_, "Taxa");
+  q.ratePercent = takenX_ ? takenX_ : number(*rate_, Tr("Taxa"));
   q.period = PeriodOf(*period_);
   q.year = year_;
   q.compounding = PeriodOf(*compounding_);
-  q.days = number(*days_, "Fator em");
+  q.days = number(*days_, Tr("Fator em"));
   q.dayPeriod = PeriodOf(*dayPeriod_);
   q.from = date(*from_);
   q.to = date(*to_);
@@ -296,8 +299,8 @@ void RatesWindow::ShowRows() {
   QString problem;
   const RateQuestion question = Question(problem);
   const int chosen = results_->currentIndex().row();
-  rows_ = AnswerRates(question, holidays_, engine_.state.dateMode, engine_.state.thousandsSep,
-                      engine_.state.decimalSep);
+  rows_ = AnswerRates(question, holidays_, engine_.state.modes.dateMode,
+                      engine_.state.separators.thousandsSep, engine_.state.separators.decimalSep);
   results_->clear();
   for (const RateRow& row : rows_) {
     auto* item = new QTreeWidgetItem(
@@ -333,14 +336,14 @@ bool RatesWindow::PutResultInX() {
   const int row = results_->currentIndex().row();
   if (row < 0 || row >= static_cast<int>(rows_.size()) || !rows_[row].value) {
     QApplication::beep();
-    status_->setText(QString::fromUtf8(kNothingChosen));
+    status_->setText(QString::fromUtf8(Tr(kNothingChosen)));
     status_->setVisible(true);
     return false;
   }
   if (engine_.state.runState == kRunning) StopProgram(engine_);
   if (!PutValueInX(engine_, *rows_[row].value, rows_[row].label)) {
     QApplication::beep();
-    status_->setText(QString::fromUtf8(kCalculatorBusy));
+    status_->setText(QString::fromUtf8(Tr(kCalculatorBusy)));
     status_->setVisible(true);
     return false;
   }

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr int kProgramNameText = 11001;
 // The copy button's text while the clipboard does not hold the schedule shown.
-constexpr const char* kCopyText = "&Copiar p/ Clipboard";
+constexpr const char* kCopyText = TrLater("&Copiar p/ Clipboard");
 
 QString Text(int number) {
   return QString::fromUtf8(LoadText(number));
@@ -64,7 +65,7 @@ PanelFigure* ValueLabel(const QFont& font, Qt::Alignment alignment, const char* 
 void ReportFault(Engine& engine, int code) {
   if (code >= kMathDomain && code <= kMathStackOverflow) {
     engine.shell->Beep(BeepKind::Plain);
-    engine.shell->MessageBox(ScheduleFaultText(code), kErrorCaption, MessageIcon::None);
+    engine.shell->MessageBox(ScheduleFaultText(code), Tr(kErrorCaption), MessageIcon::None);
   } else {
     engine.shell->MessageBox(ScheduleFaultText(code), LoadText(kProgramNameText),
                              MessageIcon::None);
@@ -130,7 +131,7 @@ int ScheduleDialog::Open(Engine& engine, QWidget* parent) {
 ScheduleDialog::ScheduleDialog(Engine& engine, ScheduleTable table, QWidget* parent)
     : QDialog(parent), engine_(engine), table_(std::move(table)) {
   setObjectName(QString::fromLatin1(kObjectName));
-  setWindowTitle(QStringLiteral("Esquema de Amortização"));
+  setWindowTitle(QString::fromUtf8(Tr("Esquema de Amortização")));
   BuildControls();
   if (table_.Periods() < 2) graph_->setEnabled(false);
 }
@@ -193,11 +194,11 @@ void ScheduleDialog::BuildControls() {
   moreGrid_ = totals;
 
   auto* buttons = new QVBoxLayout;
-  close_ = new QPushButton(QStringLiteral("Encerrar"));
-  copy_ = new QPushButton(QString::fromUtf8(kCopyText));
-  graph_ = new QPushButton(QStringLiteral("&Grafico..."));
-  print_ = new QPushButton(QStringLiteral("&Imprimir..."));
-  save_ = new QPushButton(QStringLiteral("&Salvar..."));
+  close_ = new QPushButton(QString::fromUtf8(Tr("Encerrar")));
+  copy_ = new QPushButton(QString::fromUtf8(Tr(kCopyText)));
+  graph_ = new QPushButton(QString::fromUtf8(Tr("&Grafico...")));
+  print_ = new QPushButton(QString::fromUtf8(Tr("&Imprimir...")));
+  save_ = new QPushButton(QString::fromUtf8(Tr("&Salvar...")));
   close_->setObjectName(QStringLiteral("close"));
   copy_->setObjectName(QStringLiteral("copy"));
   graph_->setObjectName(QStringLiteral("graph"));
@@ -320,8 +321,8 @@ void ScheduleDialog::Fill() {
       list_->width() - list_->verticalScrollBar()->sizeHint().width() - 2 * list_->frameWidth();
   unsigned width = ListWidthInCharacters();
   for (;;) {
-    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.thousandsSep,
-                 engine_.state.decimalSep);
+    cells_->Show(&table_, ScheduleLayoutOf(table_, width), engine_.state.separators.thousandsSep,
+                 engine_.state.separators.decimalSep);
     if (SizeColumns() <= room || width == 0) break;
     --width;
   }
@@ -346,12 +347,13 @@ void ScheduleDialog::Fill() {
 }
 
 void ScheduleDialog::ForgetCopy() {
-  copy_->setText(QString::fromUtf8(kCopyText));
+  copy_->setText(QString::fromUtf8(Tr(kCopyText)));
 }
 
 void ScheduleDialog::Copy() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   if (CopySchedule(snapshot)) copy_->setText(Text(7016));
   RestoreDefaultButton();
 }
@@ -367,8 +369,9 @@ void ScheduleDialog::ShowGraph() {
 }
 
 void ScheduleDialog::Print() {
-  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_), engine_.state.thousandsSep,
-                            engine_.state.decimalSep};
+  ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
+                            engine_.state.separators.thousandsSep,
+                            engine_.state.separators.decimalSep};
   PrintSchedule(this, snapshot);
   RestoreDefaultButton();
 }
@@ -389,16 +392,16 @@ QLayout* ScheduleDialog::BuildKindChoice() {
   price_->setObjectName(QStringLiteral("price"));
   sac_->setObjectName(QStringLiteral("sac"));
   (Kind() == AmortizationKind::ConstantAmortization ? sac_ : price_)->setChecked(true);
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QRadioButton* b : {price_, sac_}) {
       b->setEnabled(false);
-      b->setToolTip(QString::fromUtf8(kSacBeginText));
+      b->setToolTip(QString::fromUtf8(Tr(kSacBeginText)));
     }
   }
   connect(sac_, &QRadioButton::toggled, this, [this](bool on) {
     ShowKind(on ? AmortizationKind::ConstantAmortization : AmortizationKind::EqualPayment);
   });
-  cents_ = new QCheckBox(QStringLiteral("Em cen&tavos"));
+  cents_ = new QCheckBox(QString::fromUtf8(Tr("Em cen&tavos")));
   cents_->setObjectName(QStringLiteral("cents"));
   cents_->setChecked(table_.params.cents);
   connect(cents_, &QCheckBox::toggled, this, [this](bool on) {
@@ -456,7 +459,8 @@ bool ScheduleDialog::ChosenParams(AmortizationKind kind, ScheduleParams& params)
     if (!ReadCostAmount(c.field->text().toStdString(), separators, *c.value)) {
       QMessageBox::warning(
           this, windowTitle(),
-          QStringLiteral("Não foi possível ler \"%1\": os custos são valores de 0 em diante.")
+          QString::fromUtf8(
+              Tr("Não foi possível ler \"%1\": os custos são valores de 0 em diante."))
               .arg(c.field->text()));
       c.field->setFocus();
       return false;
@@ -477,7 +481,7 @@ bool ScheduleDialog::Rebuild(const ScheduleParams& params) {
     if (params.costs.Any()) {
       const ScheduleCost cost = ScheduleCostRate(table);
       if (!cost.found)
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kNoCostRateText));
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(Tr(kNoCostRateText)));
     }
     BusyCursor busy;
     ScheduleTable previous = std::move(table_);
@@ -513,21 +517,21 @@ QLayout* ScheduleDialog::BuildChoices() {
   grace_ = new QSpinBox;
   grace_->setObjectName(QStringLiteral("grace"));
   grace_->setRange(0, std::max(0, table_.params.periods - 1));
-  grace_->setSuffix(QStringLiteral(" períodos"));
+  grace_->setSuffix(QString::fromUtf8(Tr(" períodos")));
   graceKind_ = new QComboBox;
   graceKind_->setObjectName(QStringLiteral("graceKind"));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::InterestPaid)));
   graceKind_->addItem(QString::fromUtf8(GraceKindName(GraceKind::Capitalized)));
-  if (engine_.state.beginMode) {
+  if (engine_.state.modes.beginMode) {
     for (QWidget* w : std::initializer_list<QWidget*>{grace_, graceKind_}) {
       w->setEnabled(false);
       w->setToolTip(
-          QStringLiteral("A carência só se aplica a pagamentos no fim do período (END)."));
+          QString::fromUtf8(Tr("A carência só se aplica a pagamentos no fim do período (END).")));
     }
   }
   extras_ = new QLineEdit;
   extras_->setObjectName(QStringLiteral("extras"));
-  extras_->setPlaceholderText(QStringLiteral("período: valor; ...  (12: 5000; 24: 3000)"));
+  extras_->setPlaceholderText(QString::fromUtf8(Tr("período: valor; ...  (12: 5000; 24: 3000)")));
   extras_->setMinimumWidth(units.X(120));
   extraMode_ = new QComboBox;
   extraMode_->setObjectName(QStringLiteral("extraMode"));
@@ -539,30 +543,30 @@ QLayout* ScheduleDialog::BuildChoices() {
   fee_->setObjectName(QStringLiteral("fee"));
   feeRate_->setObjectName(QStringLiteral("feeRate"));
   perPayment_->setObjectName(QStringLiteral("perPayment"));
-  apply_ = new QPushButton(QStringLiteral("&Aplicar"));
+  apply_ = new QPushButton(QString::fromUtf8(Tr("&Aplicar")));
   apply_->setObjectName(QStringLiteral("apply"));
   apply_->setAutoDefault(false);
   connect(apply_, &QPushButton::clicked, this, [this] { ApplyChoices(); });
   for (QLineEdit* field : {extras_, fee_, feeRate_, perPayment_}) field->installEventFilter(this);
 
-  grid->addWidget(label("Ca&rência:", grace_), 0, 0);
+  grid->addWidget(label(Tr("Ca&rência:"), grace_), 0, 0);
   grid->addWidget(grace_, 0, 1);
   grid->addWidget(graceKind_, 0, 2);
-  grid->addWidget(label("E&xtraordinárias:", extras_), 1, 0);
+  grid->addWidget(label(Tr("E&xtraordinárias:"), extras_), 1, 0);
   grid->addWidget(extras_, 1, 1, 1, 4);
   grid->addWidget(extraMode_, 1, 5);
   auto* costs = new QHBoxLayout;
   costs->setSpacing(units.X(2));
   costs->addWidget(fee_);
-  costs->addWidget(label("no i&nício", fee_));
+  costs->addWidget(label(Tr("no i&nício"), fee_));
   costs->addSpacing(units.X(4));
   costs->addWidget(feeRate_);
-  costs->addWidget(label("&% do PV", feeRate_));
+  costs->addWidget(label(Tr("&% do PV"), feeRate_));
   costs->addSpacing(units.X(4));
   costs->addWidget(perPayment_);
-  costs->addWidget(label("por paga&mento", perPayment_));
+  costs->addWidget(label(Tr("por paga&mento"), perPayment_));
   for (QLineEdit* field : {fee_, feeRate_, perPayment_}) field->setMaximumWidth(units.X(50));
-  grid->addWidget(new QLabel(QStringLiteral("Custos (CET):")), 2, 0);
+  grid->addWidget(new QLabel(QString::fromUtf8(Tr("Custos (CET):"))), 2, 0);
   grid->addLayout(costs, 2, 1, 1, 5);
   grid->addWidget(apply_, 0, 5);
   grid->setColumnStretch(3, 1);
@@ -575,7 +579,7 @@ void ScheduleDialog::FillMoreRows() {
   for (QLabel* l : moreLabels_) delete l;
   moreLabels_.clear();
   std::vector<SchedulePanelRow> rows;
-  if (!view_.totalExtra.empty()) rows.push_back({kTotalExtraText, view_.totalExtra, ""});
+  if (!view_.totalExtra.empty()) rows.push_back({Tr(kTotalExtraText), view_.totalExtra, ""});
   rows.insert(rows.end(), view_.panel.more.begin(), view_.panel.more.end());
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -620,7 +624,7 @@ bool ScheduleDialog::RememberedCents() {
 }
 
 AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {
-  if (s.beginMode) return AmortizationKind::EqualPayment;
+  if (s.modes.beginMode) return AmortizationKind::EqualPayment;
   const platform::ProfileFile profile(platform::ConfigFilePath(QStringLiteral("NUMORA.INI")));
   const QString system =
       profile.ReadString(QLatin1String(kKindSection), QLatin1String(kKindKey), QString());
@@ -632,13 +636,14 @@ AmortizationKind ScheduleDialog::RememberedKind(const EngineState& s) {
 void ScheduleDialog::Save() {
   const QString xlsx = QStringLiteral("XLSX (*.xlsx)");
   const QString csvRfc = QStringLiteral("CSV (RFC 4180) (*.csv)");
-  const QString csvBr = QStringLiteral("CSV (planilha em português) (*.csv)");
+  const QString csvBr = QString::fromUtf8(Tr("CSV (planilha em português) (*.csv)"));
   QString filter = xlsx;
   QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dir.isEmpty()) dir = QDir::homePath();
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Esquema de Amortização"),
-                                              QDir(dir).filePath(QStringLiteral("esquema.xlsx")),
-                                              xlsx + ";;" + csvRfc + ";;" + csvBr, &filter);
+  QString path =
+      QFileDialog::getSaveFileName(this, QString::fromUtf8(Tr("Salvar Esquema de Amortização")),
+                                   QDir(dir).filePath(QStringLiteral("esquema.xlsx")),
+                                   xlsx + ";;" + csvRfc + ";;" + csvBr, &filter);
   if (!path.isEmpty()) {
     const ScheduleFileFormat format = filter == csvRfc  ? ScheduleFileFormat::CsvRfc4180
                                       : filter == csvBr ? ScheduleFileFormat::CsvPortuguese
@@ -663,7 +668,7 @@ bool ScheduleDialog::SaveTo(const QString& path, ScheduleFileFormat format) {
   }
   if (!saved) {
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Não foi possível salvar o esquema em \"%1\":\n%2")
+                         QString::fromUtf8(Tr("Não foi possível salvar o esquema em \"%1\":\n%2"))
                              .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
   }
   return saved;

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "base/format.h"
+#include "base/language.h"
 #include "engine/texts.h"
 #include "platform/dialog_template.h"
 #include "windows/core/schedule_chart.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kGridDivisions = 4;
 // The legend of the marks of the extra payments on the balance line.
-constexpr const char* kExtraPaymentMarkText = "Amortização extra";
+constexpr const char* kExtraPaymentMarkText = TrLater("Amortização extra");
 const QColor kGridColor(123, 123, 123);
 
 // A small swatch beside a legend text: a filled square or the balance line.
@@ -126,7 +128,7 @@ void ScheduleChart::paintEvent(QPaintEvent*) {
 GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QString::fromLatin1(kObjectName));
-  setWindowTitle(QStringLiteral("Gráfico de Amortização"));
+  setWindowTitle(QString::fromUtf8(Tr("Gráfico de Amortização")));
   const platform::DialogUnits units = platform::DialogUnitsOf(font());
   const int n = table.Periods();
 
@@ -136,7 +138,8 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   balance->SetExtraPayments(ExtraPaymentPeriods(table));
   for (ScheduleChart* chart : {balance, payment}) chart->setMinimumSize(units.X(122), units.Y(69));
 
-  const ChartAxisTexts axis = MakeChartAxisTexts(table, s.thousandsSep, s.decimalSep);
+  const ChartAxisTexts axis =
+      MakeChartAxisTexts(table, s.separators.thousandsSep, s.separators.decimalSep);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(units.X(3));
   grid->setVerticalSpacing(units.Y(3));
@@ -164,13 +167,13 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
     box->addWidget(new QLabel(QString::fromUtf8(text)), 1);
     grid->addLayout(box, row, 2, where);
   };
-  auto* close = new QPushButton(QStringLiteral("&Encerra"));
+  auto* close = new QPushButton(QString::fromUtf8(Tr("&Encerra")));
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(close, 0, 2, Qt::AlignTop | Qt::AlignRight);
   legend(ScheduleChart::BalanceColor(), SampleShape::Line, LoadText(25005), 1, Qt::AlignTop);
   if (!table.params.extras.empty()) {
-    legend(ScheduleChart::ExtraColor(), SampleShape::Dot, kExtraPaymentMarkText, 1,
+    legend(ScheduleChart::ExtraColor(), SampleShape::Dot, Tr(kExtraPaymentMarkText), 1,
            Qt::AlignBottom);
   }
   legend(ScheduleChart::InterestColor(), SampleShape::Square, LoadText(25002), 2, Qt::AlignTop);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/language.h"
 #include "engine/texts.h"
 #include "windows/schedule_export.h"
 
@@ -31,7 +32,7 @@ class PrintProgress final : public QDialog {
  public:
   PrintProgress(QWidget* owner, const QString& printerLine) : QDialog(owner) {
     setObjectName(QStringLiteral("PRINTDLGPROC"));
-    setWindowTitle(QStringLiteral("Imprimindo..."));
+    setWindowTitle(QString::fromUtf8(Tr("Imprimindo...")));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     auto* printer = new QLabel(printerLine);
@@ -39,7 +40,7 @@ class PrintProgress final : public QDialog {
     page_ = new QLabel;
     page_->setAlignment(Qt::AlignHCenter);
     page_->setObjectName(QStringLiteral("page"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancela"));
+    auto* cancel = new QPushButton(QString::fromUtf8(Tr("Cancela")));
     cancel->setDefault(true);
     layout->addWidget(printer);
     layout->addWidget(page_);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "base/atomic_file.h"
+#include "base/language.h"
 #include "engine/texts.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
@@ -54,7 +55,7 @@ QPushButton* AddButton(QHBoxLayout& row, const char* text, const char* name) {
 TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
     : QDialog(&mainWindow), tape_(tape), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("TAPE"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(Tr(kCaption)));
   setModal(false);
   // The calculator keeps the keyboard: the tape is looked at, its buttons clicked.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -74,16 +75,16 @@ TapeWindow::TapeWindow(Tape& tape, QWidget& mainWindow)
                          metrics.lineSpacing() * 4);
 
   auto* buttons = new QHBoxLayout;
-  connect(AddButton(*buttons, "&Limpar", "clearButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Limpar"), "clearButton"), &QPushButton::clicked, this,
           &TapeWindow::ClearTape);
-  connect(AddButton(*buttons, "&Copiar", "copyButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Copiar"), "copyButton"), &QPushButton::clicked, this,
           &TapeWindow::CopyTape);
-  connect(AddButton(*buttons, "&Imprimir", "printButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Imprimir"), "printButton"), &QPushButton::clicked, this,
           &TapeWindow::AskAndPrint);
-  connect(AddButton(*buttons, "&Salvar...", "saveButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("&Salvar..."), "saveButton"), &QPushButton::clicked, this,
           &TapeWindow::AskAndSave);
   buttons->addStretch();
-  connect(AddButton(*buttons, "Encerra", "closeButton"), &QPushButton::clicked, this,
+  connect(AddButton(*buttons, Tr("Encerra"), "closeButton"), &QPushButton::clicked, this,
           &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
@@ -161,15 +162,15 @@ bool TapeWindow::PrintTo(QPrinter& printer) {
 }
 
 void TapeWindow::AskAndSave() {
-  const QString csvFilter = QString::fromUtf8(kCsvFilter);
-  QFileDialog dialog(this, QString::fromUtf8(kSaveCaption), QDir::homePath());
+  const QString csvFilter = QString::fromUtf8(Tr(kCsvFilter));
+  QFileDialog dialog(this, QString::fromUtf8(Tr(kSaveCaption)), QDir::homePath());
   dialog.setNameFilters(
-      {QString::fromUtf8(kTextFilter), csvFilter, QString::fromUtf8(kAllFilesFilter)});
+      {QString::fromUtf8(Tr(kTextFilter)), csvFilter, QString::fromUtf8(Tr(kAllFilesFilter))});
   dialog.setObjectName(QStringLiteral("SaveTape"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.selectFile(QString::fromUtf8(kDefaultFileName));
+  dialog.selectFile(QString::fromUtf8(Tr(kDefaultFileName)));
   // The suffix added to a bare name follows the form chosen.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csvFilter](const QString& f) {
     dialog.setDefaultSuffix(f == csvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
@@ -180,7 +181,7 @@ void TapeWindow::AskAndSave() {
       dialog.selectedNameFilter() == csvFilter ? TapeSaveFormat::Csv : FormatOf(path);
   QString error;
   if (!SaveTo(path, error, format))
-    Failed(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), error));
+    Failed(QString::fromUtf8(Tr(kSaveFailed)).arg(QDir::toNativeSeparators(path), error));
 }
 
 void TapeWindow::AskAndPrint() {
@@ -193,12 +194,13 @@ void TapeWindow::AskAndPrint() {
   setEnabled(false);
   const bool printed = PrintTo(printer);
   setEnabled(true);
-  if (!printed) Failed(QString::fromUtf8(kPrintFailed));
+  if (!printed) Failed(QString::fromUtf8(Tr(kPrintFailed)));
 }
 
 void TapeWindow::Failed(const QString& text) {
   QApplication::beep();
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kCaption), text, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(Tr(kCaption)), text, QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

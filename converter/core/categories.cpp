@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/language.h"
+
 namespace mezura {
 
 const Category kNamedCategories[kNamedCategoryCount] = {
@@ -32,14 +34,14 @@ bool IsCategoryLetter(char letter) {
 
 char CategoryLetterOf(std::string_view name) {
   for (const Category& category : kNamedCategories) {
-    if (name == category.name) return category.letter;
+    if (name == category.name || name == numora::TrUnit(category.name)) return category.letter;
   }
   return 0;
 }
 
 const char* CategoryNameOf(char letter) {
   for (const Category& category : kNamedCategories) {
-    if (category.letter == letter) return category.name;
+    if (category.letter == letter) return numora::TrUnit(category.name);
   }
   return nullptr;
 }

@@ -68,6 +68,18 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// A unit name without its closing symbol in parentheses, and without the blank before it.
+std::string WithoutSymbol(const std::string& name) {
+  const size_t open = name.rfind(" (");
+  if (open == std::string::npos || name.empty() || name.back() != ')') return name;
+  return name.substr(0, open);
+}
+
+std::string TrimmedLeft(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return std::string(text);
+}
+
 ConversionTexts ConvertGeneral(const UnitRecord& source, const UnitRecord& target,
                                std::string_view fieldText, const Separators& separators) {
   ConversionTexts texts;
@@ -75,11 +87,11 @@ ConversionTexts ConvertGeneral(const UnitRecord& source, const UnitRecord& targe
   const int digits = DisplayDigits(source, target);
   const Real factor = source.factor / target.factor;
   texts.explanation =
-      FormatText(kExplainGeneral, source.name.c_str(),
+      FormatText(numora::Tr(kExplainGeneral), source.name.c_str(),
                  FormatSignificant(factor, digits, separators).c_str(), target.name.c_str());
   Real value;
   if (!ReadValueField(fieldText, separators, value)) {
-    texts.result = kUnableToConvert;
+    texts.result = numora::Tr(kUnableToConvert);
     return texts;
   }
   const std::string valueText = ValueText(fieldText, kValueTextCharacters, separators);
@@ -87,7 +99,7 @@ ConversionTexts ConvertGeneral(const UnitRecord& source, const UnitRecord& targe
       FormatSignificant(source.factor * value / target.factor, digits, separators);
   const std::string back =
       FormatSignificant(target.factor * value / source.factor, digits, separators);
-  texts.result = FormatText(kResultGeneral, valueText.c_str(), source.name.c_str(),
+  texts.result = FormatText(numora::Tr(kResultGeneral), valueText.c_str(), source.name.c_str(),
                             converted.c_str(), target.name.c_str(), valueText.c_str(),
                             target.name.c_str(), back.c_str(), source.name.c_str());
   texts.resultText = ResultTextOf(converted);
@@ -100,36 +112,39 @@ ConversionTexts ConvertWeight(const UnitRecord& source, const UnitRecord& target
                               std::string_view fieldText, const Separators& separators) {
   ConversionTexts texts;
   texts.path = ConversionPath::kWeight;
-  const bool targetIsWeight =
-      Contains(target.name, kWeightMarker) && !Contains(source.name, kWeightMarker);
+  const bool targetIsWeight = Contains(SourceNameOf(target), kWeightMarker) &&
+                              !Contains(SourceNameOf(source), kWeightMarker);
   const UnitRecord& weight = targetIsWeight ? target : source;
   const UnitRecord& other = targetIsWeight ? source : target;
   const int digits = DisplayDigits(weight, other);
   const bool ratio = Contains(other.name, kRatioSplitter);
   texts.explanation =
-      FormatText(kExplainWeight, weight.name.c_str(),
+      FormatText(numora::Tr(kExplainWeight), weight.name.c_str(),
                  FormatSignificant(weight.factor / other.factor, digits, separators).c_str(),
-                 ratio ? kWeightJoinerBlank : kWeightJoinerTimes, other.name.c_str());
+                 ratio ? kWeightJoinerBlank : numora::Tr(kWeightJoinerTimes), other.name.c_str());
   Real value;
   if (!ReadValueField(fieldText, separators, value) || !ratio) {
     texts.result = kWeightJoinerBlank;
     return texts;
   }
-  const size_t split = other.name.find(kRatioSplitter);
-  const std::string numerator = other.name.substr(0, split);
-  const std::string denominator = other.name.substr(split + 1);
-  // The substance: the weight unit's name without the six characters of "weight".
-  const std::string substance(
-      std::string_view(weight.name).substr(CutCharacters(weight.name, 6).size()));
+  // The ratio's words without its symbol: "Quilograma/Litro (kg/L)" gives Quilograma and Litro.
+  const std::string ratioWords = WithoutSymbol(other.name);
+  const size_t split = ratioWords.find(kRatioSplitter);
+  const std::string numerator = ratioWords.substr(0, split);
+  const std::string denominator = ratioWords.substr(split + 1);
+  // The substance: the weight unit's shown name after its first word ("weight" as the
+  // language says it) and the blank.
+  const size_t firstWord = std::min(weight.name.find(' '), weight.name.size());
+  const std::string substance = TrimmedLeft(std::string_view(weight.name).substr(firstWord));
   const std::string valueText = ValueText(fieldText, kValueTextCharacters, separators);
   const std::string mass =
       FormatSignificant(weight.factor * value / other.factor, digits, separators);
   const std::string volume =
       FormatSignificant(other.factor * value / weight.factor, digits, separators);
   texts.result =
-      FormatText(kResultWeight, valueText.c_str(), denominator.c_str(), substance.c_str(),
-                 mass.c_str(), numerator.c_str(), valueText.c_str(), numerator.c_str(),
-                 substance.c_str(), volume.c_str(), denominator.c_str());
+      FormatText(numora::Tr(kResultWeight), valueText.c_str(), denominator.c_str(),
+                 substance.c_str(), mass.c_str(), numerator.c_str(), valueText.c_str(),
+                 numerator.c_str(), substance.c_str(), volume.c_str(), denominator.c_str());
   texts.resultText = ResultTextOf(mass);
   return texts;
 }
@@ -143,7 +158,7 @@ char ScaleLetter(TemperatureScale scale) {
 std::string TemperatureLine(const std::string& valueText, Real value, TemperatureScale from,
                             TemperatureScale to) {
   if (BelowAbsoluteZero(from, value)) {
-    return FormatText(kTemperatureLineBelowZero, valueText.c_str(), ScaleLetter(from));
+    return FormatText(numora::Tr(kTemperatureLineBelowZero), valueText.c_str(), ScaleLetter(from));
   }
   return FormatText(kTemperatureLine, valueText.c_str(), ScaleLetter(from),
                     ConvertScale(from, value, to), ScaleLetter(to));
@@ -153,13 +168,13 @@ ConversionTexts ConvertTemperature(const UnitRecord& source, const UnitRecord& t
                                    std::string_view fieldText, const Separators& separators) {
   ConversionTexts texts;
   texts.path = ConversionPath::kTemperature;
-  const TemperatureScale from = TemperatureScaleOf(source.name);
-  const TemperatureScale to = TemperatureScaleOf(target.name);
+  const TemperatureScale from = TemperatureScaleOf(SourceNameOf(source));
+  const TemperatureScale to = TemperatureScaleOf(SourceNameOf(target));
   ConvertScale(from, 1, to, &texts.explanation);
   const std::string valueText = ValueText(fieldText, kTemperatureValueTextCharacters, separators);
   Real value;
   if (!ReadValueField(fieldText, separators, value)) {
-    texts.result = kUnableToConvert;
+    texts.result = numora::Tr(kUnableToConvert);
     return texts;
   }
   texts.result = TemperatureLine(valueText, value, from, to) + "\n" +
@@ -302,7 +317,7 @@ Real ConvertScale(TemperatureScale from, Real x, TemperatureScale to, std::strin
       {S::kRankine, S::kFahrenheit, "°R - 459.67 = °F"},
       {S::kRankine, S::kKelvin, "5/9 × °R = °K"},
   };
-  if (explanation != nullptr) *explanation = kNoConversion;
+  if (explanation != nullptr) *explanation = numora::Tr(kNoConversion);
   for (const Formula& formula : kFormulas) {
     if (formula.from != from || formula.to != to) continue;
     if (explanation != nullptr) *explanation = formula.text;
@@ -334,8 +349,8 @@ Real ConvertScale(TemperatureScale from, Real x, TemperatureScale to, std::strin
 
 ConversionPath PathFor(const UnitRecord& source, const UnitRecord& target) {
   if (target.category == 'T') return ConversionPath::kTemperature;
-  if ((source.category == 'D' && Contains(source.name, kWeightMarker)) ||
-      Contains(target.name, kWeightMarker)) {
+  if ((source.category == 'D' && Contains(SourceNameOf(source), kWeightMarker)) ||
+      Contains(SourceNameOf(target), kWeightMarker)) {
     return ConversionPath::kWeight;
   }
   return ConversionPath::kGeneral;

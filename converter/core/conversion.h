@@ -3,6 +3,8 @@
 // three conversion paths (general factor, weight of a substance, temperature).
 #pragma once
 
+#include "base/language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,21 +28,24 @@ inline constexpr int kMaxDisplayDigits = 9;
 inline constexpr Real kValueLimit = 9.99E99L;
 
 // The converter's texts; the % sequences are C format directives.
-inline constexpr char kExplainGeneral[] = "Multiplique %s por %s para converter para %s.";
-inline constexpr char kResultGeneral[] = "%s %s is %s %s.\n%s %s is %s %s.";
-inline constexpr char kExplainWeight[] = "%s is %s%s%s.";
-inline constexpr char kWeightJoinerTimes[] = " times ";
+inline constexpr const char* kExplainGeneral =
+    numora::TrLater("Multiplique %s por %s para converter para %s.");
+inline constexpr const char* kResultGeneral = numora::TrLater("%s %s is %s %s.\n%s %s is %s %s.");
+inline constexpr const char* kExplainWeight = numora::TrLater("%s is %s%s%s.");
+inline constexpr const char* kWeightJoinerTimes = numora::TrLater(" times ");
 inline constexpr char kWeightJoinerBlank[] = " ";
-inline constexpr char kResultWeight[] = "%s %s %s is %s %s.\n%s %s %s is %s %s.";
-inline constexpr char kWeightMarker[] = "weight";
+inline constexpr const char* kResultWeight =
+    numora::TrLater("%s %s %s is %s %s.\n%s %s %s is %s %s.");
+inline constexpr const char* kWeightMarker = numora::TrLater("weight");
 inline constexpr char kRatioSplitter[] = "/";
 // The temperature result is two of these lines, there and back; a value colder than absolute
 // zero gets the second kind instead.
 inline constexpr char kTemperatureLine[] = "%s °%c = %Lg °%c";
-inline constexpr char kTemperatureLineBelowZero[] = "%s °%c: Abaixo do zero absoluto";
+inline constexpr const char* kTemperatureLineBelowZero =
+    numora::TrLater("%s °%c: Abaixo do zero absoluto");
 inline constexpr char kResultTextTemperature[] = "%Lg";
-inline constexpr char kNoConversion[] = "No Conversion...";
-inline constexpr char kUnableToConvert[] = "Unable to convert...";
+inline constexpr const char* kNoConversion = numora::TrLater("No Conversion...");
+inline constexpr const char* kUnableToConvert = numora::TrLater("Unable to convert...");
 inline constexpr char kEmptyValueText[] = "0%c0";
 inline constexpr char kNumberFormat[] = "%.*LG";
 inline constexpr char kNumberParts[] = "%s%c%s%s";

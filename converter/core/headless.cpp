@@ -138,7 +138,7 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
   // A script must not read the dialog's words as a number: a value that is no temperature
   // is an error here, told by the line that says so.
   if (texts.path == ConversionPath::kTemperature &&
-      BelowAbsoluteZero(TemperatureScaleOf(source->name), value)) {
+      BelowAbsoluteZero(TemperatureScaleOf(SourceNameOf(*source)), value)) {
     err << "mezura: " << texts.result.substr(0, texts.result.find('\n')) << "\n";
     return 2;
   }
@@ -182,13 +182,13 @@ void NoteDuplicates(const UnitTable& table, std::ostream& out, int& problems) {
 void NoteSteeringNames(const UnitTable& table, std::ostream& out, int& problems) {
   for (size_t i = 0; i < table.size(); ++i) {
     const UnitRecord& unit = table[i];
-    const size_t marker = unit.name.find(kWeightMarker);
+    const size_t marker = SourceNameOf(unit).find(kWeightMarker);
     if (marker != std::string::npos && (marker != 0 || unit.category != 'D')) {
       out << "\"" << unit.name << "\" contains \"" << kWeightMarker
           << "\" but is no density weight unit (a name starting with it)\n";
       ++problems;
     }
-    if (unit.category == 'T' && TemperatureScaleOf(unit.name) == TemperatureScale::kNone) {
+    if (unit.category == 'T' && TemperatureScaleOf(SourceNameOf(unit)) == TemperatureScale::kNone) {
       out << "\"" << unit.name << "\" names no temperature scale\n";
       ++problems;
     }

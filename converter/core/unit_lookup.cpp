@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/language.h"
 #include "converter/core/categories.h"
 #include "converter/core/utf8_text.h"
 
@@ -125,19 +126,21 @@ TypedUnit FindTypedUnit(const UnitTable& table, std::string_view typed, char cat
       if (i > 0) names += i + 1 == found.size() ? " ou " : ", ";
       names += found[i].unit->name;
     }
-    return {nullptr, quoted + " pode ser " + names + ": escolha uma na lista."};
+    return {nullptr,
+            quoted + numora::Tr(" pode ser ") + names + numora::Tr(": escolha uma na lista.")};
   }
   if (Trimmed(typed).empty()) return {};
   const std::string start = FoldCase(typed);
   for (size_t i = 0; i < table.size(); ++i) {
     if (category != 0 && table[i].category != category) continue;
     if (FoldCase(table[i].name).starts_with(start)) {
-      return {nullptr, quoted + " é só o começo de um nome: escolha a unidade na lista."};
+      return {nullptr,
+              quoted + numora::Tr(" é só o começo de um nome: escolha a unidade na lista.")};
     }
   }
   const char* categoryName = CategoryNameOf(category);
   const std::string among = categoryName ? std::string(" de ") + categoryName : std::string();
-  return {nullptr, "Nenhuma unidade" + among + " se chama " + quoted + "."};
+  return {nullptr, numora::Tr("Nenhuma unidade") + among + numora::Tr(" se chama ") + quoted + "."};
 }
 
 }  // namespace mezura

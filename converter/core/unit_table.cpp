@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 
 #include "base/c_locale.h"
+#include "base/language.h"
+#include "converter/core/conversion.h"
 #include "converter/core/utf8_text.h"
 
 namespace mezura {
@@ -78,6 +81,18 @@ bool IsComment(std::string_view line) {
 // The text as the C reader sees it: it ends at the first NUL byte.
 std::string_view UpToNul(std::string_view line) {
   return line.substr(0, line.find('\0'));
+}
+
+// The name in the language in use. The first word "weight" of a density of a substance
+// marks it in the data file; the person reads the word the catalogue gives for it. Whatever
+// the unit catalogue wrote as the first word of such a name ("Weight of water") gives way to
+// that word, so every density reads as one: "Density of water", "Densidade de água".
+std::string ShownUnitName(const std::string& name) {
+  std::string shown = numora::TrUnit(name);
+  const size_t marker = std::strlen(kWeightMarker);
+  if (name.compare(0, marker, kWeightMarker) == 0)
+    shown.replace(0, std::min(shown.find(' '), shown.size()), numora::Tr(kWeightMarker));
+  return shown;
 }
 
 }  // namespace
@@ -179,7 +194,8 @@ void LoadUnitsFrom(std::istream& in, const UnitFilter& filter, UnitTable& table,
     const UnitLine line = ParseUnitLine(piece);
     const LineVerdict verdict = JudgeUnitLine(line, piece, filter, table.full());
     if (verdict == LineVerdict::kTaken) {
-      table.Add(UnitRecord{line.Letter(), line.name, line.factor, line.digits});
+      table.Add(
+          UnitRecord{line.Letter(), ShownUnitName(line.name), line.factor, line.digits, line.name});
     }
     if (report == nullptr) continue;
     if (!reader.Continuation()) ++report->linesRead;

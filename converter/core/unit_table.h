@@ -28,7 +28,15 @@ struct UnitRecord {
   std::string name;
   Real factor = 0;
   int16_t digits = 0;
+  // The name as the data file writes it, when the shown name comes from a catalogue; its
+  // words (such as "weight") steer the conversion whatever the language.
+  std::string sourceName;
 };
+
+// The name the data file gives the unit.
+inline const std::string& SourceNameOf(const UnitRecord& unit) {
+  return unit.sourceName.empty() ? unit.name : unit.sourceName;
+}
 
 // The loaded units in file order. Records keep their addresses until the table is cleared,
 // so list entries can point at them. The table grows past the thousand slots a fixed array

@@ -36,8 +36,8 @@ TEST(CLocale, ConversionsIgnoreTheProcessLocale) {
   EXPECT_TRUE(ParseUserNumber("1,234.5", us, value));
   EXPECT_EQ(value, 1234.5L);
   EXPECT_EQ(FormatSignificant(1234.5L, 6, us), "1,234.50");
-  const UnitRecord celsius{'T', "Graus Celsius", 1, 6};
-  const UnitRecord fahrenheit{'T', "Graus Fahrenheit", 1, 6};
+  const UnitRecord celsius{'T', "Graus Celsius", 1, 6, {}};
+  const UnitRecord fahrenheit{'T', "Graus Fahrenheit", 1, 6, {}};
   EXPECT_EQ(ConvertSelection(&celsius, &fahrenheit, "37.5", us)->resultText, "99.5");
   std::setlocale(LC_ALL, "C");
 }

@@ -12,8 +12,8 @@ namespace {
 
 const Separators kUs{",", "."};
 
-const UnitRecord kMile{'L', "Milha (mi)", 1609.344L, 6};
-const UnitRecord kKilometre{'L', "Quilômetro (km)", 1000, 6};
+const UnitRecord kMile{'L', "Milha (mi)", 1609.344L, 6, {}};
+const UnitRecord kKilometre{'L', "Quilômetro (km)", 1000, 6, {}};
 
 TEST(GeneralPath, ExplainsTheFactorAndConvertsBothWays) {
   const auto texts = ConvertSelection(&kMile, &kKilometre, "1", kUs);
@@ -52,10 +52,10 @@ TEST(GeneralPath, TheValueShowsAsTypedUpTo29Characters) {
 }
 
 TEST(GeneralPath, DisplayDigitsAreTheSmallerCountBetweenTwoAndNine) {
-  const UnitRecord coarse{'L', "A", 3, 1};
-  const UnitRecord fine{'L', "B", 7, 40};
+  const UnitRecord coarse{'L', "A", 3, 1, {}};
+  const UnitRecord fine{'L', "B", 7, 40, {}};
   EXPECT_EQ(ConvertSelection(&coarse, &fine, "1", kUs)->resultText, "0.43");
-  const UnitRecord fineToo{'L', "C", 1, 12};
+  const UnitRecord fineToo{'L', "C", 1, 12, {}};
   EXPECT_EQ(ConvertSelection(&fineToo, &fine, "1", kUs)->resultText, "0.142857143");
 }
 
@@ -64,9 +64,9 @@ TEST(ConvertSelection, NeedsBothUnits) {
   EXPECT_FALSE(ConvertSelection(&kMile, nullptr, "1", kUs));
 }
 
-const UnitRecord kKilogramPerCubicMetre{'D', "Quilograma/Metro cúbico (kg/m³)", 1, 6};
-const UnitRecord kMercury{'D', "weight de mercúrio (Hg)", 13595.1L, 5};
-const UnitRecord kWater{'D', "weight de água (H₂O)", 1000, 4};
+const UnitRecord kKilogramPerCubicMetre{'D', "Quilograma/Metro cúbico (kg/m³)", 1, 6, {}};
+const UnitRecord kMercury{'D', "weight de mercúrio (Hg)", 13595.1L, 5, {}};
+const UnitRecord kWater{'D', "weight de água (H₂O)", 1000, 4, {}};
 
 TEST(WeightPath, TellsWhatAVolumeWeighsAndWhatAWeightFills) {
   // 1 m³ of mercury weighs 13,595.1 kg; 1 kg of it fills 1/13595.1 = 7.35559E-05 m³.
@@ -76,8 +76,8 @@ TEST(WeightPath, TellsWhatAVolumeWeighsAndWhatAWeightFills) {
   EXPECT_EQ(texts->explanation,
             "weight de mercúrio (Hg) is 13,595. Quilograma/Metro cúbico (kg/m³).");
   EXPECT_EQ(texts->result,
-            "1 Metro cúbico (kg/m³)  de mercúrio (Hg) is 13,595. Quilograma.\n"
-            "1 Quilograma  de mercúrio (Hg) is 7.3556E-05 Metro cúbico (kg/m³).");
+            "1 Metro cúbico de mercúrio (Hg) is 13,595. Quilograma.\n"
+            "1 Quilograma de mercúrio (Hg) is 7.3556E-05 Metro cúbico.");
   EXPECT_EQ(texts->resultText, "13,595.");
 }
 
@@ -118,24 +118,24 @@ TEST_P(PathForTest, ChoosesByCategoryAndName) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathForTest,
                          testing::Values(PathCase{"TemperatureTarget",
-                                                  {'T', "Graus Celsius", 1, 6},
-                                                  {'T', "Kelvin", 1, 6},
+                                                  {'T', "Graus Celsius", 1, 6, {}},
+                                                  {'T', "Kelvin", 1, 6, {}},
                                                   ConversionPath::kTemperature},
                                          PathCase{"DensitySourceWithWeight",
-                                                  {'D', "weight x", 1, 6},
-                                                  {'D', "a/b", 1, 6},
+                                                  {'D', "weight x", 1, 6, {}},
+                                                  {'D', "a/b", 1, 6, {}},
                                                   ConversionPath::kWeight},
                                          PathCase{"AnyTargetWithWeight",
-                                                  {'D', "a/b", 1, 6},
-                                                  {'D', "weight x", 1, 6},
+                                                  {'D', "a/b", 1, 6, {}},
+                                                  {'D', "weight x", 1, 6, {}},
                                                   ConversionPath::kWeight},
                                          PathCase{"WeightOutsideDensityIsGeneral",
-                                                  {'L', "weightless", 1, 6},
-                                                  {'L', "b", 1, 6},
+                                                  {'L', "weightless", 1, 6, {}},
+                                                  {'L', "b", 1, 6, {}},
                                                   ConversionPath::kGeneral},
                                          PathCase{"WeightSearchHeedsCase",
-                                                  {'D', "Weight x", 1, 6},
-                                                  {'D', "a/b", 1, 6},
+                                                  {'D', "Weight x", 1, 6, {}},
+                                                  {'D', "a/b", 1, 6, {}},
                                                   ConversionPath::kGeneral}),
                          numora::test::CaseName());
 
@@ -202,8 +202,8 @@ TEST(TemperatureScaleOf, FindsTheWordAnywhereAndRanksThem) {
   EXPECT_EQ(TemperatureScaleOf("Réaumur"), S::kNone);
 }
 
-const UnitRecord kCelsius{'T', "Graus Celsius (°C)", 1, 6};
-const UnitRecord kFahrenheit{'T', "Graus Fahrenheit (°F)", 1, 6};
+const UnitRecord kCelsius{'T', "Graus Celsius (°C)", 1, 6, {}};
+const UnitRecord kFahrenheit{'T', "Graus Fahrenheit (°F)", 1, 6, {}};
 
 TEST(TemperaturePath, ShowsTheFormulaAndBothDirections) {
   const auto texts = ConvertSelection(&kCelsius, &kFahrenheit, "100", kUs);
@@ -240,7 +240,7 @@ TEST(TemperaturePath, SameScalePassesTheValue) {
 }
 
 TEST(TemperaturePath, AUnitWithoutScaleWordShowsAQuestionMark) {
-  const UnitRecord unnamed{'T', "Réaumur", 1, 6};
+  const UnitRecord unnamed{'T', "Réaumur", 1, 6, {}};
   const auto texts = ConvertSelection(&unnamed, &kCelsius, "10", kUs);
   EXPECT_EQ(texts->result, "10 °? = 10 °C\n10 °C = 10 °?");
 }
@@ -248,7 +248,7 @@ TEST(TemperaturePath, AUnitWithoutScaleWordShowsAQuestionMark) {
 // A value colder than absolute zero on its own scale is no temperature: its line says so in
 // place of a number, and nothing is left to copy when the converted line is that one.
 TEST(TemperaturePath, BelowAbsoluteZeroIsSaidInsteadOfANumber) {
-  const UnitRecord kelvin{'T', "Kelvin (K)", 1, 6};
+  const UnitRecord kelvin{'T', "Kelvin (K)", 1, 6, {}};
   struct Case {
     const UnitRecord* from;
     const UnitRecord* to;

@@ -5,6 +5,7 @@
 
 #include "converter/filter_dialog.h"
 #include "converter/prefix_dialog.h"
+#include "converter/system_separators.h"
 #include "dialog_test_support.h"
 
 namespace mezura::test {
@@ -144,7 +145,9 @@ TEST_F(FilterDialogTest, ADamagedFilterStillTakesANewLetter) {
 }
 
 TEST(PrefixDialog, ShowsTheTableAndEndsWithTheCommandsId) {
+  OverrideSystemSeparators(Separators{",", "."});
   PrefixDialog dialog;
+  OverrideSystemSeparators(std::nullopt);
   ShowActive(dialog);
   EXPECT_EQ(dialog.objectName(), "PREFIX");
   EXPECT_EQ(dialog.windowTitle(),
@@ -154,13 +157,33 @@ TEST(PrefixDialog, ShowsTheTableAndEndsWithTheCommandsId) {
       Control<QLabel>(dialog, dialog::kPrefixSymbolColumn)->text().split('\n');
   const QStringList multiples =
       Control<QLabel>(dialog, dialog::kPrefixMultipleColumn)->text().split('\n');
-  ASSERT_EQ(names.size(), 15);
-  ASSERT_EQ(symbols.size(), 15);
-  EXPECT_EQ(names[6], "unity");
-  EXPECT_EQ(symbols[6], "");
-  EXPECT_EQ(symbols[10], "µ");
-  EXPECT_EQ(multiples[0], "1,000,000,000,000");
-  EXPECT_EQ(multiples[14], "0.000 000 000 000 000 001");
+  const QStringList powers =
+      Control<QLabel>(dialog, dialog::kPrefixPowerColumn)->text().split('\n');
+  // From exa down to atto, one row each, every column with as many rows.
+  ASSERT_EQ(names.size(), 17);
+  ASSERT_EQ(symbols.size(), 17);
+  ASSERT_EQ(powers.size(), 17);
+  ASSERT_EQ(multiples.size(), 17);
+  EXPECT_EQ(names[0], "exa");
+  EXPECT_EQ(symbols[1], "P");
+  EXPECT_EQ(powers[1], "10^15");
+  EXPECT_EQ(names[8], "unity");
+  EXPECT_EQ(symbols[8], "");
+  EXPECT_EQ(powers[8], "10^0");
+  EXPECT_EQ(symbols[12], "µ");
+  EXPECT_EQ(multiples[0], "1,000,000,000,000,000,000");
+  EXPECT_EQ(multiples[16], "0.000 000 000 000 000 001");
+  EXPECT_EQ(powers[16], "10^-18");
+  {
+    // Under Brazilian separators the multiples read as the person writes numbers.
+    OverrideSystemSeparators(Separators{".", ","});
+    PrefixDialog brazilian;
+    OverrideSystemSeparators(std::nullopt);
+    const QStringList shown =
+        Control<QLabel>(brazilian, dialog::kPrefixMultipleColumn)->text().split('\n');
+    EXPECT_EQ(shown[0], "1.000.000.000.000.000.000");
+    EXPECT_EQ(shown[9], "0,1");
+  }
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), 2);
   ShowActive(dialog);

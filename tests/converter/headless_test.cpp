@@ -46,8 +46,8 @@ TEST(HeadlessConvert, TemperaturesAndWeights) {
             "9/5 × °C + 32 = °F\n-40 °C = -40 °F\n-40 °F = -40 °C\n");
   EXPECT_EQ(Headless({"--convert", "1", "kg/L", "H2O"}).out,
             "weight de água (H₂O) is 1.000 Quilograma/Litro (kg/L).\n"
-            "1 Litro (kg/L)  de água (H₂O) is 1.000 Quilograma.\n"
-            "1 Quilograma  de água (H₂O) is 1.000 Litro (kg/L).\n");
+            "1 Litro de água (H₂O) is 1.000 Quilograma.\n"
+            "1 Quilograma de água (H₂O) is 1.000 Litro.\n");
 }
 
 struct LookupCase {
@@ -211,12 +211,29 @@ Outcome Program(const std::string& args, const std::string& environment = "") {
 
 TEST(MezuraProgram, ConvertsWithoutADisplay) {
   if (std::string(MEZURA_EXECUTABLE).empty()) GTEST_SKIP() << "built without the program";
+  ::setenv("NUMORA_LANGUAGE", "1", 1);  // Português, as the calculator hands it on
   const Outcome run = Program("--convert 1 mi km");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Multiplique Milha (mi) por 1.60934 para converter para Quilômetro (km).\n"
-            "1 Milha (mi) is 1.60934 Quilômetro (km).\n"
-            "1 Quilômetro (km) is 0.621371 Milha (mi).\n");
+            "1 Milha (mi) equivale a 1.60934 Quilômetro (km).\n"
+            "1 Quilômetro (km) equivale a 0.621371 Milha (mi).\n");
+  // A density of a substance reads as one sentence in each language, the substance named by
+  // the unit catalogue and the word for its density by the program's own.
+  const Outcome portuguese = Program("--convert 1 kg/L H2O");
+  EXPECT_EQ(portuguese.status, 0);
+  EXPECT_EQ(portuguese.out,
+            "Densidade de água (H₂O) é 1.000 Quilograma/Litro (kg/L).\n"
+            "1 Litro de água (H₂O) pesa 1.000 Quilograma.\n"
+            "1 Quilograma de água (H₂O) ocupa 1.000 Litro.\n");
+  ::setenv("NUMORA_LANGUAGE", "2", 1);  // English
+  const Outcome english = Program("--convert 1 kg/L H2O");
+  ::unsetenv("NUMORA_LANGUAGE");
+  EXPECT_EQ(english.status, 0);
+  EXPECT_EQ(english.out,
+            "Density of water (H₂O) is 1.000 Kilogram/Liter (kg/L).\n"
+            "1 Liter of water (H₂O) weighs 1.000 Kilogram.\n"
+            "1 Kilogram of water (H₂O) fills 1.000 Liter.\n");
   EXPECT_EQ(Program("--convert 1 m kg").status, 2);
 }
 

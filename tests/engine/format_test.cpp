@@ -109,7 +109,7 @@ TEST(GroupDigits, GroupsByThreesFromTheRightAndRefusesLongInput) {
 
 TEST(FormatForDisplay, ScientificDisplayAlwaysHasAnExponent) {
   EngineState s;
-  s.sciDisplay = 1;
+  s.modes.sciDisplay = 1;
   char xp[kFormatPartSize];
   char text[kFormatTextSize];
   EXPECT_STREQ(FormatForDisplay(text, s, 123.45L, nullptr, nullptr, xp), " 1.23");

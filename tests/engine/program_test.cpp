@@ -37,6 +37,15 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+// The library's temporary buffers (std::stable_sort) take the nothrow form: it must come from
+// the same malloc that the operators above free into.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace numora {
@@ -315,8 +324,8 @@ TEST(RunTest, ReplayedKeysActAsPressedOnes) {
   Calculator c;
   Record(c, "f 4 g 7 1 . 5 CHS");
   c.Keys("R/S");
-  EXPECT_EQ(c.engine.state.fixDigits, 4);
-  EXPECT_EQ(c.engine.state.beginMode, 1);
+  EXPECT_EQ(c.engine.state.modes.fixDigits, 4);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 1);
   EXPECT_EQ(c.X(), -1.5L);
   EXPECT_EQ(c.Text(), "-1.5000");
 }
@@ -515,7 +524,7 @@ class PausingShell : public test::RecordingShell {
     shownDuringPause.push_back(display_.Text());
     EXPECT_EQ(display_.repaints, static_cast<int>(pauses.size()));
     if (static_cast<int>(pauses.size()) == userKeyAtPause) {
-      engine_.state.keySource = kSourceKeyboard;
+      engine_.state.keyAtHand.keySource = kSourceKeyboard;
       DispatchKey(engine_, kKey5);
     }
   }
@@ -590,7 +599,7 @@ TEST(SingleStepTest, QueuesTheStepsKeysAfterTheKey) {
   Calculator c;
   Record(c, "2 +");
   c.Keys("3");
-  c.engine.state.keySource = kSourceKeyboard;
+  c.engine.state.keyAtHand.keySource = kSourceKeyboard;
   DispatchKey(c.engine, kKeySst);
   EXPECT_EQ(c.shell.queued, std::vector<int>{kKey2});
   EXPECT_EQ(c.engine.machine.pc, 2);

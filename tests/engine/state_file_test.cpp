@@ -118,8 +118,8 @@ struct Snapshot {
     integers.assign(std::begin(m.nj), std::end(m.nj));
     integers.insert(integers.end(), std::begin(m.prog), std::end(m.prog));
     const EngineState& s = c.engine.state;
-    for (long v : {long{s.fixDigits}, long{s.beginMode}, long{s.dateMode}, long{s.cFlag},
-                   long{s.annunciators}, long{s.entryState}, long{m.pc}})
+    for (long v : {long{s.modes.fixDigits}, long{s.modes.beginMode}, long{s.modes.dateMode},
+                   long{s.modes.cFlag}, long{s.annunciators}, long{s.entryState}, long{m.pc}})
       integers.push_back(v);
   }
   bool operator==(const Snapshot&) const = default;
@@ -284,10 +284,10 @@ TEST_F(StateFileTest, RoundTripRestoresEverythingItHoldsAndNothingElse) {
   EXPECT_EQ(b.finPMT, -599.550525L);
   EXPECT_EQ(b.finFV, 0.125L);
   EXPECT_EQ(b.pc, 7);
-  EXPECT_EQ(target.engine.state.fixDigits, 4);
-  EXPECT_EQ(target.engine.state.sciDisplay, 1);
-  EXPECT_EQ(target.engine.state.beginMode, 1);
-  EXPECT_EQ(target.engine.state.dateMode, 0);
+  EXPECT_EQ(target.engine.state.modes.fixDigits, 4);
+  EXPECT_EQ(target.engine.state.modes.sciDisplay, 1);
+  EXPECT_EQ(target.engine.state.modes.beginMode, 1);
+  EXPECT_EQ(target.engine.state.modes.dateMode, 0);
   EXPECT_EQ(target.display.Annunciators(), kAnnBegin | kAnnDmy);
   EXPECT_EQ(target.Text(), " 1.5000");
   EXPECT_EQ(target.display.ExponentValue(), 0);
@@ -465,7 +465,7 @@ TEST_F(StateFileTest, ShortSectionsKeepTheOtherValues) {
   EXPECT_EQ(m.lastX, -1);
   EXPECT_EQ(m.x, 1);
   EXPECT_EQ(m.finFV, 9);
-  EXPECT_EQ(c.engine.state.fixDigits, 3);
+  EXPECT_EQ(c.engine.state.modes.fixDigits, 3);
 }
 
 TEST_F(StateFileTest, CarriageReturnsBeforeLineFeedsAreAccepted) {
@@ -479,7 +479,7 @@ TEST_F(StateFileTest, CarriageReturnsBeforeLineFeedsAreAccepted) {
   int error = -1;
   ASSERT_TRUE(LoadStateFile(target.engine, path.c_str(), error));
   EXPECT_EQ(target.engine.machine.finPMT, -599.550525L);
-  EXPECT_EQ(target.engine.state.fixDigits, 4);
+  EXPECT_EQ(target.engine.state.modes.fixDigits, 4);
 }
 
 TEST_F(StateFileTest, AFileOfAnotherProgramNameIsRefused) {
@@ -506,8 +506,8 @@ TEST_F(StateFileTest, LoadedModesReplaceTheOldOnesAndSurviveAPrefix) {
   ASSERT_TRUE(LoadStateFile(target.engine, Path("source.fin").c_str(), error));
   target.Keys("f");
   EXPECT_EQ(target.display.Annunciators(), kAnnDmy | kAnnF);
-  EXPECT_EQ(target.engine.state.beginMode, 0);
-  EXPECT_EQ(target.engine.state.dateMode, 0);
+  EXPECT_EQ(target.engine.state.modes.beginMode, 0);
+  EXPECT_EQ(target.engine.state.modes.dateMode, 0);
 }
 
 TEST_F(StateFileTest, LoadingInProgramModeStaysInProgramMode) {

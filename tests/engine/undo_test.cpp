@@ -37,7 +37,7 @@ std::vector<int> RandomKeys(size_t count, unsigned seed) {
 
 void PressCode(Calculator& c, int code) {
   if (code == kCmdBackspace) {
-    c.engine.state.keySource = kSourceKeyboard;
+    c.engine.state.keyAtHand.keySource = kSourceKeyboard;
     BackspaceKey(c.engine);
   } else {
     c.Press(code);
@@ -48,7 +48,7 @@ TEST(Undo, WalksBackAndForthThroughRandomKeysBitForBit) {
   for (unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     Calculator c;
-    c.engine.state.keySource = kSourceKeyboard;  // as every key of the walk finds it
+    c.engine.state.keyAtHand.keySource = kSourceKeyboard;  // as every key of the walk finds it
     // The machine at each depth of the history: the last one seen before the next step.
     std::vector<MachineSnapshot> atDepth{Snapshot(c)};
     for (int code : RandomKeys(500, seed)) {
@@ -87,7 +87,7 @@ TEST(Undo, PrefixSequenceIsOneStepAndRedoFollowsIt) {
   ASSERT_TRUE(RedoStep(c.engine));
   ASSERT_TRUE(RedoStep(c.engine));
   EXPECT_EQ(c.engine.machine.reg[3], 12);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 }
 
 TEST(Undo, ClearRegistersComesBackAndGoesAgain) {
@@ -144,7 +144,7 @@ TEST(Undo, ProgramKeysAndAWholeRunAreSteps) {
 TEST(Undo, UndoStopsARunningProgramFirst) {
   Calculator c;
   c.Keys("f R/S 1 + f R/S 1");
-  c.engine.state.keySource = kSourceKeyboard;
+  c.engine.state.keyAtHand.keySource = kSourceKeyboard;
   DispatchKey(c.engine, kKeyRunStop);  // started, not run
   ASSERT_EQ(c.engine.state.runState, kRunning);
   ASSERT_TRUE(UndoLastStep(c.engine));

@@ -256,7 +256,7 @@ TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
   EXPECT_EQ(c.engine.machine.z, 4);
   EXPECT_EQ(c.engine.machine.t, 4);
   EXPECT_EQ(c.engine.machine.lastX, 42);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
   // The next key leaves the date state and, the lift being on, pushes the date number.
   c.Keys("5");
@@ -268,10 +268,10 @@ TEST(DateKey, DropsTheStackAndKeepsTheTextUntilTheNextKey) {
 TEST(DateKey, DayFirstModeTurnsOnTheAnnunciatorAndBack) {
   Calculator c;
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.state.dateMode, kDateModeDMY);
+  EXPECT_EQ(c.engine.state.modes.dateMode, kDateModeDMY);
   EXPECT_NE(c.display.Annunciators() & kAnnDmy, 0);
   c.Keys("g 5");
-  EXPECT_EQ(c.engine.state.dateMode, kDateModeMDY);
+  EXPECT_EQ(c.engine.state.modes.dateMode, kDateModeMDY);
   EXPECT_EQ(c.display.Annunciators() & kAnnDmy, 0);
 }
 

@@ -97,7 +97,7 @@ TEST(DepreciationKey, LiftsTheStackTwiceAndLeavesTheRegisters) {
   EXPECT_EQ(c.engine.machine.finFV, 100);
   EXPECT_EQ(c.engine.machine.finN, 5);
   EXPECT_EQ(c.engine.machine.finI, 2);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   c.Keys("3");  // the lift is on: the result moves up
   EXPECT_EQ(c.engine.machine.y, 240);
 }

@@ -65,7 +65,7 @@ TEST_P(StackFunction, ResultStackAndLastX) {
   EXPECT_EQ(c.engine.machine.lastX, row.lastXIsOldX ? oldX : 9);
   EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_EQ(c.engine.state.liftEnabled, 1);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), 0);
 }
 
@@ -251,8 +251,8 @@ class RoundToDisplayKey : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundToDisplayKey, XBecomesWhatTheDisplayShows) {
   const RoundCase& row = GetParam();
   Calculator c;
-  c.engine.state.thousandsSep = row.thousands;
-  c.engine.state.decimalSep = row.decimal;
+  c.engine.state.separators.thousandsSep = row.thousands;
+  c.engine.state.separators.decimalSep = row.decimal;
   c.Keys("7 ENTER");
   c.engine.machine.lastX = 9;
   c.Keys(row.settings);
@@ -262,7 +262,7 @@ TEST_P(RoundToDisplayKey, XBecomesWhatTheDisplayShows) {
   EXPECT_EQ(c.X(), row.rounded);
   EXPECT_EQ(c.engine.machine.y, 7);
   EXPECT_EQ(c.engine.machine.lastX, 9);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   EXPECT_EQ(c.engine.state.entryState, kIdle);
   EXPECT_EQ(c.engine.state.liftEnabled, 1);
 }

@@ -49,7 +49,7 @@ TEST(SigmaKeys, SigmaMinusTakesThePairOutAgain) {
   for (int r = 1; r <= 6; ++r) EXPECT_EQ(c.engine.machine.reg[r], two.reg[r]) << r;
   EXPECT_EQ(c.X(), 2);
   EXPECT_EQ(c.engine.state.liftEnabled, 0);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 }
 
 TEST(SigmaKeys, ClearSigmaZeroesTheSumsAndTheStack) {
@@ -110,7 +110,7 @@ TEST_P(StatisticsKey, ResultsAndStack) {
   EXPECT_EQ(c.engine.machine.t, row.t);
   EXPECT_EQ(c.engine.machine.lastX, 50);
   EXPECT_EQ(c.engine.state.liftEnabled, 1);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   for (int r = 0; r < kRegisterCount; ++r) EXPECT_EQ(c.engine.machine.reg[r], before.reg[r]) << r;
 }
 

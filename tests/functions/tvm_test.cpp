@@ -377,7 +377,7 @@ TEST(FinancialKeys, ANumberStoresAndTheNextFinancialKeySolves) {
   // BEG between the store and the solve keeps the chain and switches the timing.
   Calculator begin;
   begin.Keys("12 n 1 i 1000 PV 0 FV g 7 PMT");
-  EXPECT_TRUE(begin.engine.state.beginMode);
+  EXPECT_TRUE(begin.engine.state.modes.beginMode);
   EXPECT_TRUE(begin.display.Annunciators() & kAnnBegin);
   ExpectClose(begin.engine.machine.finPMT, endPayment / 1.01L, 1e-15L);
   begin.Keys("g 8 PMT");
@@ -426,7 +426,7 @@ TEST(FinancialKeys, YearlyFiguresAndTheirRecall) {
   c.Keys("RCL g n");
   EXPECT_EQ(c.X(), 30);
   EXPECT_EQ(c.engine.machine.y, 12);
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 
   // RCL g PV has no yearly figure: the stack stays as it is.
   c.Keys("RCL g PV");
@@ -438,12 +438,12 @@ TEST(FinancialKeys, YearlyFiguresAndTheirRecall) {
 TEST(FinancialKeys, StoEexTogglesCompoundingOfTheOddPeriod) {
   Calculator c;
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 1);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 1);
   EXPECT_TRUE(c.display.Annunciators() & kAnnC);
   c.Keys("10.5 n 1 i 1000 PV 0 FV PMT");
   ExpectClose(c.X(), -106.108673715893666750420788423L);
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 0);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 0);
   EXPECT_FALSE(c.display.Annunciators() & kAnnC);
   c.Keys("1000 PV PMT");
   ExpectClose(c.X(), -106.109986933927217988235816106L);

@@ -106,7 +106,7 @@ TEST(DigitEntry, FixDigitsFinishesTheNumberAndTheNextNumberLifts) {
   c.Keys("12 f 2 34");
   EXPECT_EQ(c.X(), 34);
   EXPECT_EQ(c.engine.machine.y, 12);
-  EXPECT_EQ(c.engine.state.fixDigits, 2);
+  EXPECT_EQ(c.engine.state.modes.fixDigits, 2);
 }
 
 TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
@@ -116,7 +116,7 @@ TEST(DigitEntry, RefusedDigitsBeepAndChangeNothing) {
   c.Keys("4");
   ASSERT_EQ(c.shell.beeps.size(), 1u);
   EXPECT_EQ(c.shell.beeps[0], BeepKind::Default);
-  EXPECT_STREQ(c.engine.state.expText.c_str(), "0123");
+  EXPECT_STREQ(c.engine.state.number.expText.c_str(), "0123");
 }
 
 TEST(DigitEntry, FinishedNumberLeavesNoExponentOrPointBehind) {
@@ -144,7 +144,7 @@ TEST(Backspace, RemovesDigitsPointAndExponent) {
   BackspaceKey(c.engine);
   EXPECT_EQ(c.Text(), " 1.");
   EXPECT_EQ(c.X(), 1);
-  EXPECT_EQ(c.engine.state.pointKeyed, 0);
+  EXPECT_EQ(c.engine.state.number.pointKeyed, 0);
   c.Keys("2");
   EXPECT_EQ(c.X(), 12);
 
@@ -190,7 +190,7 @@ TEST(Errors, AMathErrorStopsTheProgramAndResetsTheCounter) {
   Calculator c;
   c.engine.machine.pc = 7;
   c.engine.state.runState = kRunning;
-  c.engine.state.keySource = kSourceReplay;
+  c.engine.state.keyAtHand.keySource = kSourceReplay;
   c.engine.machine.y = 1;
   c.engine.machine.x = 0;
   DispatchKey(c.engine, kKeyDivide);
@@ -281,10 +281,10 @@ TEST(Registers, RepeatedStoOrRclBeeps) {
 TEST(Registers, StoEexTogglesCompounding) {
   Calculator c;
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 1);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 1);
   EXPECT_TRUE(c.display.Annunciators() & kAnnC);
   c.Keys("STO EEX");
-  EXPECT_EQ(c.engine.state.cFlag, 0);
+  EXPECT_EQ(c.engine.state.modes.cFlag, 0);
   EXPECT_FALSE(c.display.Annunciators() & kAnnC);
 }
 
@@ -320,15 +320,15 @@ TEST(Prefixes, ToggleAndReplace) {
   EXPECT_EQ(c.display.Annunciators() & (kAnnF | kAnnG), kAnnG);
   EXPECT_EQ(ReadAnnunciators(c.engine), 0);  // never the prefixes
   c.Keys("g");
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
   c.Keys("f g 7");
-  EXPECT_EQ(c.engine.state.beginMode, 1);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 1);
   EXPECT_EQ(ReadAnnunciators(c.engine), kAnnBegin);
   c.Keys("g 4");
-  EXPECT_EQ(c.engine.state.dateMode, 0);
+  EXPECT_EQ(c.engine.state.modes.dateMode, 0);
   c.Keys("g 5 g 8");
-  EXPECT_EQ(c.engine.state.dateMode, 1);
-  EXPECT_EQ(c.engine.state.beginMode, 0);
+  EXPECT_EQ(c.engine.state.modes.dateMode, 1);
+  EXPECT_EQ(c.engine.state.modes.beginMode, 0);
   EXPECT_EQ(c.display.Annunciators(), 0);
 }
 
@@ -390,8 +390,8 @@ TEST(Dispatcher, OffKeyAsksToClose) {
 TEST(Display, AnnunciatorsWaitForTheDisplay) {
   Engine e;
   SetAnnunciators(e, kAnnBegin | kAnnC);
-  EXPECT_EQ(e.state.beginMode, 1);
-  EXPECT_EQ(e.state.cFlag, 1);
+  EXPECT_EQ(e.state.modes.beginMode, 1);
+  EXPECT_EQ(e.state.modes.cFlag, 1);
   test::RecordingDisplay display;
   e.AttachDisplay(&display);
   EXPECT_EQ(display.Annunciators(), kAnnBegin | kAnnC);
@@ -418,8 +418,8 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.Text(), " 1,234.50");
   ReadSeparators(c.engine);
   EXPECT_EQ(c.Text(), " 1.234,50");
-  EXPECT_EQ(c.engine.state.thousandsSep, '.');
-  EXPECT_EQ(c.engine.state.decimalSep, ',');
+  EXPECT_EQ(c.engine.state.separators.thousandsSep, '.');
+  EXPECT_EQ(c.engine.state.separators.decimalSep, ',');
 }
 
 // While the display is re-read, the old separators are parked as '$' (thousands) and '#'
@@ -445,8 +445,8 @@ TEST(Display, ANewSeparatorThatIsAParkingCharacterEndsTheRereading) {
     c.Keys("1234.5 ENTER");
     ReadSeparators(c.engine);
     EXPECT_EQ(c.Text(), " 1,234.50") << k.thousands << k.decimal;
-    EXPECT_EQ(c.engine.state.thousandsSep, k.keptThousands);
-    EXPECT_EQ(c.engine.state.decimalSep, k.keptDecimal);
+    EXPECT_EQ(c.engine.state.separators.thousandsSep, k.keptThousands);
+    EXPECT_EQ(c.engine.state.separators.decimalSep, k.keptDecimal);
   }
 }
 

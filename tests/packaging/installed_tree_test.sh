@@ -16,7 +16,8 @@ for f in bin/numora bin/mezura share/numora/mezura.dat share/numora/help/index.h
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/16x16/apps/$id.png share/mime/packages/$id.xml \
-         share/man/man1/numora.1.gz share/man/man1/mezura.1.gz share/doc/numora/copyright; do
+         share/man/man1/numora.1.gz share/man/man1/mezura.1.gz share/doc/numora/copyright \
+         share/locale/pt_BR/LC_MESSAGES/numora.mo share/locale/en/LC_MESSAGES/numora.mo; do
   expect_file "$f"
 done
 
@@ -31,8 +32,11 @@ out=$("$root/bin/numora" --keys "360 n 0.5 i 100000 PV 0 FV PMT")
 [ "$out" = "-599.55" ] || { echo "numora --keys printed: $out"; exit 1; }
 out=$("$root/bin/mezura" --check)
 case $out in *" 0 problems") ;; *) echo "mezura --check printed: $out"; exit 1 ;; esac
-"$root/bin/mezura" --convert 1 mi km | grep -q "1 Milha (mi) is 1.60934 Quilômetro (km)." ||
+"$root/bin/mezura" --convert 1 mi km | grep -q "1 Milha (mi) equivale a 1.60934 Quilômetro (km)." ||
   { echo "mezura --convert failed"; exit 1; }
+# The catalogues are found beside the moved programs: English when the calculator hands it on.
+NUMORA_LANGUAGE=2 "$root/bin/mezura" --convert 1 kg/L H2O | grep -q " weighs 1.000 " ||
+  { echo "mezura --convert in English failed"; exit 1; }
 # Started without a calculator that owns the given window, the converter says so and ends at
 # once with status 1.
 status=0

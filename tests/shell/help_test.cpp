@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -271,6 +272,49 @@ TEST(HostileHelp, ReadsOnlySmallRegularFilesOfItsFolder) {
   help.ShowPage("deep.html");
   EXPECT_TRUE(help.Browser().toPlainText().contains("não pode ser mostrado"))
       << help.Browser().toPlainText().left(200).toStdString();
+}
+
+TEST(HelpNumbers, AMarkedNumberTakesTheReadersSeparators) {
+  const struct {
+    const char* page;
+    const char* brazilian;
+    const char* american;
+  } cases[] = {
+      {"<span class=\"n\">100000.00</span>", "100.000,00", "100,000.00"},
+      {"<td><span class=\"n\">-5966.59</span> e 3</td>", "<td>-5.966,59 e 3</td>",
+       "<td>-5,966.59 e 3</td>"},
+      {"<span class=\"n\">0.0568188542052035</span> %", "0,0568188542052035 %",
+       "0.0568188542052035 %"},
+      {"<span class=\"n\">1000</span>, <span class=\"n\">999</span>", "1.000, 999", "1,000, 999"},
+      // Anything else in the markup is no number of the page's and stays as written.
+      {"<span class=\"n\">1,5</span> 1.032025", "<span class=\"n\">1,5</span> 1.032025",
+       "<span class=\"n\">1,5</span> 1.032025"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::WithReadersSeparators(c.page, ".", ",").toStdString(), c.brazilian);
+    EXPECT_EQ(platform::WithReadersSeparators(c.page, ",", ".").toStdString(), c.american);
+  }
+}
+
+// Both sets of worked examples, read with Brazilian and with American numbers.
+TEST(HelpNumbers, TheWorkedExamplesShowTheReadersSeparatorsInEitherLanguage) {
+  const QString folder = QString::fromUtf8(NUMORA_HELP_BUILD_DIR);
+  for (const QString& set : {folder, folder + "en/"}) {
+    platform::HelpWindow help(set, "examples.html", "help.html", nullptr);
+    help.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    help.ShowIndex();
+    QString text = help.Browser().toPlainText();
+    EXPECT_TRUE(text.contains("100.000,00")) << set.toStdString();
+    EXPECT_TRUE(text.contains("-5.966,59")) << set.toStdString();
+    EXPECT_FALSE(text.contains("100,000.00")) << set.toStdString();
+    // The command lines print C numbers, as the programs do.
+    EXPECT_TRUE(text.contains("\n15.3894624182586\n")) << set.toStdString();
+    help.SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    text = help.Browser().toPlainText();
+    EXPECT_TRUE(text.contains("100,000.00")) << set.toStdString();
+    EXPECT_TRUE(text.contains("0.0568188542052035 %")) << set.toStdString();
+    EXPECT_FALSE(text.contains("100.000,00")) << set.toStdString();
+  }
 }
 
 }  // namespace

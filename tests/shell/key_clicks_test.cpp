@@ -18,6 +18,15 @@
 namespace numora {
 namespace {
 
+QMenu* FindPopupOf(MainWindow& window, int command) {
+  for (QAction* popup : window.menuBar()->actions()) {
+    if (!popup->menu()) continue;
+    for (QAction* item : popup->menu()->actions())
+      if (item->data().toInt() == command) return popup->menu();
+  }
+  return nullptr;
+}
+
 QAction* FindItem(MainWindow& window, int command) {
   for (QAction* popup : window.menuBar()->actions()) {
     if (!popup->menu()) continue;
@@ -44,8 +53,6 @@ class KeyClicks : public ::testing::Test {
 TEST_F(KeyClicks, EveryKeyAndBackspaceClicksWhenTheOptionIsOn) {
   home.FileDevice();
   MainWindow& w = OpenWindow();
-  QApplication::processEvents();  // the sound device is checked once the window is up
-  ASSERT_TRUE(w.SoundSystemPresent());
   QAction* item = FindItem(w, kCmdKeyClicks);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "&Clicks de Tecla");
@@ -53,6 +60,7 @@ TEST_F(KeyClicks, EveryKeyAndBackspaceClicksWhenTheOptionIsOn) {
 
   w.OnCommand(kKey1, CommandOrigin::Button);  // off: no click
   item->trigger();
+  EXPECT_TRUE(w.SoundSystemPresent());
   EXPECT_TRUE(w.KeyClicks());
   EXPECT_TRUE(item->isChecked());
   w.OnCommand(kKey2, CommandOrigin::Button);
@@ -77,16 +85,29 @@ TEST_F(KeyClicks, AFailedClickTurnsTheOptionOffAndTheKeyStillWorks) {
   EXPECT_EQ(std::string(w.Face().Display().Text()), " 7.");
 }
 
-TEST_F(KeyClicks, WithoutASoundDeviceTheItemGoesAndTheOptionStaysOff) {
+TEST_F(KeyClicks, WithoutASoundDeviceTheItemGoesBeforeItsMenuIsSeen) {
   home.MissingDevice();
   MainWindow& w = OpenWindow();
-  ASSERT_NE(FindItem(w, kCmdKeyClicks), nullptr);
-  QApplication::processEvents();
+  QMenu* menu = FindPopupOf(w, kCmdKeyClicks);
+  ASSERT_NE(menu, nullptr);
+  menu->popup(w.mapToGlobal(QPoint(0, 0)));
   EXPECT_FALSE(w.SoundSystemPresent());
   EXPECT_EQ(FindItem(w, kCmdKeyClicks), nullptr);
+  EXPECT_FALSE(menu->isEmpty());
+  menu->close();
   w.SetKeyClicks(true);
   EXPECT_FALSE(w.KeyClicks());
   for (QAction* popup : w.menuBar()->actions()) EXPECT_FALSE(popup->menu()->isEmpty());
+}
+
+TEST_F(KeyClicks, ClicksOnAtStartLookForTheDeviceOnceTheWindowIsUp) {
+  home.MissingDevice();
+  MainWindow& w = OpenWindow();
+  w.SetKeyClicks(true);  // as the settings ask
+  QApplication::processEvents();
+  EXPECT_FALSE(w.SoundSystemPresent());
+  EXPECT_FALSE(w.KeyClicks());
+  EXPECT_EQ(FindItem(w, kCmdKeyClicks), nullptr);
 }
 
 }  // namespace

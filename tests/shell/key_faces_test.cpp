@@ -82,13 +82,13 @@ TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
   EXPECT_NE(DisplayText(), " 01 -            7");  // X again, then the step ran
 
   engine.machine.pc = 2;
-  engine.state.prefix = kPrefixG;  // g SST (BST) shows the step before
+  engine.state.pending.prefix = kPrefixG;  // g SST (BST) shows the step before
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 01 -            7");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
 
   engine.machine.pc = 0;
-  engine.state.prefix = kPrefixG;  // from 0 it shows the last step
+  engine.state.pending.prefix = kPrefixG;  // from 0 it shows the last step
   QTest::mousePress(&key(kKeySst), Qt::LeftButton);
   EXPECT_EQ(DisplayText(), " 03 - 44, 40    5");
   QTest::mouseRelease(&key(kKeySst), Qt::LeftButton);
@@ -96,9 +96,9 @@ TEST_F(KeyFaces, HoldingSstShowsTheStepAtTheProgramCounter) {
 
 TEST(StepLines, NoPreviewAfterF) {
   Engine e;
-  e.state.prefix = kPrefixF;
+  e.state.pending.prefix = kPrefixF;
   EXPECT_FALSE(PreviewStepNumber(e).has_value());
-  e.state.prefix = kPrefixNone;
+  e.state.pending.prefix = kPrefixNone;
   EXPECT_EQ(PreviewStepNumber(e).value_or(-1), 1);
 }
 

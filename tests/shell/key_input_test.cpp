@@ -147,7 +147,7 @@ TEST_F(CommandPath, KeyboardMouseAndProgramReachTheDispatcherWithTheirSource) {
                                             {kKeyN, kSourceKeyboard},
                                             {kKeyN, kSourceMouse},
                                             {kKeyN, kSourceReplay}}));
-  EXPECT_EQ(engine.state.keySource, kSourceReplay);
+  EXPECT_EQ(engine.state.keyAtHand.keySource, kSourceReplay);
 }
 
 TEST_F(CommandPath, AltWithTheUnderlinedLetterPressesNoKey) {
@@ -201,7 +201,7 @@ TEST_F(CommandPath, KeyboardAndProgramKeysAreShownPressedThenReleased) {
   EXPECT_FALSE(looks[1][0].toBool());
   EXPECT_TRUE(looks[2][0].toBool());
   EXPECT_FALSE(looks[3][0].toBool());
-  EXPECT_EQ(engine.state.prefix, kPrefixNone);  // f twice
+  EXPECT_EQ(engine.state.pending.prefix, kPrefixNone);  // f twice
 }
 
 // The pressed face of a typed key is a timer's: the key has acted when the event returns,

@@ -85,7 +85,11 @@ TEST_F(Menu, TheBarHoldsTheItemsThatCanBeCarriedOut) {
   QStringList options = Texts(Popup("&Opções")->actions());
   options.removeAll("&Clicks de Tecla");
   EXPECT_EQ(options, (QStringList{"&Sempre no Topo", "&Fita Permanente",
-                                  "&Usa Calculadora de Conversão..."}));
+                                  "&Usa Calculadora de Conversão...", "-", "&Idioma"}));
+  const QMenu* languages = window.findChild<QMenu*>("languageMenu");
+  ASSERT_NE(languages, nullptr);
+  EXPECT_EQ(Texts(languages->actions()), (QStringList{"&Automático", "&Português", "&English"}));
+  EXPECT_TRUE(languages->actions().front()->isChecked());  // no choice kept: Automático
   EXPECT_EQ(Texts(Popup("&Help")->actions()),
             (QStringList{"&Índice", "&O que é aquilo..", "-", "&Help no Help", "-", "&About..."}));
   Item(kCmdExit)->trigger();
@@ -220,7 +224,8 @@ void ExpectCopyPasteKeepsX(MainWindow& window, Engine& engine) {
     engine.machine.x = v;
     window.OnCommand(kCmdCopy, CommandOrigin::Accelerator);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_FALSE(copied.contains(QChar(engine.state.thousandsSep))) << copied.toStdString();
+    EXPECT_FALSE(copied.contains(QChar(engine.state.separators.thousandsSep)))
+        << copied.toStdString();
     char c[64];
     FormatC(c, sizeof c, "%.15LG", v);
     window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
@@ -293,7 +298,8 @@ TEST_F(Menu, PasteFinishesTheNumberBeingKeyed) {
   window.OnCommand(kCmdPaste, CommandOrigin::Accelerator);
   EXPECT_EQ(engine.machine.x, 0);
   EXPECT_FALSE(std::signbit(engine.machine.x));
-  EXPECT_EQ(DisplayText(), std::string(" 0") + engine.state.decimalSep + "00");  // no sign
+  EXPECT_EQ(DisplayText(),
+            std::string(" 0") + engine.state.separators.decimalSep + "00");  // no sign
 }
 
 TEST_F(Menu, AlwaysOnTopIsCheckedAndAppliedAtOnce) {

@@ -40,7 +40,8 @@ bool SameSettings(const CalculatorSettings& a, const CalculatorSettings& b) {
          a.rect.height == b.rect.height && a.alwaysOnTop == b.alwaysOnTop &&
          a.keyClicks == b.keyClicks && a.useAsWinCalc == b.useAsWinCalc &&
          a.tapeOpen == b.tapeOpen && a.keptTape == b.keptTape &&
-         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont;
+         a.faceRequested == b.faceRequested && a.symbolFont == b.symbolFont &&
+         a.language == b.language;
 }
 
 TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
@@ -56,6 +57,7 @@ TEST(SettingsFile, EverySettingIsReadBackAsWritten) {
   written.faceRequested = "Liberation Sans";
   written.faceUsed = "Liberation Sans";
   written.symbolFont = "DejaVu Sans";
+  written.language = LanguageChoice::kEnglish;
   {
     platform::ProfileFile profile(path);
     WriteSettings(profile, written, "/opt/numora/bin/", true);

@@ -86,9 +86,9 @@ TEST_F(NumberSettings, TheSeparatorsFollowTheLocale) {
   SetClientSize(QSize(500, 350));
   EXPECT_EQ(DisplayText(), " 1,234.50");
   window.SetNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-  EXPECT_EQ(engine.state.thousandsSep, '.');
-  EXPECT_EQ(engine.state.decimalSep, ',');
-  EXPECT_STREQ(engine.state.currencySym.c_str(), "R$");
+  EXPECT_EQ(engine.state.separators.thousandsSep, '.');
+  EXPECT_EQ(engine.state.separators.decimalSep, ',');
+  EXPECT_STREQ(engine.state.separators.currencySym.c_str(), "R$");
   EXPECT_EQ(DisplayText(), " 1.234,50");
 }
 

@@ -158,8 +158,8 @@ TEST_F(EditorTest, RegisterCancelChangesNothingAndOkWritesAll) {
 }
 
 TEST_F(EditorTest, RegisterFieldsFollowOtherSeparators) {
-  engine.state.thousandsSep = '.';
-  engine.state.decimalSep = ',';
+  engine.state.separators.thousandsSep = '.';
+  engine.state.separators.decimalSep = ',';
   RegisterEditor editor(engine);
   Show(editor);
   Type(editor, kFirstRegisterField + 2, "1.234,5");
@@ -173,9 +173,9 @@ TEST_F(EditorTest, RegisterFieldsFollowOtherSeparators) {
 // under pt_BR.UTF-8 and en_US.UTF-8 too.
 void UseSystemSeparators(Engine& engine) {
   const QLocale system = QLocale::system();
-  engine.state.thousandsSep = system.groupSeparator().toLatin1().at(0);
-  engine.state.decimalSep = system.decimalPoint().toLatin1().at(0);
-  engine.state.currencySym.Assign(system.currencySymbol().toStdString().c_str());
+  engine.state.separators.thousandsSep = system.groupSeparator().toLatin1().at(0);
+  engine.state.separators.decimalSep = system.decimalPoint().toLatin1().at(0);
+  engine.state.separators.currencySym.Assign(system.currencySymbol().toStdString().c_str());
 }
 
 // The text a field shows while entered, read in C notation: the number the person sees.
@@ -189,7 +189,7 @@ Real ShownValue(const QString& text, char decimal) {
 // that digit, in the user's separators; the cash-flow editor's fields read the same way.
 TEST_F(EditorTest, AFieldEditedByOneDigitHoldsTheNumberShown) {
   UseSystemSeparators(engine);
-  const char decimal = engine.state.decimalSep;
+  const char decimal = engine.state.separators.decimalSep;
   const Real values[] = {7.5L, 1.0L / 3, -1234567.891L, 1.5E20L,         0.000123L,      1E-100L,
                          42,   12.25L,   -0.5L,         9876543210.125L, std::sqrt(2.0L)};
   for (size_t k = 0; k < std::size(values); ++k) engine.machine.reg[k] = values[k];
@@ -200,7 +200,8 @@ TEST_F(EditorTest, AFieldEditedByOneDigitHoldsTheNumberShown) {
     QLineEdit& field = Field(editor, kFirstRegisterField + static_cast<int>(k));
     field.setFocus(Qt::TabFocusReason);
     shown.push_back(field.text());
-    EXPECT_FALSE(shown[k].contains(QChar(engine.state.thousandsSep))) << shown[k].toStdString();
+    EXPECT_FALSE(shown[k].contains(QChar(engine.state.separators.thousandsSep)))
+        << shown[k].toStdString();
     QTest::keyClick(&field, Qt::Key_End);
     QTest::keyClicks(&field, "5");
   }
@@ -240,9 +241,9 @@ TEST_F(EditorTest, RegisterFieldsAcceptWhatPasteAccepts) {
                                       {"1.234,5", false, 0},
                                       {"-3.5E2", true, -350}};
   for (const bool pt : {true, false}) {
-    engine.state.thousandsSep = pt ? '.' : ',';
-    engine.state.decimalSep = pt ? ',' : '.';
-    engine.state.currencySym.Assign(pt ? "R$" : "$");
+    engine.state.separators.thousandsSep = pt ? '.' : ',';
+    engine.state.separators.decimalSep = pt ? ',' : '.';
+    engine.state.separators.currencySym.Assign(pt ? "R$" : "$");
     for (const Case& c : pt ? brazilian : american) {
       engine.machine.reg[3] = 7;
       RegisterEditor editor(engine);

@@ -136,7 +136,7 @@ TEST_F(RatesWindowTest, TakeXKeepsTheExactValueOfX) {
 TEST_F(RatesWindowTest, BusinessDaysFollowTheDateOrderAndTheUsersHolidays) {
   test::WriteFile(config.filePath("numora/feriados.txt").toStdString(),
                   "25.01 # cidade\n2027-07-09\nxx\n");
-  engine.state.dateMode = kDateModeDMY;
+  engine.state.modes.dateMode = kDateModeDMY;
   Open();
   Type("rate", "1");
   Type("from", "02.01.2027");
@@ -148,7 +148,7 @@ TEST_F(RatesWindowTest, BusinessDaysFollowTheDateOrderAndTheUsersHolidays) {
   Field<QPushButton>("putX")->click();
   EXPECT_EQ(engine.machine.x, 248);
   // In M.DY order the same text is 1 February to an invalid date.
-  engine.state.dateMode = kDateModeMDY;
+  engine.state.modes.dateMode = kDateModeMDY;
   Rates()->Refresh();
   EXPECT_TRUE(Status().startsWith(QString::fromUtf8("Data errada: 31.12.2027 (MM.DD.AAAA")))
       << Status().toStdString();

@@ -127,8 +127,12 @@ TEST(ScheduleDialogUi, TableAndFiguresAreNamedForScreenReaders) {
   for (int c = 0; c < table->columnCount(); ++c) {
     QAccessibleInterface* cell = table->cellAt(0, c);
     ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->tableCellInterface()->columnHeaderCells().size(), 1);
-    headers << cell->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name);
+    // The header cells come back new and unowned; handing each to the accessibility cache (as
+    // a screen reader's bridge does when it names them) lets Qt own and free them.
+    const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
+    for (QAccessibleInterface* h : header) QAccessible::uniqueId(h);
+    ASSERT_EQ(header.size(), 1);
+    headers << header[0]->text(QAccessible::Name);
   }
   EXPECT_EQ(headers, (QStringList{"Período", "Saldo Efetivo", "Pagamento Principal",
                                   "Pagamento Juros", "Saldo"}));
@@ -328,7 +332,7 @@ TEST(ScheduleKindUi, BeginModeOffersOnlyEqualPaymentsAndSaysWhy) {
   FreshSettings settings;
   settings.Write("[Options]\nKeep=1\n[Schedule]\nSystem=SAC\n");
   Loan loan(12, 0.01L, 1000);
-  loan.engine.state.beginMode = 1;
+  loan.engine.state.modes.beginMode = 1;
   EXPECT_EQ(ScheduleDialog::RememberedKind(loan.engine.state), AmortizationKind::EqualPayment);
   ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
   dialog.Fill();
@@ -374,7 +378,7 @@ TEST(ScheduleSaveUi, WritesEachFormatAndSaysWhyWhenItCannot) {
 
 TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   Loan loan(3, 0.01L, 1000);
-  loan.engine.state.beginMode = 1;
+  loan.engine.state.modes.beginMode = 1;
   std::string expectedText, expectedCsv;
   {
     ScheduleDialog dialog(loan.engine, loan.Table(), nullptr);
@@ -390,7 +394,7 @@ TEST(ScheduleCopyUi, CopyOffersTextAndCsvFromTheSnapshotUntilWithdrawn) {
   }
   // The dialog is gone and the registers changed: the copy still shows the schedule as it was.
   loan.engine.machine.finN = 7;
-  loan.engine.state.beginMode = 0;
+  loan.engine.state.modes.beginMode = 0;
   ASSERT_TRUE(ScheduleExportPending());
   const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
   for (const char* f : {"text/plain", "Csv", "text/csv"}) EXPECT_TRUE(formats.contains(f)) << f;
@@ -444,8 +448,8 @@ TEST(ScheduleGraphUi, ChartsLabelsAndLegends) {
 
   // Every label beside and under the charts with the user's separators.
   Loan longer(2044, 0.005L, 250000);
-  longer.engine.state.thousandsSep = '.';
-  longer.engine.state.decimalSep = ',';
+  longer.engine.state.separators.thousandsSep = '.';
+  longer.engine.state.separators.decimalSep = ',';
   GraphDialog local(longer.Table(), longer.engine.state, nullptr);
   const char* expected[][2] = {{"pvLabel", "250.000,00"},
                                {"balanceBottom", "0,00"},

@@ -49,7 +49,7 @@ class TextFit : public test::WindowTest {
  protected:
   void SetUp() override {
     test::WindowTest::SetUp();
-    engine.state.fixDigits = 9;
+    engine.state.modes.fixDigits = 9;
     engine.machine.x = engine.machine.y = engine.machine.z = engine.machine.t =
         engine.machine.lastX = -888888888.888888888L;
     engine.machine.finPV = engine.machine.finPMT = engine.machine.finFV = -888888888.888888888L;

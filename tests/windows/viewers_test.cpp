@@ -97,7 +97,7 @@ TEST_F(ViewerTest, MenuAndOwnButtonCloseTheViewers) {
 TEST_F(ViewerTest, FinancialAndStatisticsViewersShowTheirRegisters) {
   engine.machine.finI = 0.005L;
   engine.machine.finPMT = -599.5505L;
-  engine.state.beginMode = 1;
+  engine.state.modes.beginMode = 1;
   engine.machine.reg[2] = 15;
   window.OnCommand(kCmdFinRegViewer, CommandOrigin::Menu);
   window.OnCommand(kCmdStatViewer, CommandOrigin::Menu);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/c_locale.h"
+#include "base/language.h"
 #include "functions/cash_flows.h"
 
 namespace numora {
@@ -40,7 +41,7 @@ std::optional<std::string> CashFlowsAsText(std::span<const Real, kGroupCount> am
   if (lastGroup < 0 || lastGroup > kLastGroup) return std::nullopt;
   std::vector<Real> flows;
   if (ExpandFlowGroups(amounts, counts, lastGroup, flows) != 0) return std::nullopt;
-  std::string text = "Period\tCash Flow\r\n";
+  std::string text = std::string(Tr("Period\tCash Flow")) + "\r\n";
   char line[80];
   for (size_t k = 0; k < flows.size(); ++k) {
     FormatC(line, sizeof line, "%i\t%.*LG\r\n", static_cast<int>(k), TEXT_DIGITS, flows[k]);

@@ -4,6 +4,7 @@
 
 #include "base/c_locale.h"
 #include "base/format.h"
+#include "base/language.h"
 #include "base/math_error.h"
 #include "functions/date_text.h"
 
@@ -11,11 +12,11 @@ namespace numora {
 namespace {
 
 constexpr char kNoRate[] = "—";
-constexpr char kOutOfRange[] = "fora do alcance";
-constexpr char kNoEquivalent[] = "taxa abaixo de -100 %";
+constexpr const char* kOutOfRange = TrLater("fora do alcance");
+constexpr const char* kNoEquivalent = TrLater("taxa abaixo de -100 %");
 
 std::string FaultText(int code) {
-  return code == kMathDomain ? kNoEquivalent : kOutOfRange;
+  return code == kMathDomain ? Tr(kNoEquivalent) : Tr(kOutOfRange);
 }
 
 // The row of a computation: its value and text, or the reason it has none.
@@ -35,9 +36,9 @@ RateRow Row(std::string label, const char* unit, char group, char decimal, Compu
 std::string DaysLabel(Real days, RatePeriod dayPeriod, char group, char decimal) {
   const bool one = days == 1;
   const char* unit = dayPeriod == RatePeriod::BusinessDay
-                         ? (one ? " dia útil" : " dias úteis")
-                         : (one ? " dia corrido" : " dias corridos");
-  return "Fator em " + ResultNumberText(days, group, decimal) + unit;
+                         ? (one ? Tr(" dia útil") : Tr(" dias úteis"))
+                         : (one ? Tr(" dia corrido") : Tr(" dias corridos"));
+  return Tr("Fator em ") + ResultNumberText(days, group, decimal) + unit;
 }
 
 }  // namespace
@@ -45,19 +46,19 @@ std::string DaysLabel(Real days, RatePeriod dayPeriod, char group, char decimal)
 const char* PeriodLabel(RatePeriod period) {
   switch (period) {
     case RatePeriod::BusinessDay:
-      return "ao dia útil";
+      return Tr("ao dia útil");
     case RatePeriod::CalendarDay:
-      return "ao dia corrido";
+      return Tr("ao dia corrido");
     case RatePeriod::Month:
-      return "ao mês";
+      return Tr("ao mês");
     case RatePeriod::Quarter:
-      return "ao trimestre";
+      return Tr("ao trimestre");
     case RatePeriod::HalfYear:
-      return "ao semestre";
+      return Tr("ao semestre");
     case RatePeriod::Year:
       break;
   }
-  return "ao ano";
+  return Tr("ao ano");
 }
 
 std::string ResultNumberText(Real value, char group, char decimal) {
@@ -93,10 +94,10 @@ std::vector<RateRow> AnswerRates(const RateQuestion& q, const HolidayCalendar& h
       rows.push_back(Row(std::move(label), unit, group, decimal, compute));
   };
   for (const RatePeriod period : kRatePeriods) {
-    rated(std::string("Taxa ") + PeriodLabel(period), " %",
+    rated(Tr("Taxa ") + std::string(PeriodLabel(period)), " %",
           [&] { return EquivalentRate(*q.ratePercent, q.period, period, q.year); });
   }
-  rated(std::string("Taxa nominal anual, capitalizada ") + PeriodLabel(q.compounding), " %",
+  rated(Tr("Taxa nominal anual, capitalizada ") + std::string(PeriodLabel(q.compounding)), " %",
         [&] { return NominalAnnualRate(*q.ratePercent, q.period, q.compounding, q.year); });
   if (q.days) {
     rated(DaysLabel(*q.days, q.dayPeriod, group, decimal), "",
@@ -104,13 +105,14 @@ std::vector<RateRow> AnswerRates(const RateQuestion& q, const HolidayCalendar& h
   }
   if (q.from && q.to) {
     const int32_t count = holidays.BusinessDays(*q.from, *q.to);
-    const std::string span = DateTextOf(*q.from, dateMode) + " a " + DateTextOf(*q.to, dateMode);
-    rows.push_back({"Dias úteis de " + span, std::to_string(count), static_cast<Real>(count)});
+    const std::string span =
+        DateTextOf(*q.from, dateMode) + Tr(" a ") + DateTextOf(*q.to, dateMode);
+    rows.push_back({Tr("Dias úteis de ") + span, std::to_string(count), static_cast<Real>(count)});
     const int32_t calendarDays = DaysBetween(*q.from, *q.to);
-    rows.push_back({"Dias corridos de " + span, std::to_string(calendarDays),
+    rows.push_back({Tr("Dias corridos de ") + span, std::to_string(calendarDays),
                     static_cast<Real>(calendarDays)});
     // The market's factor over the period: the rate per business day, once a business day.
-    rated("Fator de " + span + " em dias úteis", "", [&] {
+    rated(Tr("Fator de ") + span + Tr(" em dias úteis"), "", [&] {
       return GrowthOverDays(*q.ratePercent, q.period, RatePeriod::BusinessDay, count, q.year);
     });
   }

@@ -7,6 +7,7 @@
 
 #include "base/checked_math.h"
 #include "base/format.h"
+#include "base/language.h"
 #include "engine/errors.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
@@ -76,68 +77,69 @@ ScheduleParams ScheduleParamsFrom(const MachineState& m, const EngineState& s) {
   p.i = m.finI;
   p.pv = m.finPV;
   p.fv = m.finFV;
-  p.begin = s.beginMode != 0;
+  p.begin = s.modes.beginMode != 0;
   return p;
 }
 
 const char* AmortizationKindName(AmortizationKind kind) {
-  return kind == AmortizationKind::ConstantAmortization ? "Amortização constante (SAC)"
-                                                        : "Prestações iguais (Price)";
+  return kind == AmortizationKind::ConstantAmortization ? Tr("Amortização constante (SAC)")
+                                                        : Tr("Prestações iguais (Price)");
 }
 
 const char* GraceKindName(GraceKind kind) {
-  return kind == GraceKind::Capitalized ? "juros capitalizados" : "juros pagos";
+  return kind == GraceKind::Capitalized ? Tr("juros capitalizados") : Tr("juros pagos");
 }
 
 const char* ExtraModeName(ExtraMode mode) {
-  return mode == ExtraMode::ReducePayment ? "reduzir a prestação" : "reduzir o prazo";
+  return mode == ExtraMode::ReducePayment ? Tr("reduzir a prestação") : Tr("reduzir o prazo");
 }
 
 std::string ScheduleRefusal(const ScheduleParams& params) {
   const int32_t n = params.periods;
-  if (n < 1 || n > kMaxSchedulePeriods) return kScheduleMemoryText;
-  if (params.kind == AmortizationKind::ConstantAmortization && params.begin) return kSacBeginText;
+  if (n < 1 || n > kMaxSchedulePeriods) return Tr(kScheduleMemoryText);
+  if (params.kind == AmortizationKind::ConstantAmortization && params.begin)
+    return Tr(kSacBeginText);
   if (params.grace < 0 || params.grace >= n) {
     char text[160];
     std::snprintf(text, sizeof text,
-                  "A carência (%d períodos) tem que ser menor que o prazo (%d períodos).",
+                  Tr("A carência (%d períodos) tem que ser menor que o prazo (%d períodos)."),
                   params.grace, n);
     return text;
   }
   if (params.grace > 0 && params.begin)
-    return "A carência só se aplica a pagamentos no fim do período (END).";
+    return Tr("A carência só se aplica a pagamentos no fim do período (END).");
   for (size_t k = 0; k < params.extras.size(); ++k) {
     const ExtraPayment& e = params.extras[k];
     char text[200];
     if (e.period >= n) {
       std::snprintf(text, sizeof text,
-                    "A amortização extraordinária do período %d vem depois do fim do "
-                    "empréstimo (período %d).",
+                    Tr("A amortização extraordinária do período %d vem depois do fim do "
+                       "empréstimo (período %d)."),
                     e.period, n);
       return text;
     }
     if (e.period < 1) {
       std::snprintf(text, sizeof text,
-                    "O período de uma amortização extraordinária vai de 1 a %d, não %d.", n - 1,
+                    Tr("O período de uma amortização extraordinária vai de 1 a %d, não %d."), n - 1,
                     e.period);
       return text;
     }
     if (e.period <= params.grace) {
       std::snprintf(text, sizeof text,
-                    "A amortização extraordinária do período %d cai na carência (%d períodos).",
+                    Tr("A amortização extraordinária do período %d cai na carência (%d períodos)."),
                     e.period, params.grace);
       return text;
     }
     if (!(e.amount > 0) || !std::isfinite(e.amount)) {
       std::snprintf(text, sizeof text,
-                    "A amortização extraordinária do período %d tem que ser maior que zero.",
+                    Tr("A amortização extraordinária do período %d tem que ser maior que zero."),
                     e.period);
       return text;
     }
     for (size_t j = 0; j < k; ++j) {
       if (params.extras[j].period == e.period) {
-        std::snprintf(text, sizeof text, "O período %d tem mais de uma amortização extraordinária.",
-                      e.period);
+        std::snprintf(text, sizeof text,
+                      Tr("O período %d tem mais de uma amortização extraordinária."), e.period);
         return text;
       }
     }
@@ -145,7 +147,7 @@ std::string ScheduleRefusal(const ScheduleParams& params) {
   const ScheduleCosts& c = params.costs;
   if (!(c.fee >= 0) || !(c.feeRate >= 0) || !(c.perPayment >= 0) || !std::isfinite(c.fee) ||
       !std::isfinite(c.feeRate) || !std::isfinite(c.perPayment))
-    return "Os custos do CET são valores positivos.";
+    return Tr("Os custos do CET são valores positivos.");
   return {};
 }
 
@@ -208,7 +210,8 @@ std::vector<ScheduleColumn> ScheduleColumns(const ScheduleLayout& layout, bool e
   columns.push_back({ScheduleColumn::Interest, LoadText(25003), LoadText(25002), w.part});
   columns.push_back({ScheduleColumn::BalanceAfter, LoadText(25006), LoadText(25005), w.balance});
   if (extras)
-    columns.push_back({ScheduleColumn::Extra, kExtraHeadingTop, kExtraHeadingBottom, w.part});
+    columns.push_back(
+        {ScheduleColumn::Extra, Tr(kExtraHeadingTop), Tr(kExtraHeadingBottom), w.part});
   return columns;
 }
 
@@ -277,7 +280,7 @@ std::string YearsText(int32_t n) {
   std::string text = std::to_string(n / 12);
   if (n % 12 != 0) {
     char months[48];
-    std::snprintf(months, sizeof months, " ano(s) %i mes(es)", n - 12 * (n / 12));
+    std::snprintf(months, sizeof months, Tr(" ano(s) %i mes(es)"), n - 12 * (n / 12));
     text += months;
   }
   return text;
@@ -294,7 +297,7 @@ void AddPanelRows(SchedulePanel& panel, const ScheduleTable& table, char group, 
           {kCostRateText, RateText(CheckedMultiply(cost.rate, 100), group, decimal),
            RateText(CheckedMultiply(EffectiveRate(cost.rate, 12), 100), group, decimal)});
     } else {
-      panel.more.push_back({kCostRateText, kNoRateShortText, ""});
+      panel.more.push_back({kCostRateText, Tr(kNoRateShortText), ""});
     }
   }
   if (p.extras.empty()) return;
@@ -305,9 +308,9 @@ void AddPanelRows(SchedulePanel& panel, const ScheduleTable& table, char group, 
   const int32_t saved = plain.Periods() - table.Periods();
   const Real interestSaved =
       std::fabs(SumSchedule(plain).interest) - std::fabs(SumSchedule(table).interest);
-  panel.more.push_back({kPeriodsSavedText, GroupedCount(saved, group), YearsText(saved)});
+  panel.more.push_back({Tr(kPeriodsSavedText), GroupedCount(saved, group), YearsText(saved)});
   panel.more.push_back(
-      {kInterestSavedText, FormatScheduleAmount(interestSaved, group, decimal), ""});
+      {Tr(kInterestSavedText), FormatScheduleAmount(interestSaved, group, decimal), ""});
 }
 
 // The panel's periods and rates; the payment row is left to the caller.
@@ -352,9 +355,9 @@ SchedulePanel MakeSchedulePanel(const ScheduleTable& table, const MachineState& 
     panel = PanelOfPeriodsAndRates(p, group, decimal);
     panel.paymentLabel.clear();
     panel.more.push_back(
-        {kFirstPaymentText, FormatScheduleAmount(table.payment, group, decimal), ""});
+        {Tr(kFirstPaymentText), FormatScheduleAmount(table.payment, group, decimal), ""});
     panel.more.push_back(
-        {kLastPaymentText,
+        {Tr(kLastPaymentText),
          FormatScheduleAmount(SchedulePayment(table, table.Periods()), group, decimal), ""});
   } else {
     // The level payment of the table: in cents, after the carência, the first of several.
@@ -374,8 +377,8 @@ ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth) 
 
 ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const MachineState& m,
                                         const EngineState& s, unsigned listWidth, bool withLines) {
-  const char group = s.thousandsSep;
-  const char decimal = s.decimalSep;
+  const char group = s.separators.thousandsSep;
+  const char decimal = s.separators.decimalSep;
   const ScheduleLayout layout = ScheduleLayoutOf(table, listWidth);
   ScheduleViewTexts view;
   if (withLines) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "engine/machine_state.h"
 
 namespace numora {
@@ -18,20 +19,20 @@ struct Engine;
 // The largest table: the period count the schedule window has always allowed.
 inline constexpr int32_t kMaxSchedulePeriods = 2044;
 // What the window says when a table cannot be built (too many periods, or fewer than 1).
-inline constexpr const char* kScheduleMemoryText = "Not enough memory!";
+inline constexpr const char* kScheduleMemoryText = TrLater("Not enough memory!");
 
 // How the payments of a schedule are worked out. Equal payments (Price) solve one level
 // payment; constant amortization (SAC) takes the balance to the same end in equal principal
 // steps, so that the payment falls with the interest.
 enum class AmortizationKind { EqualPayment, ConstantAmortization };
 // Why a constant-amortization schedule is refused with payments at the start of the periods.
-inline constexpr const char* kSacBeginText =
-    "O SAC só se aplica a pagamentos no fim do período (END): com BEGIN não há leitura padrão.";
+inline constexpr const char* kSacBeginText = TrLater(
+    "O SAC só se aplica a pagamentos no fim do período (END): com BEGIN não há leitura padrão.");
 // The spreadsheet panel's payment row label when it holds the first and the last payment.
-inline constexpr const char* kFirstAndLastPaymentText = "Pagamento (1º / último)";
+inline constexpr const char* kFirstAndLastPaymentText = TrLater("Pagamento (1º / último)");
 // The labels of the first and the last payment of a schedule whose payment falls.
-inline constexpr const char* kFirstPaymentText = "Primeiro pagamento";
-inline constexpr const char* kLastPaymentText = "Último pagamento";
+inline constexpr const char* kFirstPaymentText = TrLater("Primeiro pagamento");
+inline constexpr const char* kLastPaymentText = TrLater("Último pagamento");
 // The names of the two kinds as the schedule window offers them.
 const char* AmortizationKindName(AmortizationKind kind);
 
@@ -97,8 +98,8 @@ struct ScheduleTable {
 };
 
 // Why no table can be built from params: the period count below 1 or above
-// kMaxSchedulePeriods (kScheduleMemoryText), constant amortization in BEGIN mode
-// (kSacBeginText), a carência in BEGIN mode or as long as the loan, an extra payment outside
+// kMaxSchedulePeriods (Tr(kScheduleMemoryText)), constant amortization in BEGIN mode
+// (Tr(kSacBeginText)), a carência in BEGIN mode or as long as the loan, an extra payment outside
 // the term, twice in one period or not positive; empty when it can. Extra payments beyond
 // the end of a term shortened by earlier ones, or larger than the balance, are found while
 // the table is built (BuildSchedule's reason).
@@ -212,29 +213,29 @@ ScheduleLayout ScheduleLayoutOf(const ScheduleTable& table, unsigned listWidth);
 
 // Why a schedule in cents cannot be built: its amounts pass what whole cents hold exactly.
 inline constexpr const char* kCentsTooLargeText =
-    "Os valores do empréstimo são grandes demais para o esquema em centavos.";
+    TrLater("Os valores do empréstimo são grandes demais para o esquema em centavos.");
 // The names of the choices as the schedule window and its files show them.
-inline constexpr const char* kCentsText = "Em centavos";
-inline constexpr const char* kGraceText = "Carência";
-inline constexpr const char* kExtrasReduceText = "Amortizações reduzem";
-inline constexpr const char* kFeeText = "Custos no início";
-inline constexpr const char* kFeeRateText = "Custos no início (% do PV)";
-inline constexpr const char* kPerPaymentText = "Custo por pagamento";
+inline constexpr const char* kCentsText = TrLater("Em centavos");
+inline constexpr const char* kGraceText = TrLater("Carência");
+inline constexpr const char* kExtrasReduceText = TrLater("Amortizações reduzem");
+inline constexpr const char* kFeeText = TrLater("Custos no início");
+inline constexpr const char* kFeeRateText = TrLater("Custos no início (% do PV)");
+inline constexpr const char* kPerPaymentText = TrLater("Custo por pagamento");
 const char* GraceKindName(GraceKind kind);
 const char* ExtraModeName(ExtraMode mode);
 
 // Labels of the panel's rows below its four.
 inline constexpr const char* kCostRateText = "CET";
-inline constexpr const char* kNoRateShortText = "sem taxa";
-inline constexpr const char* kPeriodsSavedText = "Prazo economizado";
-inline constexpr const char* kInterestSavedText = "Juros economizados";
+inline constexpr const char* kNoRateShortText = TrLater("sem taxa");
+inline constexpr const char* kPeriodsSavedText = TrLater("Prazo economizado");
+inline constexpr const char* kInterestSavedText = TrLater("Juros economizados");
 // The label of the extra payments' total and column.
-inline constexpr const char* kExtraPaymentsText = "Amortizações extraordinárias";
+inline constexpr const char* kExtraPaymentsText = TrLater("Amortizações extraordinárias");
 // The label of their total, beside "Total do Principal" and "Total de Juros".
-inline constexpr const char* kTotalExtraText = "Total Extraordinário";
+inline constexpr const char* kTotalExtraText = TrLater("Total Extraordinário");
 // The two heading lines of the extra payments' column (at most 12 characters).
-inline constexpr const char* kExtraHeadingTop = "Amortização";
-inline constexpr const char* kExtraHeadingBottom = "Extra";
+inline constexpr const char* kExtraHeadingTop = TrLater("Amortização");
+inline constexpr const char* kExtraHeadingBottom = TrLater("Extra");
 
 // The text of a math fault raised while a schedule is built or written: the floating-point
 // faults read "ERROR: Bad Annuity Data", the math library's errors their own text.

@@ -56,7 +56,7 @@ ScheduleCost ScheduleCostRate(const ScheduleTable& table) {
   }
   ScheduleCost cost;
   if (!positive || !negative) {
-    cost.reason = kNoCostRateText;
+    cost.reason = Tr(kNoCostRateText);
     return cost;
   }
   auto value = [&flows](Real r) { return FlowsValue(flows, r); };
@@ -65,12 +65,12 @@ ScheduleCost ScheduleCostRate(const ScheduleTable& table) {
   Real x2 = x1 + 0.01L;
   Real f1 = 0, f2 = 0;
   if (!ExpandBracket(value, kRateLowerLimit, x1, x2, f1, f2)) {
-    cost.reason = kNoCostRateText;
+    cost.reason = Tr(kNoCostRateText);
     return cost;
   }
   const Real rate = FindRoot(value, x1, x2, f1, f2, kRateTolerance);
   if (rate <= -1 || !std::isfinite(rate)) {
-    cost.reason = kNoCostRateText;
+    cost.reason = Tr(kNoCostRateText);
     return cost;
   }
   cost.found = true;

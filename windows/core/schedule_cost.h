@@ -11,8 +11,8 @@
 namespace numora {
 
 // Why a loan's flows give no all-in cost.
-inline constexpr const char* kNoCostRateText =
-    "O CET não pode ser calculado: os valores recebidos e pagos não têm taxa que os iguale.";
+inline constexpr const char* kNoCostRateText = TrLater(
+    "O CET não pode ser calculado: os valores recebidos e pagos não têm taxa que os iguale.");
 
 // The flows of a built table at the ends of the periods 0..N, with the sign convention of the
 // financial registers: PV less the costs at the start, each payment with its extra payment and

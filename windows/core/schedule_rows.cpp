@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "base/checked_math.h"
+#include "base/language.h"
 #include "functions/tvm.h"
 #include "windows/core/schedule.h"
 
@@ -79,7 +80,7 @@ bool SignedExtra(const ExtraPayment& e, Real left, Real slack, Real& amount, boo
   ends = false;
   if (std::fabs(amount) > std::fabs(left) + slack) {
     reason = PeriodMessage(
-        "A amortização extraordinária do período %d é maior que o saldo que resta.", e.period);
+        Tr("A amortização extraordinária do período %d é maior que o saldo que resta."), e.period);
     return false;
   }
   if (std::fabs(amount) >= std::fabs(left) - slack) {
@@ -132,8 +133,8 @@ struct Rows {
     for (const ExtraPayment& e : p.extras) {
       if (e.period > last || (e.period == last && rows[last].extra == 0)) {
         reason = PeriodMessage(
-            "A amortização extraordinária do período %d vem depois do fim do empréstimo "
-            "(período %d).",
+            Tr("A amortização extraordinária do período %d vem depois do fim do empréstimo "
+               "(período %d)."),
             e.period, last);
         return true;
       }
@@ -304,7 +305,7 @@ bool BuildSchedule(const ScheduleParams& params, ScheduleTable& table, std::stri
       if (!BuildCentRows(r, reason)) return false;
     } catch (const MathError& fault) {
       if (fault.code != kFpeOverflow) throw;
-      reason = kCentsTooLargeText;  // more cents than the table can hold exactly
+      reason = Tr(kCentsTooLargeText);  // more cents than the table can hold exactly
       return false;
     }
   } else if (!BuildExactRows(r, reason)) {

@@ -5,6 +5,7 @@
 
 #include "base/atomic_file.h"
 #include "base/checked_math.h"
+#include "base/language.h"
 #include "engine/texts.h"
 #include "functions/amortization.h"
 #include "functions/tvm.h"
@@ -22,23 +23,24 @@ SheetCell Label(int text) {
 
 std::vector<std::vector<SheetCell>> InputRows(const ScheduleParams& p) {
   std::vector<std::vector<SheetCell>> rows = {
-      {TextCell("Sistema"), TextCell(AmortizationKindName(p.kind))},
+      {TextCell(Tr("Sistema")), TextCell(AmortizationKindName(p.kind))},
       {TextCell("n"), CountCell(p.periods)},
       {TextCell("i"), PercentCell(p.i)},
       {TextCell("PV"), MoneyCell(p.pv)},
       {TextCell("FV"), MoneyCell(p.fv)},
-      {TextCell("Pagamentos"), TextCell(p.begin ? "no início do período" : "no fim do período")}};
-  if (p.cents) rows.push_back({TextCell(kCentsText), TextCell("sim")});
+      {TextCell(Tr("Pagamentos")),
+       TextCell(p.begin ? Tr("no início do período") : Tr("no fim do período"))}};
+  if (p.cents) rows.push_back({TextCell(Tr(kCentsText)), TextCell(Tr("sim"))});
   if (p.grace > 0) {
-    rows.push_back({TextCell(kGraceText), CountCell(p.grace)});
+    rows.push_back({TextCell(Tr(kGraceText)), CountCell(p.grace)});
     rows.push_back({TextCell(""), TextCell(GraceKindName(p.graceKind))});
   }
   if (!p.extras.empty())
-    rows.push_back({TextCell(kExtrasReduceText), TextCell(ExtraModeName(p.extraMode))});
+    rows.push_back({TextCell(Tr(kExtrasReduceText)), TextCell(ExtraModeName(p.extraMode))});
   if (p.costs.Any()) {
-    rows.push_back({TextCell(kFeeText), MoneyCell(p.costs.fee)});
-    rows.push_back({TextCell(kFeeRateText), PercentCell(p.costs.feeRate)});
-    rows.push_back({TextCell(kPerPaymentText), MoneyCell(p.costs.perPayment)});
+    rows.push_back({TextCell(Tr(kFeeText)), MoneyCell(p.costs.fee)});
+    rows.push_back({TextCell(Tr(kFeeRateText)), PercentCell(p.costs.feeRate)});
+    rows.push_back({TextCell(Tr(kPerPaymentText)), MoneyCell(p.costs.perPayment)});
   }
   return rows;
 }
@@ -46,7 +48,7 @@ std::vector<std::vector<SheetCell>> InputRows(const ScheduleParams& p) {
 SheetCell YearsCell(int32_t n) {
   if (n % 12 == 0) return CountCell(n / 12);
   char text[64];
-  std::snprintf(text, sizeof text, "%d ano(s) %d mes(es)", n / 12, n % 12);
+  std::snprintf(text, sizeof text, Tr("%d ano(s) %d mes(es)"), n / 12, n % 12);
   return TextCell(text);
 }
 
@@ -57,7 +59,7 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
   std::string paymentLabel = LoadText(25012);
   const bool cents = p.cents;
   if (p.kind == AmortizationKind::ConstantAmortization) {
-    paymentLabel = kFirstAndLastPaymentText;
+    paymentLabel = Tr(kFirstAndLastPaymentText);
     first = MoneyCell(table.payment, cents);
     second = MoneyCell(SchedulePayment(table, table.Periods()), cents);
   } else if (cents || p.grace > 0 || !p.extras.empty()) {
@@ -78,14 +80,14 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
       {Label(25013), MoneyCell(totals.principal, cents)},
       {Label(25014), MoneyCell(totals.interest, cents)}};
   if (!p.extras.empty())
-    rows.push_back({TextCell(kTotalExtraText), MoneyCell(totals.extra, cents)});
+    rows.push_back({TextCell(Tr(kTotalExtraText)), MoneyCell(totals.extra, cents)});
   if (p.costs.Any()) {
     const ScheduleCost cost = ScheduleCostRate(table);
     if (cost.found)
       rows.push_back({TextCell(kCostRateText), PercentCell(cost.rate),
                       PercentCell(EffectiveRate(cost.rate, 12))});
     else
-      rows.push_back({TextCell(kCostRateText), TextCell(kNoRateShortText)});
+      rows.push_back({TextCell(kCostRateText), TextCell(Tr(kNoRateShortText))});
   }
   if (!p.extras.empty()) {
     ScheduleParams plainParams = p;
@@ -93,11 +95,11 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
     ScheduleTable plain;
     if (BuildSchedule(plainParams, plain)) {
       const int32_t saved = plain.Periods() - table.Periods();
-      rows.push_back({TextCell(kPeriodsSavedText), CountCell(saved), YearsCell(saved)});
+      rows.push_back({TextCell(Tr(kPeriodsSavedText)), CountCell(saved), YearsCell(saved)});
       rows.push_back(
-          {TextCell(kInterestSavedText), MoneyCell(std::fabs(SumSchedule(plain).interest) -
-                                                       std::fabs(SumSchedule(table).interest),
-                                                   cents)});
+          {TextCell(Tr(kInterestSavedText)), MoneyCell(std::fabs(SumSchedule(plain).interest) -
+                                                           std::fabs(SumSchedule(table).interest),
+                                                       cents)});
     }
   }
   return rows;
@@ -112,7 +114,7 @@ std::vector<SheetCell> HeadingRow(bool extras) {
                                 TextCell(payment + " " + LoadText(25002), true),
                                 TextCell(payment, true),
                                 TextCell(LoadText(25005), true)};
-  if (extras) row.push_back(TextCell(kExtraPaymentsText, true));
+  if (extras) row.push_back(TextCell(Tr(kExtraPaymentsText), true));
   return row;
 }
 
@@ -120,7 +122,7 @@ std::vector<SheetCell> HeadingRow(bool extras) {
 
 Sheet MakeScheduleSheet(const ScheduleTable& table, Real registerN) {
   Sheet sheet;
-  sheet.name = "Esquema de Amortização";
+  sheet.name = Tr("Esquema de Amortização");
   std::vector<std::vector<SheetCell>> inputs = InputRows(table.params);
   std::vector<std::vector<SheetCell>> panel = PanelRows(table, registerN);
   const size_t top = std::max(inputs.size(), panel.size());

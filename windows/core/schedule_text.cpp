@@ -46,8 +46,8 @@ void AppendHeading(std::string& out, bool csv, char separator, bool extras) {
   const ScheduleWidths& w = kTextExportWidths;
   std::vector<int> widths = {w.period, w.balance, w.part, w.part, w.balance};
   if (extras) {
-    first.push_back(kExtraHeadingTop);
-    second.push_back(kExtraHeadingBottom);
+    first.push_back(Tr(kExtraHeadingTop));
+    second.push_back(Tr(kExtraHeadingBottom));
     widths.push_back(w.part);
   }
   if (csv) {
@@ -102,27 +102,28 @@ std::string Trimmed(const std::string& text) {
 void AppendInputs(std::string& out, const ScheduleParams& p, char group, char decimal) {
   auto amount = [&](Real v) { return Trimmed(FormatScheduleAmount(v, group, decimal)); };
   std::vector<std::array<std::string, 2>> rows = {
-      {"Sistema", AmortizationKindName(p.kind)},
+      {Tr("Sistema"), AmortizationKindName(p.kind)},
       {"n", FormatScheduleCount(p.periods, group)},
       {"i", PercentText(p.i, group, decimal)},
       {"PV", amount(p.pv)},
       {"FV", amount(p.fv)},
-      {"Pagamentos", p.begin ? "no início do período (BEGIN)" : "no fim do período (END)"}};
-  if (p.cents) rows.push_back({kCentsText, "sim"});
+      {Tr("Pagamentos"),
+       p.begin ? Tr("no início do período (BEGIN)") : Tr("no fim do período (END)")}};
+  if (p.cents) rows.push_back({Tr(kCentsText), Tr("sim")});
   if (p.grace > 0)
-    rows.push_back({kGraceText, FormatScheduleCount(p.grace, group) + " períodos, " +
-                                    GraceKindName(p.graceKind)});
+    rows.push_back({Tr(kGraceText), FormatScheduleCount(p.grace, group) + Tr(" períodos, ") +
+                                        GraceKindName(p.graceKind)});
   if (!p.extras.empty()) {
     std::string list;
     for (const ExtraPayment& e : p.extras)
       list += (list.empty() ? "" : "; ") + std::to_string(e.period) + ": " + amount(e.amount);
-    rows.push_back({kExtraPaymentsText, list});
-    rows.push_back({kExtrasReduceText, ExtraModeName(p.extraMode)});
+    rows.push_back({Tr(kExtraPaymentsText), list});
+    rows.push_back({Tr(kExtrasReduceText), ExtraModeName(p.extraMode)});
   }
-  if (p.costs.fee != 0) rows.push_back({kFeeText, amount(p.costs.fee)});
+  if (p.costs.fee != 0) rows.push_back({Tr(kFeeText), amount(p.costs.fee)});
   if (p.costs.feeRate != 0)
-    rows.push_back({kFeeRateText, PercentText(p.costs.feeRate, group, decimal)});
-  if (p.costs.perPayment != 0) rows.push_back({kPerPaymentText, amount(p.costs.perPayment)});
+    rows.push_back({Tr(kFeeRateText), PercentText(p.costs.feeRate, group, decimal)});
+  if (p.costs.perPayment != 0) rows.push_back({Tr(kPerPaymentText), amount(p.costs.perPayment)});
   for (const auto& row : rows) out += PadText(row[0], 26, false) + ' ' + row[1] + "\r\n";
   out += "\r\n";
 }
@@ -139,7 +140,7 @@ ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
                              {LoadText(25013), view.totalPrincipal, ""},
                              {LoadText(25014), view.totalInterest, ""}};
   if (p.paymentLabel.empty()) summary.erase(summary.begin() + 4);  // a payment that falls
-  if (!view.totalExtra.empty()) summary.push_back({kTotalExtraText, view.totalExtra, ""});
+  if (!view.totalExtra.empty()) summary.push_back({Tr(kTotalExtraText), view.totalExtra, ""});
   for (const SchedulePanelRow& row : p.more) summary.push_back(row);
   return summary;
 }

@@ -6,6 +6,7 @@
 
 #include "base/c_locale.h"
 #include "base/format.h"
+#include "base/language.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
@@ -16,12 +17,12 @@ namespace {
 
 constexpr int kBeginText = 7006;
 constexpr int kEndText = 7007;
-constexpr char kSwitchedOn[] = " ligado";
-constexpr char kSwitchedOff[] = " desligado";
-constexpr char kErrorFallback[] = "ERROR";
-constexpr char kUndoLine[] = "Desfazer";
-constexpr char kRedoLine[] = "Refazer";
-constexpr char kPastedText[] = " Colar";  // the menu item that pasted
+constexpr const char* kSwitchedOn = TrLater(" ligado");
+constexpr const char* kSwitchedOff = TrLater(" desligado");
+constexpr const char* kErrorFallback = TrLater("ERROR");
+constexpr const char* kUndoLine = TrLater("Desfazer");
+constexpr const char* kRedoLine = TrLater("Refazer");
+constexpr const char* kPastedText = TrLater(" Colar");  // the menu item that pasted
 
 std::string Trimmed(const char* text) {
   while (*text == ' ') ++text;
@@ -54,8 +55,8 @@ void AppendKey(std::string& keys, const KeyReport& key) {
 
 // f, g, STO, RCL and GTO wait for the key that completes them.
 bool WaitsForMoreKeys(const EngineState& s) {
-  return s.prefix != kPrefixNone || s.entryState == kStoPending || s.entryState == kRclPending ||
-         s.entryState == kGotoEntry;
+  return s.pending.prefix != kPrefixNone || s.entryState == kStoPending ||
+         s.entryState == kRclPending || s.entryState == kGotoEntry;
 }
 
 bool SameBits(Real a, Real b) {
@@ -67,8 +68,9 @@ bool InProgramMode(int16_t entryState) {
 }
 
 bool ModesDiffer(const KeyReport& from, const EngineState& s) {
-  return from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay ||
-         from.beginMode != s.beginMode || from.dateMode != s.dateMode || from.cFlag != s.cFlag ||
+  return from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay ||
+         from.beginMode != s.modes.beginMode || from.dateMode != s.modes.dateMode ||
+         from.cFlag != s.modes.cFlag ||
          InProgramMode(from.entryState) != InProgramMode(s.entryState);
 }
 
@@ -99,8 +101,8 @@ std::string DisplayTextOr(const Engine& e, std::string fallback) {
 std::string KeyedNumberC(const std::string& typed, const EngineState& s) {
   std::string out;
   for (char c : typed) {
-    if (c == s.thousandsSep && c != s.decimalSep) continue;
-    out += c == s.decimalSep ? '.' : c;
+    if (c == s.separators.thousandsSep && c != s.separators.decimalSep) continue;
+    out += c == s.separators.decimalSep ? '.' : c;
   }
   return out;
 }
@@ -120,17 +122,19 @@ std::string ResultLine(const Engine& e) {
 
 std::string TypedNumberText(const EngineState& s) {
   std::string out;
-  if (s.mantissaSign == '-') out += '-';
+  if (s.number.mantissaSign == '-') out += '-';
   char grouped[kFormatPartSize];
-  out += GroupDigits(s.intText.c_str(), grouped, s.thousandsSep) ? grouped : s.intText.c_str();
-  if (s.pointKeyed) {
-    out += s.decimalSep;
-    out += s.fracText.c_str();
+  out += GroupDigits(s.number.intText.c_str(), grouped, s.separators.thousandsSep)
+             ? grouped
+             : s.number.intText.c_str();
+  if (s.number.pointKeyed) {
+    out += s.separators.decimalSep;
+    out += s.number.fracText.c_str();
   }
-  if (s.eexActive) {
+  if (s.number.eexActive) {
     out += 'E';
-    if (s.exponentSign == '-') out += '-';
-    out += std::to_string(std::atoi(s.expText.c_str()));
+    if (s.number.exponentSign == '-') out += '-';
+    out += std::to_string(std::atoi(s.number.expText.c_str()));
   }
   return out;
 }
@@ -185,7 +189,7 @@ std::string TapeNumberText(const EngineState& s, Real v) {
 void Tape::KeyHandled(const Engine& e, const KeyReport& before) {
   const EngineState& s = e.state;
   wroteThisKey_ = false;
-  dateOrder_ = s.dateMode;
+  dateOrder_ = s.modes.dateMode;
   if (run_.active) {
     // The steps of a run write nothing; its stop writes what it did.
     if (s.runState != kRunning) FinishRun(e);
@@ -230,10 +234,10 @@ void Tape::StepUndone(const Engine& e, bool redone) {
   const bool keying = e.state.entryState == kDigitEntry;
   typed_ = keying ? TypedNumberText(e.state) : std::string();
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
-  Write(redone ? kRedoLine : kUndoLine);
+  dateOrder_ = e.state.modes.dateMode;
+  Write(redone ? Tr(kRedoLine) : Tr(kUndoLine));
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e), ResultNumber(e), "=");
   if (listener_) listener_();
@@ -241,15 +245,15 @@ void Tape::StepUndone(const Engine& e, bool redone) {
 
 void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
   wroteThisKey_ = false;
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   if (before.entryState == kDigitEntry && !typed_.empty())
     Write(typed_, KeyedNumberC(typed_, e.state), std::string());
-  Write(TapeNumberText(e.state, e.machine.x) + kPastedText, NumberC(e.machine.x), "Colar");
+  Write(TapeNumberText(e.state, e.machine.x) + Tr(kPastedText), NumberC(e.machine.x), "Colar");
   if (listener_) listener_();
 }
 
 void Tape::RegisterSet(const Engine& e, const char* name, Real value) {
-  dateOrder_ = e.state.dateMode;
+  dateOrder_ = e.state.modes.dateMode;
   Write(std::string(name) + " = " + TapeNumberText(e.state, value), NumberC(value),
         std::string(name) + " =");
   if (listener_) listener_();
@@ -289,7 +293,7 @@ void Tape::Finish(const Engine& e, const KeyReport& before) {
   if (line.empty()) return;
   Write(line, numberC, keys);
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (e.state.entryState == kDateShown || !SameBits(before.x, e.machine.x) ||
            Computes(before, first))
     Write(ResultLine(e), ResultNumber(e), "=");
@@ -301,20 +305,23 @@ void Tape::FinishRun(const Engine& e) {
   Write(run.line, run.numberC, run.keys);
   WriteModeChanges(run.start, e);
   if (e.state.entryState == kErrorShown)
-    Write(DisplayTextOr(e, kErrorFallback));
+    Write(DisplayTextOr(e, Tr(kErrorFallback)));
   else if (!InProgramMode(e.state.entryState))
     Write(ResultLine(e), ResultNumber(e), "=");
 }
 
 void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
   const EngineState& s = e.state;
-  if (from.fixDigits != s.fixDigits || from.sciDisplay != s.sciDisplay)
-    Write((s.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.fixDigits));
-  if (from.beginMode != s.beginMode) Write(LoadText(s.beginMode ? kBeginText : kEndText));
-  if (from.dateMode != s.dateMode) Write(ShownKeyName(GLegendText(s.dateMode ? kKey5 : kKey4)));
-  if (from.cFlag != s.cFlag) Write(std::string("C") + (s.cFlag ? kSwitchedOn : kSwitchedOff));
+  if (from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay)
+    Write((s.modes.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.modes.fixDigits));
+  if (from.beginMode != s.modes.beginMode)
+    Write(LoadText(s.modes.beginMode ? kBeginText : kEndText));
+  if (from.dateMode != s.modes.dateMode)
+    Write(ShownKeyName(GLegendText(s.modes.dateMode ? kKey5 : kKey4)));
+  if (from.cFlag != s.modes.cFlag)
+    Write(std::string("C") + (s.modes.cFlag ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
   if (InProgramMode(from.entryState) != InProgramMode(s.entryState))
-    Write(std::string("PRGM") + (InProgramMode(s.entryState) ? kSwitchedOn : kSwitchedOff));
+    Write(std::string("PRGM") + (InProgramMode(s.entryState) ? Tr(kSwitchedOn) : Tr(kSwitchedOff)));
 }
 
 void Tape::Write(std::string text, std::string number, std::string words) {

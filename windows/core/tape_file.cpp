@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/atomic_file.h"
+#include "base/language.h"
 #include "base/regular_file.h"
 #include "engine/texts.h"
 #include "windows/core/spreadsheet.h"
@@ -181,9 +182,9 @@ bool AppendTapeFile(const std::string& path, const std::deque<TapeLine>& lines,
 
 std::string TapeCsv(const std::deque<TapeLine>& lines) {
   Sheet sheet;
-  sheet.name = "Fita";
-  sheet.rows.push_back({TextCell("Data e hora"), TextCell("Número"), TextCell("Tecla ou resultado"),
-                        TextCell("Fita")});
+  sheet.name = Tr("Fita");
+  sheet.rows.push_back({TextCell(Tr("Data e hora")), TextCell(Tr("Número")),
+                        TextCell(Tr("Tecla ou resultado")), TextCell("Fita")});
   for (const TapeLine& line : lines)
     sheet.rows.push_back(
         {TextCell(line.stamp), TextCell(line.number), TextCell(line.words), TextCell(line.text)});

@@ -23,8 +23,9 @@ std::string JoinParts(const char* text, const char* exponent, const char* suffix
 std::string StackForm(const EngineState& s, Real v, int fixedLimit) {
   char exponent[kFormatPartSize] = {};
   char buffer[kFormatTextSize];
-  const char* text = FormatNumber(buffer, v, fixedLimit, s.fixDigits, s.thousandsSep, s.decimalSep,
-                                  nullptr, nullptr, exponent);
+  const char* text =
+      FormatNumber(buffer, v, fixedLimit, s.modes.fixDigits, s.separators.thousandsSep,
+                   s.separators.decimalSep, nullptr, nullptr, exponent);
   std::string line = text;
   line += ' ';
   if (exponent[0] != '\0') {
@@ -46,13 +47,13 @@ std::string DisplayForm(const EngineState& s, Real v) {
 std::string RateForm(const EngineState& s, Real ratePercent) {
   char exponent[kFormatPartSize] = {};
   char buffer[kFormatTextSize];
-  const char* text = FormatNumber(buffer, ratePercent, 3, 5, s.thousandsSep, s.decimalSep, nullptr,
-                                  nullptr, exponent);
+  const char* text = FormatNumber(buffer, ratePercent, 3, 5, s.separators.thousandsSep,
+                                  s.separators.decimalSep, nullptr, nullptr, exponent);
   return JoinParts(text, exponent, "");
 }
 
 std::string FullPrecisionForm(const EngineState& s, Real v) {
-  return PersonNumberText(v, TEXT_DIGITS, s.decimalSep);
+  return PersonNumberText(v, TEXT_DIGITS, s.separators.decimalSep);
 }
 
 std::string StackViewerLine(const EngineState& s, Real v, int fieldChars) {
@@ -74,10 +75,12 @@ std::array<std::string, kFinRegRows> FinRegViewerLines(const MachineState& m,
   char buffer[kFormatTextSize];
   const char* percent = FormatForDisplay(buffer, s, m.finI * 100, nullptr, nullptr, exponent);
   std::string rate = JoinParts(percent, exponent, "% ");
-  return {
-      DisplayForm(s, m.finN),  std::move(rate),
-      DisplayForm(s, m.finPV), DisplayForm(s, m.finPMT),
-      DisplayForm(s, m.finFV), std::string(LoadText(s.beginMode ? kBeginText : kEndText)) + ' '};
+  return {DisplayForm(s, m.finN),
+          std::move(rate),
+          DisplayForm(s, m.finPV),
+          DisplayForm(s, m.finPMT),
+          DisplayForm(s, m.finFV),
+          std::string(LoadText(s.modes.beginMode ? kBeginText : kEndText)) + ' '};
 }
 
 std::array<std::string, kStatRows> StatViewerLines(const MachineState& m, const EngineState& s) {

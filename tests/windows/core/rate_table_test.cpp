@@ -122,7 +122,7 @@ TEST(PutValueInX, IsRefusedInProgramModeAndClearsAPrefixOrAnError) {
   EXPECT_EQ(c.X(), 2);
   c.Keys("f");
   ASSERT_TRUE(PutValueInX(c.engine, 3, "x"));
-  EXPECT_EQ(c.engine.state.prefix, kPrefixNone);
+  EXPECT_EQ(c.engine.state.pending.prefix, kPrefixNone);
 }
 
 }  // namespace

@@ -203,8 +203,8 @@ TEST(CLocale, KeptTapeNumbersStayInCNotationUnderTheUsersLocale) {
   }
   ASSERT_TRUE(active && std::strstr(active, "pt_BR")) << "the pt_BR.UTF-8 locale is not in force";
   TapeCalculator c;
-  c.engine.state.thousandsSep = '.';  // the separators the user sees under pt_BR
-  c.engine.state.decimalSep = ',';
+  c.engine.state.separators.thousandsSep = '.';  // the separators the user sees under pt_BR
+  c.engine.state.separators.decimalSep = ',';
   c.Keys("1234.5 ENTER 3 / ");
   std::deque<TapeLine> read;
   ASSERT_TRUE(ParseTapeFile(TapeFileText(c.tape.Lines()), read));

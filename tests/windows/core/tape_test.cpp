@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
 // being keyed that a paste finished, the pasted value, and each register an editor changed.
 TEST(Tape, PastedAndEditedValuesHaveTheirLines) {
   TapeCalculator c;
-  c.engine.state.thousandsSep = '.';
-  c.engine.state.decimalSep = ',';
+  c.engine.state.separators.thousandsSep = '.';
+  c.engine.state.separators.decimalSep = ',';
   c.Keys("12");
   PasteValue(c.engine, 1234.5L);
   c.Keys("3 +");
@@ -115,8 +115,8 @@ TEST(Tape, BackspaceEditsOrClears) {
 
 TEST(Tape, SeparatorsFollowTheDisplay) {
   TapeCalculator c;
-  c.engine.state.thousandsSep = '.';
-  c.engine.state.decimalSep = ',';
+  c.engine.state.separators.thousandsSep = '.';
+  c.engine.state.separators.decimalSep = ',';
   c.Keys("1234.50 ENTER 3 * EEX 12 *");
   EXPECT_EQ(c.Lines(), "1.234,50 ENTER\n3 ×\n= 3.703,50\n1E12 ×\n= 3,70E15");
 }

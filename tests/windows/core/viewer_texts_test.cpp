@@ -19,9 +19,9 @@ TEST(StackViewerLine, FallsBackToScientificWhenTooWideForTheField) {
 
 TEST(StackViewerLine, IgnoresTheScientificDisplayMode) {
   EngineState s;
-  s.sciDisplay = 1;
-  s.thousandsSep = '.';
-  s.decimalSep = ',';
+  s.modes.sciDisplay = 1;
+  s.separators.thousandsSep = '.';
+  s.separators.decimalSep = ',';
   EXPECT_EQ(StackViewerLine(s, 1234.5L, 15), " 1.234,50 ");
 }
 
@@ -44,7 +44,7 @@ TEST(FinRegViewerLines, ShowsTheRateInPercentAndThePaymentMode) {
   EXPECT_EQ(lines[2], " 100,000.00 ");
   EXPECT_EQ(lines[3], "-599.55 ");
   EXPECT_EQ(lines[5], "END ");
-  s.beginMode = 1;
+  s.modes.beginMode = 1;
   m.finI = 1.5E10L;  // 1.5E12 %: the exponent comes before the percent sign
   lines = FinRegViewerLines(m, s);
   EXPECT_EQ(lines[1], " 1.50 12% ");
@@ -71,8 +71,8 @@ TEST(FieldForms, DisplayRateAndFullPrecision) {
   EXPECT_EQ(FullPrecisionForm(s, -1E-100L), "-1E-100");
   EXPECT_EQ(FullPrecisionForm(s, 1234.5L), "1234.5");
   // Under a decimal comma the field shows the comma and no group separator.
-  s.thousandsSep = '.';
-  s.decimalSep = ',';
+  s.separators.thousandsSep = '.';
+  s.separators.decimalSep = ',';
   EXPECT_EQ(FullPrecisionForm(s, 7.5L), "7,5");
   EXPECT_EQ(FullPrecisionForm(s, 1234567.25L), "1234567,25");
   EXPECT_EQ(FullPrecisionForm(s, 1.5E20L), "1,5E+20");
