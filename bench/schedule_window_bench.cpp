@@ -21,12 +21,17 @@ void EnsureApplication() {
   }
 }
 
-void BM_OpenScheduleDialog2044(benchmark::State& state) {
-  EnsureApplication();
-  Engine engine;
+// The largest loan the dialog takes: 2,044 periods at 0.5 %.
+void UseLargestLoan(Engine& engine) {
   engine.machine.finN = kMaxSchedulePeriods;
   engine.machine.finI = 0.005L;
   engine.machine.finPV = 250000;
+}
+
+void BM_OpenScheduleDialog2044(benchmark::State& state) {
+  EnsureApplication();
+  Engine engine;
+  UseLargestLoan(engine);
   for (auto _ : state) {
     ScheduleTable table;
     BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table);
@@ -40,9 +45,7 @@ BENCHMARK(BM_OpenScheduleDialog2044)->Unit(benchmark::kMillisecond);
 void BM_OpenAndDrawScheduleDialog2044(benchmark::State& state) {
   EnsureApplication();
   Engine engine;
-  engine.machine.finN = kMaxSchedulePeriods;
-  engine.machine.finI = 0.005L;
-  engine.machine.finPV = 250000;
+  UseLargestLoan(engine);
   for (auto _ : state) {
     ScheduleTable table;
     BuildSchedule(ScheduleParamsFrom(engine.machine, engine.state), table);
