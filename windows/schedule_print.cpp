@@ -4,9 +4,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "base/language.h"
 #include "engine/texts.h"
+#include "windows/print_loader.h"
 #include "windows/schedule_export.h"
 
 namespace numora {
@@ -100,12 +100,13 @@ PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot) {
   return headings;
 }
 
-bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owner,
+bool PrintScheduleText(Printer& printer, const std::string& utf8, QWidget* owner,
                        const QString& printerLine, const PrintHeadings& headings) {
   const QString text = QString::fromStdString(utf8);
-  if (!headings.docName.isEmpty()) printer.setDocName(headings.docName);
+  if (!headings.docName.isEmpty()) printer.SetDocName(headings.docName);
+  QPagedPaintDevice& device = printer.Device();
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&device)) return false;
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(10);
   painter.setFont(font);
@@ -115,7 +116,7 @@ bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owne
   const QRect page = painter.viewport();
   const int perLine = std::max(1, page.width() / charWidth);
   const int margin =
-      std::clamp((perLine - WidestLine(text)) * charWidth / 2, 0, printer.logicalDpiX());
+      std::clamp((perLine - WidestLine(text)) * charWidth / 2, 0, device.logicalDpiX());
   // The title and a blank line above the text of each page, the footer below it.
   const int titleLines = headings.title.isEmpty() ? 0 : 2;
   const int perPage = std::max(1, page.height() / h - 2 - titleLines);
@@ -140,22 +141,18 @@ bool PrintScheduleText(QPrinter& printer, const std::string& utf8, QWidget* owne
     QApplication::processEvents();
     if (progress.Cancelled()) {
       ok = false;
-    } else if (p < pages && !printer.newPage()) {
+    } else if (p < pages && !device.newPage()) {
       ok = false;
     }
   }
-  if (!ok) printer.abort();
+  if (!ok) printer.Abort();
   if (!painter.end()) ok = false;
   return ok;
 }
 
 void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot) {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, owner);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  if (dialog.exec() != QDialog::Accepted) return;
+  const std::unique_ptr<Printer> printer = AskForPrinter(owner, QString());
+  if (!printer) return;
   std::string text;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -163,11 +160,11 @@ void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot) {
     QApplication::restoreOverrideCursor();
   }
   if (text.empty()) return;
-  QString line = printer.printerName();
-  if (!line.isEmpty() && !printer.outputFileName().isEmpty())
-    line += QString::fromUtf8(LoadText(7000)) + printer.outputFileName();
+  QString line = printer->Name();
+  if (!line.isEmpty() && !printer->OutputFileName().isEmpty())
+    line += QString::fromUtf8(LoadText(7000)) + printer->OutputFileName();
   if (owner) owner->setEnabled(false);
-  const bool printed = PrintScheduleText(printer, text, owner, line, ScheduleHeadings(snapshot));
+  const bool printed = PrintScheduleText(*printer, text, owner, line, ScheduleHeadings(snapshot));
   if (owner) owner->setEnabled(true);
   if (!printed) {
     QApplication::beep();

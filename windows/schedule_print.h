@@ -6,11 +6,11 @@
 #include <QString>
 #include <string>
 
-class QPrinter;
 class QWidget;
 
 namespace numora {
 
+class Printer;
 struct ScheduleSnapshot;
 
 // Asks for a printer and prints the schedule of the snapshot; tells the user when it fails.
@@ -30,7 +30,7 @@ PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot);
 
 // Prints text on a printer that is set up; the progress box (owned by owner, which is disabled
 // meanwhile) shows printerLine. Returns false when the job failed or was cancelled.
-bool PrintScheduleText(QPrinter& printer, const std::string& text, QWidget* owner,
+bool PrintScheduleText(Printer& printer, const std::string& text, QWidget* owner,
                        const QString& printerLine, const PrintHeadings& headings);
 
 }  // namespace numora

@@ -10,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -22,6 +20,7 @@
 #include "engine/texts.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
+#include "windows/print_loader.h"
 #include "windows/schedule_print.h"
 #include "windows/window_placement.h"
 
@@ -150,9 +149,9 @@ bool TapeWindow::SaveTo(const QString& path, QString& error, TapeSaveFormat form
   return false;
 }
 
-bool TapeWindow::PrintTo(QPrinter& printer) {
-  QString line = printer.printerName();
-  if (line.isEmpty()) line = printer.outputFileName();
+bool TapeWindow::PrintTo(Printer& printer) {
+  QString line = printer.Name();
+  if (line.isEmpty()) line = printer.OutputFileName();
   const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
   PrintHeadings headings;
   headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kProgramNameText)),
@@ -185,14 +184,10 @@ void TapeWindow::AskAndSave() {
 }
 
 void TapeWindow::AskAndPrint() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  if (dialog.exec() != QDialog::Accepted) return;
+  const std::unique_ptr<Printer> printer = AskForPrinter(this, QString::fromUtf8(Tr(kCaption)));
+  if (!printer) return;
   setEnabled(false);
-  const bool printed = PrintTo(printer);
+  const bool printed = PrintTo(*printer);
   setEnabled(true);
   if (!printed) Failed(QString::fromUtf8(Tr(kPrintFailed)));
 }

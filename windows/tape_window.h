@@ -10,10 +10,10 @@
 #include <cstdint>
 
 class QPlainTextEdit;
-class QPrinter;
 
 namespace numora {
 
+class Printer;
 class Tape;
 
 // The forms Salvar... writes: the lines as text, or CSV for a spreadsheet.
@@ -43,7 +43,7 @@ class TapeWindow final : public QDialog {
   static TapeSaveFormat FormatOf(const QString& path);
   // Prints the tape on a printer that is set up, the date and the page number at the foot of
   // every page; false when the job failed or was cancelled.
-  bool PrintTo(QPrinter& printer);
+  bool PrintTo(Printer& printer);
 
  signals:
   // Limpar emptied the tape.

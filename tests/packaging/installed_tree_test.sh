@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1
 id=$2  # the application id; $3 is the version
+modules=$4  # where the programs look for their modules, relative to bin/
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
@@ -20,6 +21,13 @@ for f in bin/numora bin/mezura share/numora/mezura.dat share/numora/help/index.h
          share/locale/pt_BR/LC_MESSAGES/numora.mo share/locale/en/LC_MESSAGES/numora.mo; do
   expect_file "$f"
 done
+
+# The print module sits where the calculator looks for it, and loads with what it needs.
+module="$root/bin/$modules/numora_print.so"
+[ -f "$module" ] || { echo "the print module is not in bin/$modules"; exit 1; }
+version=$(python3 -c 'import ctypes, sys; print(ctypes.CDLL(sys.argv[1]).numora_print_module_version())' "$module") ||
+  { echo "the print module does not load"; exit 1; }
+[ "$version" -ge 1 ] || { echo "the print module gives the version $version"; exit 1; }
 
 # The build tree is out of reach: a copy of the programs must not reach back into it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"

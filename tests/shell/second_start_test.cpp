@@ -93,6 +93,19 @@ class SecondStart : public ::testing::Test {
   std::vector<QProcess*> processes;
 };
 
+// Printing is loaded on the first print: a calculator that is up has not loaded Qt's print
+// support, which most runs never use.
+using StartedCalculator = SecondStart;
+TEST_F(StartedCalculator, HasNotLoadedThePrintSupport) {
+  QProcess& calculator = Start();
+  ASSERT_TRUE(Answering());
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(Pid(calculator)));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_NE(mapped.indexOf("libQt6Widgets"), -1);
+  EXPECT_EQ(mapped.indexOf("libQt6PrintSupport"), -1);
+}
+
 // What was lost before: a start that got no answer within a second removed the socket of a
 // calculator that was only stopped, ran a second one, and the last to end won NUMORA.FIN.
 TEST_F(SecondStart, TwoStartsAgainstAStoppedCalculatorLeaveOneAndLoseNothing) {

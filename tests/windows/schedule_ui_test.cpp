@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +27,7 @@
 
 #include "engine/engine.h"
 #include "tests/support/modal_dialogs.h"
+#include "tests/support/print_module.h"
 #include "windows/core/schedule_chart.h"
 #include "windows/core/schedule_text.h"
 #include "windows/schedule_dialog.h"
@@ -545,11 +546,10 @@ TEST(SchedulePrintUi, PrintsEveryPageWithItsFooterToPdf) {
   const std::string text = BuildScheduleText(ScheduleTextFormat::Print, s, &t, ',', '.');
   QTemporaryDir dir;
   const QString pdf = dir.filePath("schedule.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
+  const std::unique_ptr<Printer> printer = test::PdfPrinter(pdf);
+  ASSERT_TRUE(printer);
   ScheduleSnapshot snapshot{t.params, s, ',', '.'};
-  ASSERT_TRUE(PrintScheduleText(printer, text, nullptr, QString(), ScheduleHeadings(snapshot)));
+  ASSERT_TRUE(PrintScheduleText(*printer, text, nullptr, QString(), ScheduleHeadings(snapshot)));
 
   const QString info = RunTool(PDFINFO, {pdf});
   const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
@@ -587,12 +587,11 @@ TEST(SchedulePrintUi, LinesWiderThanThePageGoOnInTheNextLineAndNothingIsLost) {
   if (std::string(PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext is not installed (make deps)";
   QTemporaryDir dir;
   const QString pdf = dir.filePath("narrow.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setPageSize(QPageSize(QSizeF(110, 150), QPageSize::Millimeter));
-  printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-  ASSERT_TRUE(PrintScheduleText(printer, PrintText(200), nullptr, QString(), {}));
+  const std::unique_ptr<Printer> printer = test::PdfPrinter(pdf);
+  ASSERT_TRUE(printer);
+  printer->Device().setPageSize(QPageSize(QSizeF(110, 150), QPageSize::Millimeter));
+  printer->Device().setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  ASSERT_TRUE(PrintScheduleText(*printer, PrintText(200), nullptr, QString(), {}));
   const QString all = RunTool(PDFTOTEXT, {"-layout", pdf, "-"});
   const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   const QString footer = QString("de %1").arg(pages.size());
@@ -604,9 +603,8 @@ TEST(SchedulePrintUi, LinesWiderThanThePageGoOnInTheNextLineAndNothingIsLost) {
 
 TEST(SchedulePrintUi, CancelBetweenPagesEndsTheJobAsFailed) {
   QTemporaryDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir.filePath("cancelled.pdf"));
+  const std::unique_ptr<Printer> printer = test::PdfPrinter(dir.filePath("cancelled.pdf"));
+  ASSERT_TRUE(printer);
   int pagesShown = 0;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -617,7 +615,7 @@ TEST(SchedulePrintUi, CancelBetweenPagesEndsTheJobAsFailed) {
     }
   });
   watch.start(0);
-  EXPECT_FALSE(PrintScheduleText(printer, PrintText(2044), nullptr, QString(), {}));
+  EXPECT_FALSE(PrintScheduleText(*printer, PrintText(2044), nullptr, QString(), {}));
   EXPECT_GE(pagesShown, 1);
 }
 

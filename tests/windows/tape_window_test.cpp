@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,10 +25,12 @@
 
 #include "engine/engine.h"
 #include "engine/key_codes.h"
+#include "platform/modules.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/modal_dialogs.h"
+#include "tests/support/print_module.h"
 #include "windows/core/tape_file.h"
 #include "windows/data_windows.h"
 #include "windows/tape_window.h"
@@ -178,10 +179,9 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
   KeyLoan();
   QTemporaryDir dir;
   const QString pdf = dir.filePath("fita.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  ASSERT_TRUE(Tape()->PrintTo(printer));
+  const std::unique_ptr<Printer> printer = test::PdfPrinter(pdf);
+  ASSERT_TRUE(printer);
+  ASSERT_TRUE(Tape()->PrintTo(*printer));
   QProcess tool;
   tool.start(PDFTOTEXT, {"-layout", pdf, "-"});
   ASSERT_TRUE(tool.waitForFinished(10000));
@@ -200,6 +200,34 @@ TEST_F(TapeWindowTest, PrintsEveryLineToPdf) {
   const QString title = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(title.contains(QRegularExpression("Title:\\s+NUMORA Fita\\n")))
       << title.toStdString();
+}
+
+// Without the print module Imprimir says why, in a box over the tape, and the tape goes on.
+TEST_F(TapeWindowTest, WithoutThePrintModuleImprimirSaysWhyAndTheTapeGoesOn) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  Keys({kKey5, kKeyEnter});
+  QTemporaryDir empty;
+  platform::SetModuleFolders({empty.path()});
+  QString title, text;
+  test::WithModal([&] { Click("printButton"); },
+                  [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    title = box->windowTitle();
+                    text = box->text();
+                    Screenshot(*box, "print_module_missing.png");
+                    box->accept();
+                  });
+  test::UseTheBuiltPrintModule();
+  EXPECT_EQ(title, "Fita");
+  EXPECT_TRUE(
+      text.startsWith("Não foi possível imprimir: o módulo de impressão não pôde ser carregado.\n\n"
+                      "O arquivo numora_print.so não foi encontrado em:\n" +
+                      empty.path()))
+      << text.toStdString();
+  EXPECT_TRUE(Tape()->isEnabled());
+  Keys({kKey2, kKeyAdd});
+  EXPECT_EQ(Lines(), "5 ENTER\n2 +\n= 7.00");
 }
 
 TEST_F(TapeWindowTest, SavesCsvForASpreadsheet) {
