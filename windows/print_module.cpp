@@ -16,7 +16,7 @@ class QtPrinter final : public Printer {
   QString OutputFileName() const override { return printer_.outputFileName(); }
   void SetDocName(const QString& name) override { printer_.setDocName(name); }
   void Abort() override { printer_.abort(); }
-  QPrinter& Qt() { return printer_; }
+  QPrinter& Native() { return printer_; }
 
  private:
   QPrinter printer_;
@@ -26,7 +26,7 @@ class QtPrintModule final : public PrintModule {
  public:
   std::unique_ptr<Printer> AskForPrinter(QWidget* owner) override {
     auto printer = std::make_unique<QtPrinter>(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer->Qt(), owner);
+    QPrintDialog dialog(&printer->Native(), owner);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -36,8 +36,8 @@ class QtPrintModule final : public PrintModule {
 
   std::unique_ptr<Printer> PdfPrinter(const QString& path) override {
     auto printer = std::make_unique<QtPrinter>(QPrinter::HighResolution);
-    printer->Qt().setOutputFormat(QPrinter::PdfFormat);
-    printer->Qt().setOutputFileName(path);
+    printer->Native().setOutputFormat(QPrinter::PdfFormat);
+    printer->Native().setOutputFileName(path);
     return printer;
   }
 };
