@@ -30,14 +30,30 @@ bool AllFit(const QFont& font, const QStringList& texts, int width) {
   return true;
 }
 
-// Shrinks the font one pixel at a time from the height asked until every text fits the
-// width; at 3 pixels or less the font is taken as it is and the texts are clipped.
+int WidestAdvance(const QFont& font, const QStringList& texts) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& text : texts)
+    widest = std::max(widest, metrics.horizontalAdvance(WithoutMnemonic(text)));
+  return widest;
+}
+
+// The largest font up to the height asked at which every text fits the width; at 3 pixels or
+// less the font is taken as it is and the texts are clipped.
 QFont FitToWidth(QFont font, int pixelHeight, const QStringList& texts, int width) {
-  for (;;) {
-    font.setPixelSize(std::max(pixelHeight, 1));
-    if (pixelHeight <= 3 || AllFit(font, texts, width)) return font;
-    --pixelHeight;
+  constexpr int kSmallest = 3;
+  const int largest = std::max(pixelHeight, 1);
+  if (largest <= kSmallest) {
+    font.setPixelSize(largest);
+    return font;
   }
+  font.setPixelSize(largest);
+  const int estimate = ProportionalPixelSize(largest, WidestAdvance(font, texts), width);
+  font.setPixelSize(LargestFittingPixelSize(largest, kSmallest, estimate, [&](int pixels) {
+    font.setPixelSize(pixels);
+    return AllFit(font, texts, width);
+  }));
+  return font;
 }
 
 QFont FaceFont(const QString& face) {
@@ -125,10 +141,32 @@ SignEncoding SignEncodingOf(const QFont& font) {
 
 QFont FontWithCellHeight(const QFont& pattern, int cellHeight) {
   QFont font = pattern;
-  for (int pixels = std::max(cellHeight, 1);; --pixels) {
+  const int largest = std::max(cellHeight, 1);
+  font.setPixelSize(largest);
+  const int estimate = ProportionalPixelSize(largest, QFontMetrics(font).height(), cellHeight);
+  font.setPixelSize(LargestFittingPixelSize(largest, 1, estimate, [&](int pixels) {
     font.setPixelSize(pixels);
-    if (pixels <= 1 || QFontMetrics(font).height() <= cellHeight) return font;
+    return QFontMetrics(font).height() <= cellHeight;
+  }));
+  return font;
+}
+
+int LargestFittingPixelSize(int largest, int smallest, int estimate,
+                            const std::function<bool(int)>& fits) {
+  if (largest <= smallest || fits(largest)) return largest;
+  int pixels = std::clamp(estimate, smallest, largest - 1);
+  if (fits(pixels)) {
+    while (pixels + 1 < largest && fits(pixels + 1)) ++pixels;
+    return pixels;
   }
+  while (pixels > smallest && !fits(--pixels)) {
+  }
+  return pixels;
+}
+
+int ProportionalPixelSize(int pixels, double measured, double room) {
+  if (measured <= 0) return pixels;
+  return static_cast<int>(pixels * room / measured);
 }
 
 QString SigmaPlusKeyText(const PadFonts& fonts) {

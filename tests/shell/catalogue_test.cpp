@@ -3,8 +3,12 @@
 // source's own texts, never blanks.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -208,6 +212,21 @@ TEST(Language, EachCatalogueGivesItsTextsToTheCoreAndTheWindows) {
                "exa\npeta\ntera\ngiga\nmega\nquilo\nhecto\ndeca\nunidade\ndeci\ncenti\nmili\n"
                "micro\nnano\npico\nfemto\nato");
   EXPECT_EQ(CurrentLanguage(), Language::kPortuguese);
+}
+
+// LANGUAGE chooses the program's catalogue; under a C message locale the C library's own
+// messages must not follow it (glibc's Portuguese strerror comes with the locales package).
+TEST(Language, UnderACLocaleTheSystemsOwnMessagesStayAsTheCLocaleGivesThem) {
+  SourceTextsAfterwards restore;
+  ASSERT_TRUE(QFileInfo("/usr/share/locale/pt_BR/LC_MESSAGES/libc.mo").isFile());
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    ASSERT_NE(std::setlocale(LC_MESSAGES, locale), nullptr) << locale;
+    ASSERT_EQ(UseLanguage(Language::kPortuguese, NUMORA_CATALOGUE_DIR), "");
+    EXPECT_STREQ(std::strerror(ENOENT), "No such file or directory") << locale;
+    EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda") << locale;
+  }
+  std::setlocale(LC_MESSAGES, before.c_str());
 }
 
 TEST(Language, AMissingCatalogueIsAnErrorAndLeavesTheSourceTexts) {
