@@ -4,6 +4,8 @@
 // stored programs, program listings and the help's context numbers hold them.
 #pragma once
 
+#include "resources/codes/text_numbers.h"
+
 namespace numora {
 
 enum KeyCode : int {
@@ -80,16 +82,5 @@ inline constexpr int kCmdStackViewer = 7003;
 inline constexpr int kCmdFinRegViewer = 7004;
 inline constexpr int kCmdTape = 7005;
 inline constexpr int kCmdRates = 7006;
-
-// String-table numbers of a key's face and of its f and g legends.
-inline constexpr int KeyLabelText(int code) {
-  return code;
-}
-inline constexpr int FLegendText(int code) {
-  return 4200 + code;
-}
-inline constexpr int GLegendText(int code) {
-  return 4300 + code;
-}
 
 }  // namespace numora
