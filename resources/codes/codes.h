@@ -1,7 +1,8 @@
 // The numbers that name the keys and the commands, for every table and every part of the
 // program: the key codes (ten times the row plus the column, column 10 written as 0) and the
 // commands of the menu and of the keyboard map. The numbers keep their values: state files,
-// stored programs, program listings and the help's context numbers hold them.
+// stored programs, program listings and the help's context numbers hold them. The numbers of
+// the texts are named beside them, in text_numbers.h.
 #pragma once
 
 #include "resources/codes/text_numbers.h"

@@ -1,8 +1,8 @@
 // The numbers of the texts in the string table (resources/strings/*.inc), named once for the
 // tables and for every part of the program that asks for a text. The numbers keep their
-// values: the help's context numbers, the legends' control numbers and the catalogues'
-// comments refer to them. A text is looked up by its number; the catalogues are keyed by the
-// text itself, so a name never reaches a translator.
+// values: the legends' control numbers and the help's context numbers are the same numbers.
+// The catalogues are keyed by the texts themselves, so a number or a name never reaches a
+// translator.
 #pragma once
 
 namespace numora {
