@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
@@ -21,6 +24,7 @@
 #include "converter/core/conversion.h"
 #include "engine/texts.h"
 #include "platform/help_window.h"
+#include "platform/language_setup.h"
 #include "resources/about_dialogs.h"
 #include "resources/editor_dialogs.h"
 #include "resources/menu_table.h"
@@ -227,6 +231,21 @@ TEST(Language, UnderACLocaleTheSystemsOwnMessagesStayAsTheCLocaleGivesThem) {
     EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda") << locale;
   }
   std::setlocale(LC_MESSAGES, before.c_str());
+}
+
+// Qt's own texts (the buttons of a message box, a text field's menu) come from Qt's catalogue,
+// read when Qt first asks for one of them.
+TEST(Language, QtsOwnTextsFollowThePortugueseChoice) {
+  SourceTextsAfterwards restore;
+  ASSERT_TRUE(
+      QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm").isFile());
+  platform::StartLanguage(LanguageChoice::kEnglish, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  platform::StartLanguage(LanguageChoice::kPortuguese, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  qDeleteAll(qApp->findChildren<QTranslator*>());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 TEST(Language, AMissingCatalogueIsAnErrorAndLeavesTheSourceTexts) {
