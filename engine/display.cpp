@@ -20,10 +20,10 @@ void ShowX(Engine& e, char* intPart, char* fracPart, char* expPart) {
   if (exponent > 999 || exponent < -999) {
     const Real sign = e.machine.x < 0 ? -1.0L : 1.0L;
     e.machine.x = sign * (exponent > 999 ? kDisplayMax : kDisplayMin);
-    std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(11012));
+    std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(kTextClampedMantissa));
     std::snprintf(ip, sizeof ip, "9");
     std::snprintf(fp, sizeof fp, "999999999");
-    std::snprintf(xp, sizeof xp, "%s%s", exponent < 0 ? "-" : "", LoadText(11013));
+    std::snprintf(xp, sizeof xp, "%s%s", exponent < 0 ? "-" : "", LoadText(kTextClampedExponent));
     exponent = exponent > 0 ? 999 : -999;
   }
   if (e.display) {

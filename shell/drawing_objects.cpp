@@ -174,7 +174,7 @@ int ProportionalPixelSize(int pixels, double measured, double room) {
 }
 
 QString SigmaPlusKeyText(const PadFonts& fonts) {
-  if (fonts.keySigns == SignEncoding::None) return Text(30014);
+  if (fonts.keySigns == SignEncoding::None) return Text(kTextWordedSigmaPlus);
   return SignText(fonts.keySigns, Sign::Sigma) + "+";
 }
 

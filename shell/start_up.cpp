@@ -40,8 +40,8 @@ QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
 
 void ReportStartFailure() {
   QApplication::beep();
-  const QString text =
-      QString::fromUtf8(LoadText(6005)).replace("%s", QString::fromUtf8(kProgramClassName));
+  const QString text = QString::fromUtf8(LoadText(kTextCannotRun))
+                           .replace("%s", QString::fromUtf8(kProgramClassName));
   QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok);
   box.exec();
 }

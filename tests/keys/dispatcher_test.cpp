@@ -200,15 +200,15 @@ TEST(Errors, AMathErrorStopsTheProgramAndResetsTheCounter) {
 }
 
 TEST(Errors, TextsOfTheTable) {
-  EXPECT_STREQ(ErrorText(15028), "Impossível Calcular i");
-  EXPECT_STREQ(ErrorText(4), "Underflow");
-  EXPECT_STREQ(ErrorText(131), "Divisão por Zero");
-  EXPECT_STREQ(ErrorText(129), "Operação Inválida");
+  EXPECT_STREQ(ErrorText(kErrCannotSolveI), "Impossível Calcular i");
+  EXPECT_STREQ(ErrorText(kMathUnderflow), "Underflow");
+  EXPECT_STREQ(ErrorText(kFpeZeroDivide), "Divisão por Zero");
+  EXPECT_STREQ(ErrorText(kFpeInvalid), "Operação Inválida");
   EXPECT_STREQ(ErrorText(999), "Erro Desconhecido");
   Calculator c;
-  ShowError(c.engine, 4);
+  ShowError(c.engine, kMathUnderflow);
   EXPECT_EQ(c.Text(), "ERROR: Underflow");
-  ShowError(c.engine, 15030);
+  ShowError(c.engine, kErrTooManySteps);
   EXPECT_EQ(c.Text(), "ERROR: Muitos Grupos");
   ShowError(c.engine, 9999);
   EXPECT_EQ(c.Text(), "Erro Desconhecido");
@@ -470,9 +470,9 @@ TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
 }
 
 TEST(Texts, MissingAndZero) {
-  EXPECT_STREQ(LoadText(0), "");
-  EXPECT_STREQ(LoadText(12345), "");
-  EXPECT_STREQ(LoadText(48), "•");
+  for (const int missing : {0, kTextSunday - 1, TextNumbers().back() + 1})
+    EXPECT_STREQ(LoadText(missing), "") << missing;
+  EXPECT_STREQ(LoadText(KeyLabelText(kKeyPoint)), "•");
   EXPECT_STREQ(LoadText(GLegendText(kKeyI)), "12 ÷");
 }
 

@@ -205,7 +205,7 @@ TEST(Language, EachCatalogueGivesItsTextsToTheCoreAndTheWindows) {
   ASSERT_EQ(UseLanguage(Language::kEnglish, NUMORA_CATALOGUE_DIR), "");
   EXPECT_STREQ(Tr("&Arquivo"), "&File");
   EXPECT_STREQ(Tr(mezura::kUnableToConvert), "Unable to convert...");
-  EXPECT_STREQ(LoadText(11001), "NUMORA");
+  EXPECT_STREQ(LoadText(kTextProgramName), "NUMORA");
   EXPECT_STREQ(Tr(""), "");
   ASSERT_EQ(UseLanguage(Language::kPortuguese, NUMORA_CATALOGUE_DIR), "");
   EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda");
@@ -254,7 +254,7 @@ TEST(Language, AMissingCatalogueIsAnErrorAndLeavesTheSourceTexts) {
   const std::string problem = UseLanguage(Language::kEnglish, empty.path().toStdString());
   EXPECT_NE(problem.find("en/LC_MESSAGES/numora.mo"), std::string::npos) << problem;
   EXPECT_STREQ(Tr("&Arquivo"), "&Arquivo");
-  EXPECT_STREQ(LoadText(11001), "NUMORA");
+  EXPECT_STREQ(LoadText(kTextProgramName), "NUMORA");
 }
 
 TEST(HelpPages, TheEnglishSetFallsBackToThePortuguesePage) {
