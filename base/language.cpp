@@ -43,16 +43,23 @@ std::string CataloguePath(const std::string& directory, Language language, const
   return directory + "/" + LanguageCode(language) + "/LC_MESSAGES/" + domain + ".mo";
 }
 
+bool IsCLocaleName(const char* name) {
+  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
+         std::strcmp(name, "C.UTF-8") == 0 || std::strcmp(name, "C.utf8") == 0;
+}
+
 // gettext ignores LANGUAGE under the "C" message locale, which is what a user without any
 // installed locale has; the built-in C.UTF-8 lets the catalogues apply there too.
 void EnableMessageLocale() {
   const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  if (!IsCLocaleName(messages)) return;
   if (messages == nullptr || std::strcmp(messages, "C") == 0 ||
       std::strcmp(messages, "POSIX") == 0) {
     if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr) std::setlocale(LC_MESSAGES, "C.utf8");
-    // The system's own messages (such as strerror's) stay as the C locale gives them.
-    ::bindtextdomain("libc", "/nonexistent");
   }
+  // The system's own messages (such as strerror's) stay as the C locale gives them: LANGUAGE,
+  // which chooses the program's catalogue, would otherwise give them in that language too.
+  ::bindtextdomain("libc", "/nonexistent");
 }
 
 // The message locale that the environment names: LC_ALL, LC_MESSAGES or LANG, the first set.

@@ -250,7 +250,9 @@ void ShareLineHeights(std::vector<Placed>& placed) {
 
 // The width a title bar needs for the caption: the caption in a bold face the size of the
 // program's font, and room for an icon and three buttons, each about a line high, either side.
+// A dialog without a caption (the splash) has no title bar.
 int TitleWidth(const QWidget& dialog) {
+  if (dialog.windowTitle().isEmpty()) return 0;
   QFont font = QApplication::font();
   font.setBold(true);
   const QFontMetrics metrics(font);

@@ -30,14 +30,32 @@ bool AllFit(const QFont& font, const QStringList& texts, int width) {
   return true;
 }
 
-// Shrinks the font one pixel at a time from the height asked until every text fits the
-// width; at 3 pixels or less the font is taken as it is and the texts are clipped.
+int WidestAdvance(const QFont& font, const QStringList& texts) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& text : texts)
+    widest = std::max(widest, metrics.horizontalAdvance(WithoutMnemonic(text)));
+  return widest;
+}
+
+// The largest font up to the height asked at which every text fits the width; at 3 pixels or
+// less the font is taken as it is and the texts are clipped.
 QFont FitToWidth(QFont font, int pixelHeight, const QStringList& texts, int width) {
-  for (;;) {
-    font.setPixelSize(std::max(pixelHeight, 1));
-    if (pixelHeight <= 3 || AllFit(font, texts, width)) return font;
-    --pixelHeight;
+  constexpr int kSmallest = 3;
+  const int largest = std::max(pixelHeight, 1);
+  if (largest <= kSmallest) {
+    font.setPixelSize(largest);
+    return font;
   }
+  font.setPixelSize(largest);
+  const int widest = WidestAdvance(font, texts);
+  if (widest <= width) return font;
+  const int estimate = ProportionalPixelSize(largest, widest, width);
+  font.setPixelSize(LargestFittingPixelSize(largest - 1, kSmallest, estimate, [&](int pixels) {
+    font.setPixelSize(pixels);
+    return AllFit(font, texts, width);
+  }));
+  return font;
 }
 
 QFont FaceFont(const QString& face) {
@@ -125,10 +143,34 @@ SignEncoding SignEncodingOf(const QFont& font) {
 
 QFont FontWithCellHeight(const QFont& pattern, int cellHeight) {
   QFont font = pattern;
-  for (int pixels = std::max(cellHeight, 1);; --pixels) {
+  const int largest = std::max(cellHeight, 1);
+  font.setPixelSize(largest);
+  const int height = QFontMetrics(font).height();
+  if (height <= cellHeight) return font;
+  const int estimate = ProportionalPixelSize(largest, height, cellHeight);
+  font.setPixelSize(LargestFittingPixelSize(largest - 1, 1, estimate, [&](int pixels) {
     font.setPixelSize(pixels);
-    if (pixels <= 1 || QFontMetrics(font).height() <= cellHeight) return font;
+    return QFontMetrics(font).height() <= cellHeight;
+  }));
+  return font;
+}
+
+int LargestFittingPixelSize(int largest, int smallest, int estimate,
+                            const std::function<bool(int)>& fits) {
+  if (largest <= smallest) return largest;
+  int pixels = std::clamp(estimate, smallest, largest);
+  if (fits(pixels)) {
+    while (pixels < largest && fits(pixels + 1)) ++pixels;
+    return pixels;
   }
+  while (pixels > smallest && !fits(--pixels)) {
+  }
+  return pixels;
+}
+
+int ProportionalPixelSize(int pixels, double measured, double room) {
+  if (measured <= 0) return pixels;
+  return static_cast<int>(pixels * room / measured);
 }
 
 QString SigmaPlusKeyText(const PadFonts& fonts) {

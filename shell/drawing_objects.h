@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 #include "shell/layout.h"
 
 class QScreen;
@@ -63,6 +65,17 @@ struct PadFonts {
 int KeyFontPixelHeight(int keyHeight);
 // A font of the face whose line height (ascent plus descent) is at most the given pixels.
 QFont FontWithCellHeight(const QFont& pattern, int cellHeight);
+
+// The largest pixel size from `largest` down to `smallest` at which `fits` holds (`smallest`
+// when none does), as a scan down from `largest` would find it for a `fits` that holds below
+// some size. Each size tried loads the face anew at that size, with its glyphs' metrics, so
+// the search starts from `estimate` (the size the texts' proportions give) and then steps by
+// one pixel: two sizes are usually tried instead of every size on the way down.
+int LargestFittingPixelSize(int largest, int smallest, int estimate,
+                            const std::function<bool(int)>& fits);
+// The estimate for a size whose measure grows in proportion to it: `measured` at `pixels`,
+// `room` to fill.
+int ProportionalPixelSize(int pixels, double measured, double room);
 
 // The texts a key or legend shows with the symbol fonts as they are: Greek signs when the
 // face has them, worded texts otherwise.

@@ -8,6 +8,7 @@
 
 #include "platform/application_identity.h"
 #include "shell/bevel.h"
+#include "shell/drawing_objects.h"
 
 namespace numora {
 void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
@@ -33,21 +34,21 @@ void DrawTitle(QPainter& painter, const QRect& area) {
   font.setStyleHint(QFont::Serif);
   font.setBold(true);
   font.setItalic(true);
-  // The largest size whose text fits the area: estimated from one measurement, then checked,
-  // since every size tried loads the face anew.
-  constexpr int kProbePixels = 100;
-  font.setPixelSize(kProbePixels);
-  const QFontMetricsF probe(font);
-  const double scale = std::min(area.width() / std::max(probe.horizontalAdvance(title), 1.0),
-                                area.height() / std::max(probe.height(), 1.0));
-  int pixels =
-      std::clamp(static_cast<int>(kProbePixels * scale) + 1, 7, std::max(area.height(), 7));
-  for (; pixels > 6; --pixels) {
+  // The largest size whose text fits the area, from the proportions measured at the area's
+  // height.
+  auto fits = [&](int pixels) {
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(title) <= area.width() && metrics.height() <= area.height())
-      break;
-  }
+    return metrics.horizontalAdvance(title) <= area.width() && metrics.height() <= area.height();
+  };
+  constexpr int kSmallest = 6;
+  const int largest = std::max(area.height(), kSmallest);
+  font.setPixelSize(largest);
+  const QFontMetrics probe(font);
+  const int estimate =
+      std::min(ProportionalPixelSize(largest, probe.horizontalAdvance(title), area.width()),
+               ProportionalPixelSize(largest, probe.height(), area.height()));
+  font.setPixelSize(LargestFittingPixelSize(largest, kSmallest, estimate, fits));
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(font);

@@ -3,8 +3,15 @@
 // source's own texts, never blanks.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -17,6 +24,7 @@
 #include "converter/core/conversion.h"
 #include "engine/texts.h"
 #include "platform/help_window.h"
+#include "platform/language_setup.h"
 #include "resources/about_dialogs.h"
 #include "resources/editor_dialogs.h"
 #include "resources/menu_table.h"
@@ -208,6 +216,36 @@ TEST(Language, EachCatalogueGivesItsTextsToTheCoreAndTheWindows) {
                "exa\npeta\ntera\ngiga\nmega\nquilo\nhecto\ndeca\nunidade\ndeci\ncenti\nmili\n"
                "micro\nnano\npico\nfemto\nato");
   EXPECT_EQ(CurrentLanguage(), Language::kPortuguese);
+}
+
+// LANGUAGE chooses the program's catalogue; under a C message locale the C library's own
+// messages must not follow it (glibc's Portuguese strerror comes with the locales package).
+TEST(Language, UnderACLocaleTheSystemsOwnMessagesStayAsTheCLocaleGivesThem) {
+  SourceTextsAfterwards restore;
+  ASSERT_TRUE(QFileInfo("/usr/share/locale/pt_BR/LC_MESSAGES/libc.mo").isFile());
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    ASSERT_NE(std::setlocale(LC_MESSAGES, locale), nullptr) << locale;
+    ASSERT_EQ(UseLanguage(Language::kPortuguese, NUMORA_CATALOGUE_DIR), "");
+    EXPECT_STREQ(std::strerror(ENOENT), "No such file or directory") << locale;
+    EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda") << locale;
+  }
+  std::setlocale(LC_MESSAGES, before.c_str());
+}
+
+// Qt's own texts (the buttons of a message box, a text field's menu) come from Qt's catalogue,
+// read when Qt first asks for one of them.
+TEST(Language, QtsOwnTextsFollowThePortugueseChoice) {
+  SourceTextsAfterwards restore;
+  ASSERT_TRUE(
+      QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm").isFile());
+  platform::StartLanguage(LanguageChoice::kEnglish, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  platform::StartLanguage(LanguageChoice::kPortuguese, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  qDeleteAll(qApp->findChildren<QTranslator*>());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 TEST(Language, AMissingCatalogueIsAnErrorAndLeavesTheSourceTexts) {

@@ -90,6 +90,55 @@ TEST(PadFonts, LegendsAndKeyTextsFitTheirWidths) {
   }
 }
 
+// The search for a font's size answers as a scan down from the largest size would, and from
+// a near estimate it loads few sizes: each one tried costs a face loaded at that size.
+TEST(PadFonts, TheFittingSizeIsTheLargestThatFitsFoundFromTheEstimate) {
+  struct Case {
+    int largest, smallest, fitsUpTo, estimate;
+  };
+  for (const Case& c : {Case{40, 3, 40, 20},
+                        {40, 3, 25, 25},
+                        {40, 3, 25, 24},
+                        {40, 3, 25, 26},
+                        {40, 3, 25, 10},
+                        {40, 3, 25, 60},
+                        {40, 3, 25, -5},
+                        {40, 3, 1, 20},
+                        {40, 3, 3, 3},
+                        {2, 3, 0, 2},
+                        {9, 1, 8, 9}}) {
+    int tried = 0;
+    auto fits = [&](int pixels) {
+      ++tried;
+      return pixels <= c.fitsUpTo;
+    };
+    int scanned = c.largest;
+    while (scanned > c.smallest && scanned > c.fitsUpTo) --scanned;
+    EXPECT_EQ(LargestFittingPixelSize(c.largest, c.smallest, c.estimate, fits), scanned)
+        << c.largest << " " << c.fitsUpTo << " " << c.estimate;
+    // The largest size, then one size per pixel between the estimate and the answer, and
+    // the size past the answer that shows it is the largest.
+    if (c.estimate > c.smallest && c.estimate < c.largest && c.fitsUpTo > c.smallest) {
+      EXPECT_LE(tried, 3 + std::abs(c.estimate - scanned)) << c.estimate;
+    }
+  }
+}
+
+TEST(PadFonts, EachFittedFontIsTheLargestThatFits) {
+  const PadLayout l = ComputeLayout(800, 600);
+  const PadFonts f = CreatePadFonts(l, {}, "S+");
+  QFont larger = f.digit;
+  larger.setPixelSize(f.digit.pixelSize() + 1);
+  EXPECT_GT(QFontMetrics(larger).height(), l.keyHeight * 90 / 100);
+  larger = f.legend;
+  larger.setPixelSize(f.legend.pixelSize() + 1);
+  const QRect legend = FLegendRect(l, kKeyN);
+  bool tooWide = false;
+  for (int code : {kKeyN, kKeyEnter, kKeyPower})
+    tooWide |= Width(larger, QString::fromUtf8(LoadText(FLegendText(code)))) > legend.width();
+  EXPECT_TRUE(tooWide || larger.pixelSize() > legend.height()) << f.legend.pixelSize();
+}
+
 TEST(PadFonts, TheRequestedFaceIsResolvedByTheSystem) {
   const PadFonts f = CreatePadFonts(ComputeLayout(800, 600), {"Arial", "Symbol"}, "S+");
   EXPECT_EQ(f.faceUsed, QFontInfo(QFont("Arial")).family());
