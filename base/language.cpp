@@ -43,6 +43,7 @@ std::string CataloguePath(const std::string& directory, Language language, const
   return directory + "/" + LanguageCode(language) + "/LC_MESSAGES/" + domain + ".mo";
 }
 
+// C, POSIX and the C library's own C.UTF-8, or no name at all.
 bool IsCLocaleName(const char* name) {
   return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
          std::strcmp(name, "C.UTF-8") == 0 || std::strcmp(name, "C.utf8") == 0;
@@ -71,12 +72,6 @@ const char* MessageLocaleName() {
   return nullptr;
 }
 
-// C, POSIX, and C with a codeset (C.UTF-8, C.utf8).
-bool IsCLocale(const char* name) {
-  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
-         std::strncmp(name, "C.", 2) == 0;
-}
-
 }  // namespace
 
 Language LanguageOfLocale(const std::string& localeName) {
@@ -94,7 +89,7 @@ Language ResolveLanguage(LanguageChoice choice) {
 }
 
 Language ResolveCommandLineLanguage(LanguageChoice choice) {
-  if (choice == LanguageChoice::kAutomatic && IsCLocale(MessageLocaleName()))
+  if (choice == LanguageChoice::kAutomatic && IsCLocaleName(MessageLocaleName()))
     return Language::kEnglish;
   return ResolveLanguage(choice);
 }
