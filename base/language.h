@@ -21,8 +21,8 @@ Language LanguageOfLocale(const std::string& localeName);
 Language ResolveLanguage(LanguageChoice choice);
 
 // The language the command lines speak (--help, the usage, the headless modes' messages): the
-// choice's, except that Automático under a C or POSIX message locale (C, POSIX, C.UTF-8, or
-// none of LC_ALL, LC_MESSAGES and LANG set) gives their English source texts, as gettext does
+// choice's, except that Automático under a C or POSIX message locale (C, POSIX, C.UTF-8, C.utf8
+// or none of LC_ALL, LC_MESSAGES and LANG set) gives their English source texts, as gettext does
 // under C, so that a script reading them under LC_ALL=C sees the same words everywhere.
 Language ResolveCommandLineLanguage(LanguageChoice choice);
 
