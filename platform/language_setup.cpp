@@ -56,6 +56,7 @@ LanguageChoice ReadLanguageChoice(const QString& settingsFile) {
 void StartLanguage(LanguageChoice choice, QCoreApplication* app) {
   const Language language = ResolveLanguage(choice);
   const std::string problem = UseLanguage(language, CatalogueDirectory());
+  UseCommandLineLanguage(ResolveCommandLineLanguage(choice));
   if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
   if (app == nullptr || language != Language::kPortuguese) return;
   // Qt's own texts are English; Portuguese comes from its qtbase catalogue, when installed.
