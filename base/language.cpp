@@ -17,6 +17,7 @@ constexpr const char* kTextDomain = "numora";
 constexpr const char* kUnitDomain = "mezura-units";
 
 Language current = Language::kPortuguese;
+Language commandLine = Language::kEnglish;
 bool bound = false;
 
 bool IsRegularFile(const std::string& path) {
@@ -42,6 +43,7 @@ std::string CataloguePath(const std::string& directory, Language language, const
   return directory + "/" + LanguageCode(language) + "/LC_MESSAGES/" + domain + ".mo";
 }
 
+// C, POSIX and the C library's own C.UTF-8, or no name at all.
 bool IsCLocaleName(const char* name) {
   return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
          std::strcmp(name, "C.UTF-8") == 0 || std::strcmp(name, "C.utf8") == 0;
@@ -61,6 +63,15 @@ void EnableMessageLocale() {
   ::bindtextdomain("libc", "/nonexistent");
 }
 
+// The message locale that the environment names: LC_ALL, LC_MESSAGES or LANG, the first set.
+const char* MessageLocaleName() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Language LanguageOfLocale(const std::string& localeName) {
@@ -73,11 +84,14 @@ Language LanguageOfLocale(const std::string& localeName) {
 Language ResolveLanguage(LanguageChoice choice) {
   if (choice == LanguageChoice::kPortuguese) return Language::kPortuguese;
   if (choice == LanguageChoice::kEnglish) return Language::kEnglish;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
-  }
-  return Language::kPortuguese;
+  const char* locale = MessageLocaleName();
+  return locale != nullptr ? LanguageOfLocale(locale) : Language::kPortuguese;
+}
+
+Language ResolveCommandLineLanguage(LanguageChoice choice) {
+  if (choice == LanguageChoice::kAutomatic && IsCLocaleName(MessageLocaleName()))
+    return Language::kEnglish;
+  return ResolveLanguage(choice);
 }
 
 LanguageChoice ReadLanguageChoice(const std::string& text) {
@@ -125,6 +139,10 @@ Language CurrentLanguage() {
   return current;
 }
 
+void UseCommandLineLanguage(Language language) {
+  commandLine = language;
+}
+
 const char* Tr(const char* msgid) {
   if (msgid == nullptr || *msgid == '\0' || !bound) return msgid == nullptr ? "" : msgid;
   return ::dgettext(kTextDomain, msgid);
@@ -132,6 +150,33 @@ const char* Tr(const char* msgid) {
 
 std::string Tr(const std::string& msgid) {
   return Tr(msgid.c_str());
+}
+
+// English is the source of these texts: under the C exception the catalogue in use (the
+// Portuguese one) is passed by.
+const char* TrCommandLine(const char* msgid) {
+  if (commandLine == Language::kEnglish && current != Language::kEnglish)
+    return msgid == nullptr ? "" : msgid;
+  return Tr(msgid);
+}
+
+std::string TrCommandLine(const std::string& msgid) {
+  return TrCommandLine(msgid.c_str());
+}
+
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string filled;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const size_t index = static_cast<size_t>(next - '1');
+    if (text[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+      filled += values.begin()[index];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
 }
 
 const char* TrUnit(const char* msgid) {

@@ -3,7 +3,9 @@
 // (po/<code>.po, compiled to <locale dir>/<code>/LC_MESSAGES/numora.mo) gives what is shown.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace numora {
 
@@ -17,6 +19,12 @@ Language LanguageOfLocale(const std::string& localeName);
 
 // The language a choice gives: Automático follows LC_ALL, LC_MESSAGES or LANG (the first set).
 Language ResolveLanguage(LanguageChoice choice);
+
+// The language the command lines speak (--help, the usage, the headless modes' messages): the
+// choice's, except that Automático under a C or POSIX message locale (C, POSIX, C.UTF-8, C.utf8
+// or none of LC_ALL, LC_MESSAGES and LANG set) gives their English source texts, as gettext does
+// under C, so that a script reading them under LC_ALL=C sees the same words everywhere.
+Language ResolveCommandLineLanguage(LanguageChoice choice);
 
 // A stored choice ("0", "1", "2", or a language code as the calculator passes it on).
 LanguageChoice ReadLanguageChoice(const std::string& text);
@@ -37,9 +45,21 @@ std::string UseLanguage(Language language, const std::string& directory);
 // The language in use (Portuguese until UseLanguage is called).
 Language CurrentLanguage();
 
+// Makes `language` the one of the command lines' own texts, English (their source texts) until
+// called. Only the C exception makes it differ from the language in use.
+void UseCommandLineLanguage(Language language);
+
 // The shown text of a message id of the program's own texts; "" stays "".
 const char* Tr(const char* msgid);
 std::string Tr(const std::string& msgid);
+
+// The shown text of a command line's own text, whose message id is English.
+const char* TrCommandLine(const char* msgid);
+std::string TrCommandLine(const std::string& msgid);
+
+// text with %1..%9 replaced by the first to the ninth value, in the order the text puts them
+// (a translation may move them); a %N without its value stays as it is.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The shown name of a converter category or unit, from the unit catalogue.
 std::string TrUnit(const std::string& msgid);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/atomic_file.h"
+#include "base/language.h"
 
 namespace numora {
 
@@ -14,7 +15,9 @@ int WriteStandardOutput(const char* program, std::string_view text, int status) 
   int error = 0;
   if (WriteAllBytes(STDOUT_FILENO, text, error)) return status;
   if (error == EPIPE) return 128 + SIGPIPE;
-  StandardStreams().Err() << program << ": cannot write the output: " << std::strerror(error)
+  StandardStreams().Err() << program << ": "
+                          << Filled(TrCommandLine("cannot write the output: %1"),
+                                    {std::strerror(error)})
                           << "\n";
   return 2;
 }

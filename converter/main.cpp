@@ -57,8 +57,10 @@ static numora::LanguageChoice LanguageChoice(bool keep) {
     int error = 0;
     if (!profile.Save(error))
       numora::StandardStreams().Err()
-          << "mezura: cannot keep the language in " << settings.toStdString() << ": "
-          << std::strerror(error) << "\n";
+          << "mezura: "
+          << numora::Filled(numora::TrCommandLine("cannot keep the language in %1: %2"),
+                            {settings.toStdString(), std::strerror(error)})
+          << "\n";
   }
   return choice;
 }
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
   // Started by hand, or by a calculator that has gone since: nothing to do, and said so.
   const quint64 owner = mezura::WindowHandleArgument(argc > 1 ? argv[1] : nullptr);
   if (!mezura::CalculatorOwnsWindow(owner)) {
+    numora::platform::StartLanguage(LanguageChoice(false), nullptr);
     numora::StandardStreams().Err() << mezura::NotStartedMessage(owner);
     return mezura::kNotStartedExitCode;
   }

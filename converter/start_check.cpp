@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "base/language.h"
 #include "platform/instance_socket.h"
 
 namespace mezura {
@@ -27,11 +28,13 @@ bool CalculatorOwnsWindow(quint64 handle, int timeoutMilliseconds) {
 }
 
 std::string NotStartedMessage(quint64 handle) {
-  const std::string where =
+  const std::string where = numora::TrCommandLine(
       "Mezura opens from the calculator's Opções menu; mezura --help shows the conversions it "
-      "does without it";
+      "does without it");
   if (handle == 0) return "mezura: " + where + "\n";
-  return "mezura: " + std::to_string(handle) + " is no window of a running calculator. " + where +
+  return "mezura: " +
+         numora::Filled(numora::TrCommandLine("%1 is no window of a running calculator. %2"),
+                        {std::to_string(handle), where}) +
          "\n";
 }
 

@@ -7,7 +7,7 @@
 namespace numora {
 
 const char* WeekdayName(CalendarDate date) {
-  return LoadText(kWeekdayText + Weekday(date));
+  return LoadText(kTextSunday + Weekday(date));
 }
 
 void DateText(CalendarDate date, int16_t dateMode, char* out, int size) {

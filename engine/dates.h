@@ -5,9 +5,7 @@
 
 namespace numora {
 
-// Weekday names are strings kWeekdayText + 0 (Sunday) .. 6 (Saturday).
-inline constexpr int kWeekdayText = 12500;
-
+// The weekday's name from the string table, Sunday first.
 const char* WeekdayName(CalendarDate date);
 
 // The display text of a date: "month/day/year weekday" in M.DY mode, "day/month/year

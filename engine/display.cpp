@@ -1,5 +1,6 @@
 #include "engine/display.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +21,10 @@ void ShowX(Engine& e, char* intPart, char* fracPart, char* expPart) {
   if (exponent > 999 || exponent < -999) {
     const Real sign = e.machine.x < 0 ? -1.0L : 1.0L;
     e.machine.x = sign * (exponent > 999 ? kDisplayMax : kDisplayMin);
-    std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(11012));
+    std::snprintf(text, sizeof text, "%c%s", sign < 0 ? '-' : ' ', LoadText(kTextClampedMantissa));
     std::snprintf(ip, sizeof ip, "9");
     std::snprintf(fp, sizeof fp, "999999999");
-    std::snprintf(xp, sizeof xp, "%s%s", exponent < 0 ? "-" : "", LoadText(11013));
+    std::snprintf(xp, sizeof xp, "%s%s", exponent < 0 ? "-" : "", LoadText(kTextClampedExponent));
     exponent = exponent > 0 ? 999 : -999;
   }
   if (e.display) {
@@ -76,32 +77,39 @@ void RequestClose(Engine& e) {
   e.shell->RequestClose();
 }
 
+namespace {
+
+// A separator the display can show: a sign of punctuation, never a digit, a letter, the minus
+// sign or the blank that the display pads with.
+bool UsableSeparator(char c) {
+  return std::ispunct(static_cast<unsigned char>(c)) != 0 && c != '-';
+}
+
+}  // namespace
+
 void ReadSeparators(Engine& e) {
   SystemSeparators& separators = e.state.separators;
+  const char oldThousands = separators.thousandsSep;
+  const char oldDecimal = separators.decimalSep;
+  char thousands = e.shell->IntlChar(IntlKey::Thousand, oldThousands);
+  char decimal = e.shell->IntlChar(IntlKey::Decimal, oldDecimal);
+  if (!UsableSeparator(thousands)) thousands = oldThousands;
+  if (!UsableSeparator(decimal)) decimal = oldDecimal;
+  // One character for both would make 10.000.00 of ten thousand. A separator the system could
+  // not give (the no-break space of pt_PT, kept as the old one) is where that comes from; the
+  // thousands separator, only a help to the eye, gives way.
+  if (thousands == decimal) thousands = decimal == '.' ? ',' : '.';
+  separators.thousandsSep = thousands;
+  separators.decimalSep = decimal;
+
+  // The shown text in one pass, so that separators that trade places do not mix.
   char text[kDisplayTextMax + 1] = {};
   if (e.display) std::snprintf(text, sizeof text, "%s", e.display->Text());
-
-  // The old separators are parked as '$' and '#' so that swapping ',' and '.' works; a new
-  // separator that is itself one of the parking characters ends the re-reading.
-  const char thousands = e.shell->IntlChar(IntlKey::Thousand, separators.thousandsSep);
-  if (thousands != separators.thousandsSep) {
-    if (thousands == '$') return;
-    for (char* p = text; *p; ++p)
-      if (*p == separators.thousandsSep) *p = '$';
-    separators.thousandsSep = thousands;
-  }
-  const char decimal = e.shell->IntlChar(IntlKey::Decimal, separators.decimalSep);
-  if (decimal != separators.decimalSep) {
-    if (decimal == '#') return;
-    for (char* p = text; *p; ++p)
-      if (*p == separators.decimalSep) *p = '#';
-    separators.decimalSep = decimal;
-  }
   for (char* p = text; *p; ++p) {
-    if (*p == '$')
-      *p = separators.thousandsSep;
-    else if (*p == '#')
-      *p = separators.decimalSep;
+    if (*p == oldThousands)
+      *p = thousands;
+    else if (*p == oldDecimal)
+      *p = decimal;
   }
   if (e.display) e.display->SetText(text);
   separators.currencySym.Assign(e.shell->CurrencySymbol(separators.currencySym.c_str()).c_str());

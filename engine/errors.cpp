@@ -8,11 +8,45 @@
 namespace numora {
 namespace {
 
-constexpr int kUnknownErrorText = 15641;
-constexpr int kMathErrorText = 30006;
-constexpr int kFaultTextBase = 15500;
+// An error number of the key handlers is the number of its text, and a math fault's text is
+// the fault base plus its code: pairs of {error or fault, text}.
+constexpr int kErrorTexts[][2] = {
+    {kErrNotInteger, kTextNotInteger},
+    {kErrNotPositive, kTextNotPositive},
+    {kErrArgumentOverflow, kTextArgumentOverflow},
+    {kErrArgumentUnderflow, kTextArgumentUnderflow},
+    {kErrBadDate, kTextBadDate},
+    {kErrN, kTextErrorN},
+    {kErrNj, kTextErrorNj},
+    {kErrCashFlows, kTextErrorCashFlows},
+    {kErrCannotSolveI, kTextCannotSolveI},
+    {kErrCannotSolveIrr, kTextCannotSolveIrr},
+    {kErrTooManySteps, kTextTooManyGroups},
+};
+constexpr int kFaultTexts[][2] = {
+    {kMathDomain, kTextFaultDomain},
+    {kMathSingularity, kTextFaultSingularity},
+    {kMathOverflow, kTextFaultOverflow},
+    {kMathUnderflow, kTextFaultUnderflow},
+    {kMathTotalLoss, kTextFaultTotalLoss},
+    {kMathPartialLoss, kTextFaultPartialLoss},
+    {kMathStackOverflow, kTextFaultStackOverflow},
+    {kFpeIntDivide, kTextFpeIntDivide},
+    {kFpeInvalid, kTextFpeInvalid},
+    {kFpeZeroDivide, kTextFpeZeroDivide},
+    {kFpeOverflow, kTextFpeOverflow},
+    {kFpeUnderflow, kTextFpeUnderflow},
+};
 
-// Math library types and the floating-point codes whose texts live at 15500 + number.
+template <size_t N>
+constexpr bool TextsAt(const int (&pairs)[N][2], int base) {
+  for (const auto& pair : pairs)
+    if (base + pair[0] != pair[1]) return false;
+  return true;
+}
+static_assert(TextsAt(kErrorTexts, 0) && TextsAt(kFaultTexts, kTextFaultBase));
+
+// Math library types and the floating-point codes whose texts live at kTextFaultBase + number.
 bool HasFaultText(int number) {
   return (number >= 1 && number <= 7) || number == 127 || number == 129 ||
          (number >= 131 && number <= 135) || number == 140;
@@ -33,10 +67,10 @@ void ShowError(Engine& e, int number) {
   if (*text) {
     ShowPrefixed(e, text);
   } else if (HasFaultText(number)) {
-    text = LoadText(kFaultTextBase + number);
+    text = LoadText(kTextFaultBase + number);
     if (*text) ShowPrefixed(e, text);
   } else {
-    ShowText(e, LoadText(kUnknownErrorText));
+    ShowText(e, LoadText(kTextUnknownError));
   }
 }
 
@@ -44,10 +78,10 @@ const char* ErrorText(int number) {
   const char* text = LoadText(number);
   if (*text) return text;
   if (HasFaultText(number)) {
-    text = LoadText(kFaultTextBase + number);
+    text = LoadText(kTextFaultBase + number);
     if (*text) return text;
   }
-  return LoadText(kUnknownErrorText);
+  return LoadText(kTextUnknownError);
 }
 
 void ErrorBox(Engine& e, int number) {
@@ -63,7 +97,7 @@ void ShowMathError(Engine& e, int code) {
   if (own) {
     ShowError(e, code);
   } else {
-    ShowText(e, LoadText(kMathErrorText));
+    ShowText(e, LoadText(kTextMathError));
     e.state.entryState = kErrorShown;
   }
 }

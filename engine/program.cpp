@@ -13,12 +13,6 @@
 namespace numora {
 namespace {
 
-constexpr int kEmptyLineText = 20017;
-constexpr int kOneKeyLineText = 20018;
-constexpr int kTwoKeyLineText = 20019;
-constexpr int kGotoLineText = 20020;
-constexpr int kThreeKeyLineText = 20021;
-
 constexpr unsigned kPauseMilliseconds = 1000;
 // x=0 in a program counts anything this small as zero.
 constexpr Real kZeroThreshold = 1E-99L;
@@ -201,19 +195,19 @@ void ShowStep(Engine& e, int step) {
   char line[kDisplayTextMax + 1];
   switch (k.count) {
     case 0:
-      std::snprintf(line, sizeof line, "%s", LoadText(kEmptyLineText));
+      std::snprintf(line, sizeof line, "%s", LoadText(kTextEmptyProgramLine));
       break;
     case 1:
-      std::snprintf(line, sizeof line, LoadText(kOneKeyLineText), step, main);
+      std::snprintf(line, sizeof line, LoadText(kTextOneKeyLine), step, main);
       break;
     case 2:
-      std::snprintf(line, sizeof line, LoadText(kTwoKeyLineText), step, k.second, main);
+      std::snprintf(line, sizeof line, LoadText(kTextTwoKeyLine), step, k.second, main);
       break;
     default:
       if (IsGotoStep(k))
-        std::snprintf(line, sizeof line, LoadText(kGotoLineText), step, k.first, k.second, main);
+        std::snprintf(line, sizeof line, LoadText(kTextGotoLine), step, k.first, k.second, main);
       else
-        std::snprintf(line, sizeof line, LoadText(kThreeKeyLineText), step, k.first, k.second,
+        std::snprintf(line, sizeof line, LoadText(kTextThreeKeyLine), step, k.first, k.second,
                       main);
       break;
   }

@@ -18,23 +18,6 @@
 namespace numora {
 namespace {
 
-constexpr int kLineProblemText = 26000;
-constexpr int kFileProblemText = 26001;
-constexpr int kUnreadableText = 26002;
-constexpr int kNoHeaderText = 26010;
-constexpr int kUnknownVersionText = 26011;
-constexpr int kUnknownKeyText = 26012;
-constexpr int kUnrecordableText = 26013;
-constexpr int kTooManyStepsText = 26014;
-constexpr int kOutOfOrderText = 26015;
-constexpr int kCodesAndNamesDifferText = 26016;
-constexpr int kLineTooLongText = 26017;
-constexpr int kGotoDigitsText = 26018;
-constexpr int kNoStepNumberText = 26019;
-constexpr int kNotRegularText = 26020;
-constexpr int kTooLargeText = 26021;
-constexpr int kDigitByCodeText = 26022;
-
 // Comments may be long; a line beyond this is no line of a listing.
 constexpr size_t kLineMax = 1000;
 // A text from the file, as a message quotes it.
@@ -147,7 +130,7 @@ class ListingReader {
   // Reads one line; false (with the reason) when it is not a good line here.
   bool Line(std::string_view line, std::string& reason) {
     if (line.size() > kLineMax) {
-      reason = LoadText(kLineTooLongText);
+      reason = LoadText(kTextListingLineTooLong);
       return false;
     }
     const std::vector<std::string_view> words = Words(line);
@@ -162,11 +145,11 @@ class ListingReader {
   bool Header(const std::vector<std::string_view>& words, std::string& reason) {
     const std::string header = Format("%s %d", kListingFormatName, kListingVersion);
     if (words.size() != 2 || words[0] != kListingFormatName || !AllDigits(words[1])) {
-      reason = Format(LoadText(kNoHeaderText), header.c_str());
+      reason = Format(LoadText(kTextListingNoHeader), header.c_str());
       return false;
     }
     if (DigitsValue(words[1]) != kListingVersion) {
-      reason = Format(LoadText(kUnknownVersionText), Quoted(words[1]).c_str());
+      reason = Format(LoadText(kTextListingUnknownVersion), Quoted(words[1]).c_str());
       return false;
     }
     headerRead_ = true;
@@ -175,16 +158,16 @@ class ListingReader {
 
   bool Step(const std::vector<std::string_view>& words, std::string& reason) {
     if (!AllDigits(words[0])) {
-      reason = Format(LoadText(kNoStepNumberText), Quoted(Joined(words)).c_str());
+      reason = Format(LoadText(kTextListingNoStepNumber), Quoted(Joined(words)).c_str());
       return false;
     }
     const int expected = next_;
     if (expected > kLastStepNumber) {
-      reason = LoadText(kTooManyStepsText);
+      reason = LoadText(kTextListingTooManySteps);
       return false;
     }
     if (DigitsValue(words[0]) != expected) {
-      reason = Format(LoadText(kOutOfOrderText), Quoted(words[0]).c_str(),
+      reason = Format(LoadText(kTextListingOutOfOrder), Quoted(words[0]).c_str(),
                       Format("%02d", expected).c_str());
       return false;
     }
@@ -203,7 +186,7 @@ class ListingReader {
       uint32_t named = 0;
       if (!StepOfNames(names, named, reason)) return false;
       if (!codes.empty() && named != step) {
-        reason = Format(LoadText(kCodesAndNamesDifferText), Quoted(Joined(codes)).c_str(),
+        reason = Format(LoadText(kTextListingCodesAndNamesDiffer), Quoted(Joined(codes)).c_str(),
                         Quoted(Joined(names)).c_str());
         return false;
       }
@@ -223,7 +206,7 @@ class ListingReader {
     for (size_t k = 0; k + 1 < count; ++k) {
       slot[k] = DigitsValue(codes[k]);
       if (codes[k].size() != 2 || !IsKeyCode(slot[k])) {
-        reason = Format(LoadText(kUnknownKeyText), Quoted(codes[k]).c_str());
+        reason = Format(LoadText(kTextListingUnknownKey), Quoted(codes[k]).c_str());
         return false;
       }
     }
@@ -232,17 +215,17 @@ class ListingReader {
     if (count == 3 && keys[0] == kPrefixG && keys[1] == kKeyRollDown) {
       // A GTO's step number, always of two figures: "43 33 7" is no GTO 07.
       if (main.size() != 2) {
-        reason = Format(LoadText(kGotoDigitsText), Quoted(Joined(codes)).c_str());
+        reason = Format(LoadText(kTextListingGotoDigits), Quoted(Joined(codes)).c_str());
         return false;
       }
       keys[2] = value;
     } else if (main.size() == 1) {
       keys[2] = DigitKey(value);
     } else if (main.size() != 2 || !IsKeyCode(value)) {
-      reason = Format(LoadText(kUnknownKeyText), Quoted(main).c_str());
+      reason = Format(LoadText(kTextListingUnknownKey), Quoted(main).c_str());
       return false;
     } else if (KeyDigit(value) >= 0) {
-      reason = Format(LoadText(kDigitByCodeText), Quoted(main).c_str(), KeyDigit(value));
+      reason = Format(LoadText(kTextListingDigitByCode), Quoted(main).c_str(), KeyDigit(value));
       return false;
     } else {
       keys[2] = value;
@@ -257,7 +240,7 @@ class ListingReader {
     for (std::string_view name : names) {
       const int code = KeyNamed(name);
       if (code == 0) {
-        reason = Format(LoadText(kUnknownKeyText), Quoted(name).c_str());
+        reason = Format(LoadText(kTextListingUnknownKey), Quoted(name).c_str());
         return false;
       }
       keys.push_back(code);
@@ -265,14 +248,14 @@ class ListingReader {
     const bool gotoKeys = keys.size() >= 2 && keys[0] == kPrefixG && keys[1] == kKeyRollDown;
     if (gotoKeys) {
       if (keys.size() != 4 || KeyDigit(keys[2]) < 0 || KeyDigit(keys[3]) < 0) {
-        reason = Format(LoadText(kGotoDigitsText), Quoted(Joined(names)).c_str());
+        reason = Format(LoadText(kTextListingGotoDigits), Quoted(Joined(names)).c_str());
         return false;
       }
       step = MakeStep(kPrefixG, kKeyRollDown, KeyDigit(keys[2]) * 10 + KeyDigit(keys[3]));
       return true;
     }
     if (keys.size() > 3) {
-      reason = Format(LoadText(kUnrecordableText), Quoted(Joined(names)).c_str());
+      reason = Format(LoadText(kTextListingUnrecordable), Quoted(Joined(names)).c_str());
       return false;
     }
     while (keys.size() < 3) keys.insert(keys.begin(), 0);
@@ -283,7 +266,7 @@ class ListingReader {
   static bool Recordable(uint32_t candidate, const std::vector<std::string_view>& words,
                          uint32_t& step, std::string& reason) {
     if (candidate == 0 || !IsRecordableStep(candidate)) {
-      reason = Format(LoadText(kUnrecordableText), Quoted(Joined(words)).c_str());
+      reason = Format(LoadText(kTextListingUnrecordable), Quoted(Joined(words)).c_str());
       return false;
     }
     step = candidate;
@@ -296,8 +279,8 @@ class ListingReader {
 };
 
 std::string FileProblemMessage(const char* fileName, const char* reason) {
-  if (*reason) return Format(LoadText(kFileProblemText), fileName, reason);
-  return Format(LoadText(kUnreadableText), fileName);
+  if (*reason) return Format(LoadText(kTextListingFileProblem), fileName, reason);
+  return Format(LoadText(kTextListingUnreadable), fileName);
 }
 
 // The listing's text from the file, or false with the message of why there is none.
@@ -308,10 +291,10 @@ bool ReadListingFile(const char* fileName, const char* shownName, std::string& t
     case FileRead::Done:
       return true;
     case FileRead::NotRegular:
-      message = FileProblemMessage(shownName, LoadText(kNotRegularText));
+      message = FileProblemMessage(shownName, LoadText(kTextNotRegularFile));
       return false;
     case FileRead::TooLarge:
-      message = FileProblemMessage(shownName, LoadText(kTooLargeText));
+      message = FileProblemMessage(shownName, LoadText(kTextListingTooLarge));
       return false;
     default:
       message = FileProblemMessage(shownName, SaveReasonText(SaveReasonOf(error)));
@@ -357,7 +340,7 @@ bool ReadProgramListing(std::string_view text, ProgramSteps& prog, ListingProble
   }
   if (!reader.HeaderRead()) {
     problem.line = 1;
-    problem.reason = Format(LoadText(kNoHeaderText),
+    problem.reason = Format(LoadText(kTextListingNoHeader),
                             Format("%s %d", kListingFormatName, kListingVersion).c_str());
     return false;
   }
@@ -381,7 +364,8 @@ bool ImportProgram(Engine& e, const char* fileName, std::string& message, const 
   ProgramSteps prog;
   ListingProblem problem;
   if (!ReadProgramListing(text, prog, problem)) {
-    message = Format(LoadText(kLineProblemText), shownName, problem.line, problem.reason.c_str());
+    message =
+        Format(LoadText(kTextListingLineProblem), shownName, problem.line, problem.reason.c_str());
     return false;
   }
   std::memcpy(e.machine.prog, prog, sizeof prog);

@@ -20,13 +20,8 @@
 namespace numora {
 namespace {
 
-constexpr int kTitleText = 10089;  // "Arquivo de Dados para: "
-constexpr int kCannotWriteText = 10094;
-constexpr int kCannotWriteReasonText = 10095;
-constexpr int kReasonTextBase = 10000;
-constexpr int kKeptCopyText = 10096;
-
-// The system error numbers whose reason texts are in the string table (besides disk full).
+// The system error numbers whose reason texts are in the string table (besides disk full), at
+// kTextSaveReasonBase + number.
 constexpr int kReasonsWithText[] = {kSaveReasonDiskFull,
                                     ENOENT,
                                     EIO,
@@ -46,6 +41,9 @@ constexpr int kReasonsWithText[] = {kSaveReasonDiskFull,
                                     EROFS,
                                     ENAMETOOLONG,
                                     ELOOP};
+static_assert(kTextSaveReasonBase + kSaveReasonDiskFull == kTextReasonDiskFull &&
+              kTextSaveReasonBase + ENOENT == kTextReasonNoSuchFile &&
+              kTextSaveReasonBase + ELOOP == kTextReasonLinkLoop);
 
 // Lines longer than this are not lines of a state file.
 constexpr size_t kLineMax = 99;
@@ -81,7 +79,7 @@ std::string StateText(Engine& e, const char* programName) {
   const MachineState& m = e.machine;
   std::string text;
   text.reserve(4096);
-  text += LoadText(kTitleText);
+  text += LoadText(kTextStateFileTitle);
   text += programName;
   text += " \n";
   AppendInt(text, kRegisterCount);
@@ -336,7 +334,7 @@ std::string KeepDamagedFile(const char* fileName) {
 
 std::string KeptFileMessage(const char* fileName, int error, const std::string& keptName) {
   return LoadFailureMessage(fileName, error) + '\n' +
-         Format(LoadText(kKeptCopyText), keptName.c_str());
+         Format(LoadText(kTextStateFileKeptCopy), keptName.c_str());
 }
 
 void ShowStateFileError(Engine& e, const char* fileName, int error) {
@@ -363,14 +361,14 @@ int SaveReasonOf(int systemError) {
 
 const char* SaveReasonText(int reason) {
   for (int r : kReasonsWithText)
-    if (r == reason) return LoadText(kReasonTextBase + reason);
+    if (r == reason) return LoadText(kTextSaveReasonBase + reason);
   return "";
 }
 
 std::string SaveFailureMessage(const char* fileName, int reason) {
   const char* why = SaveReasonText(reason);
-  if (*why) return Format(LoadText(kCannotWriteReasonText), fileName, why);
-  return Format(LoadText(kCannotWriteText), fileName);
+  if (*why) return Format(LoadText(kTextStateFileCannotWriteReason), fileName, why);
+  return Format(LoadText(kTextStateFileCannotWrite), fileName);
 }
 
 }  // namespace numora

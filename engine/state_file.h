@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/texts.h"
 
 namespace numora {
 
@@ -16,9 +17,9 @@ inline constexpr const char* kStateFileProgramName = "NUMORA";
 // The reason of a failed save when the file came out short: the disk is full. Any other
 // reason is the system's error number.
 inline constexpr int kSaveReasonDiskFull = 1;
-// Errors of LoadStateFile; 0 means the file could not be opened.
-inline constexpr int kStateFileDamaged = 10009;
-inline constexpr int kStateFileForeign = 10010;
+// Errors of LoadStateFile, numbered as their texts; 0 means the file could not be opened.
+inline constexpr int kStateFileDamaged = kTextStateFileDamaged;
+inline constexpr int kStateFileForeign = kTextStateFileForeign;
 
 // Writes the state to fileName. The old file is replaced only by a complete new one: the
 // text goes to a temporary file in the same directory, is flushed to the disk and renamed

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "resources/codes/text_numbers.h"
 
 namespace numora {
 

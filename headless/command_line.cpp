@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/c_locale.h"
+#include "base/language.h"
 #include "headless/key_tokens.h"
 
 namespace numora {
@@ -60,7 +61,9 @@ bool SetTapeFile(OptionValues& values, HeadlessRequest& request, OptionError&) {
 bool SetTimeout(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   double seconds = 0;
   if (!ReadSeconds(values.Value(), seconds)) {
-    error = {"--timeout needs a number of seconds, not " + ShownToken(values.Value()), false};
+    error = {Filled(TrCommandLine("--timeout needs a number of seconds, not %1"),
+                    {ShownToken(values.Value())}),
+             false};
     return false;
   }
   request.deadline = std::chrono::steady_clock::now() +
@@ -78,7 +81,7 @@ bool SetSchedule(OptionValues& values, HeadlessRequest& request, OptionError& er
   request.haveSchedule = true;
   request.schedule.layout = values.Value();
   if (values.Value() == "xlsx" && !values.TakeExtra(request.schedule.file)) {
-    error = {"--schedule xlsx needs a file name"};
+    error = {TrCommandLine("--schedule xlsx needs a file name")};
     return false;
   }
   return true;
@@ -113,7 +116,7 @@ bool SetDaysPerYear(OptionValues& values, HeadlessRequest& request, OptionError&
 bool SetBusinessDays(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   request.businessDays.from = values.Value();
   if (!values.TakeExtra(request.businessDays.to)) {
-    error = {"--business-days needs two dates"};
+    error = {TrCommandLine("--business-days needs two dates")};
     return false;
   }
   request.haveBusinessDays = true;
@@ -122,7 +125,7 @@ bool SetBusinessDays(OptionValues& values, HeadlessRequest& request, OptionError
 
 bool SetHolidays(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   if (values.Value().empty()) {
-    error = {"--holidays needs a file name"};
+    error = {TrCommandLine("--holidays needs a file name")};
     return false;
   }
   request.businessDays.holidayFile = values.Value();
@@ -168,7 +171,8 @@ bool ReadExtras(const std::string& text, std::vector<ExtraPayment>& extras) {
 
 bool SetExtra(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   if (ReadExtras(values.Value(), request.schedule.choices.extras)) return true;
-  error = {"--extra needs PERIOD:AMOUNT[,PERIOD:AMOUNT...], not " + ShownToken(values.Value()),
+  error = {Filled(TrCommandLine("--extra needs PERIOD:AMOUNT[,PERIOD:AMOUNT...], not %1"),
+                  {ShownToken(values.Value())}),
            false};
   return false;
 }
@@ -176,7 +180,9 @@ bool SetExtra(OptionValues& values, HeadlessRequest& request, OptionError& error
 bool SetExtraMode(OptionValues& values, HeadlessRequest& request, OptionError& error) {
   const std::string& mode = values.Value();
   if (mode != "term" && mode != "payment") {
-    error = {"--extra-mode needs term or payment, not " + ShownToken(mode), false};
+    error = {
+        Filled(TrCommandLine("--extra-mode needs term or payment, not %1"), {ShownToken(mode)}),
+        false};
     return false;
   }
   request.schedule.choices.extraMode =
@@ -192,7 +198,9 @@ bool SetGrace(OptionValues& values, HeadlessRequest& request, OptionError& error
   ScheduleParams& p = request.schedule.choices;
   if (!ReadCount(std::string_view(text).substr(0, colon), p.grace) || p.grace < 0 ||
       (kind != "paid" && kind != "capitalized")) {
-    error = {"--grace needs PERIODS[:paid|capitalized], not " + ShownToken(text), false};
+    error = {Filled(TrCommandLine("--grace needs PERIODS[:paid|capitalized], not %1"),
+                    {ShownToken(text)}),
+             false};
     return false;
   }
   p.graceKind = kind == "capitalized" ? GraceKind::Capitalized : GraceKind::InterestPaid;
@@ -202,7 +210,8 @@ bool SetGrace(OptionValues& values, HeadlessRequest& request, OptionError& error
 // The amount of a cost option: 0 or more.
 bool ReadCost(OptionValues& values, const char* option, Real& value, OptionError& error) {
   if (ReadAmount(values.Value(), value) && value >= 0) return true;
-  error = {std::string(option) + " needs an amount of 0 or more, not " + ShownToken(values.Value()),
+  error = {Filled(TrCommandLine("%1 needs an amount of 0 or more, not %2"),
+                  {option, ShownToken(values.Value())}),
            false};
   return false;
 }
@@ -228,70 +237,78 @@ constexpr OptionRow kOptions[] = {
     {"--version", nullptr, OptionKind::Version, nullptr, nullptr, nullptr},
     {"--", nullptr, OptionKind::EndOfOptions, nullptr, nullptr, nullptr},
     {kStartMinimizedOption, nullptr, OptionKind::Window, nullptr, nullptr, nullptr},
-    {"--keys", "TOKENS", OptionKind::Headless,
-     "keys to press, such as \"2 ENTER 3 +\" (- reads standard input)", nullptr, SetKeys},
-    {"--load", "FILE", OptionKind::Headless, "open a state file before the keys", nullptr, SetLoad},
-    {"--load-program", "FILE", OptionKind::Headless,
-     "import a program listing before the keys (after --load)", nullptr, SetLoadProgram},
+    {"--keys", TrLater("TOKENS"), OptionKind::Headless,
+     TrLater("keys to press, such as \"2 ENTER 3 +\" (- reads standard input)"), nullptr, SetKeys},
+    {"--load", TrLater("FILE"), OptionKind::Headless, TrLater("open a state file before the keys"),
+     nullptr, SetLoad},
+    {"--load-program", TrLater("FILE"), OptionKind::Headless,
+     TrLater("import a program listing before the keys (after --load)"), nullptr, SetLoadProgram},
     {"--list-program", nullptr, OptionKind::Headless,
-     "print the program as a listing after the keys", nullptr, SetListProgram},
-    {"--save", "FILE", OptionKind::Headless, "save the state after the keys", nullptr, SetSave},
-    {"--print", "LIST", OptionKind::Headless,
-     "comma-separated items to print (default: display; tape prints\n"
-     "the paper tape of the keys)",
+     TrLater("print the program as a listing after the keys"), nullptr, SetListProgram},
+    {"--save", TrLater("FILE"), OptionKind::Headless, TrLater("save the state after the keys"),
+     nullptr, SetSave},
+    {"--print", TrLater("LIST"), OptionKind::Headless,
+     TrLater("comma-separated items to print (default: display; tape prints\n"
+             "the paper tape of the keys)"),
      nullptr, SetPrint},
-    {"--tape-file", "FILE", OptionKind::Headless,
-     "append the paper tape of the keys to FILE, in the form of the\n"
-     "kept tape, after a dated line",
+    {"--tape-file", TrLater("FILE"), OptionKind::Headless,
+     TrLater("append the paper tape of the keys to FILE, in the form of the\n"
+             "kept tape, after a dated line"),
      nullptr, SetTapeFile},
-    {"--timeout", "SECONDS", OptionKind::Headless,
-     "stop a running program after that time (exit status 124)", nullptr, SetTimeout},
-    {"--no-pause", nullptr, OptionKind::Headless, "skip the one-second waits of PSE and PREFIX",
-     nullptr, SetNoPause},
-    {"--schedule", "FORMAT", OptionKind::Headless,
-     "print the amortization schedule after the keys: text, csv,\n"
-     "csv-rfc, csv-br, or xlsx FILE (written to FILE)",
+    {"--timeout", TrLater("SECONDS"), OptionKind::Headless,
+     TrLater("stop a running program after that time (exit status 124)"), nullptr, SetTimeout},
+    {"--no-pause", nullptr, OptionKind::Headless,
+     TrLater("skip the one-second waits of PSE and PREFIX"), nullptr, SetNoPause},
+    {"--schedule", TrLater("FORMAT"), OptionKind::Headless,
+     TrLater("print the amortization schedule after the keys: text, csv,\n"
+             "csv-rfc, csv-br, or xlsx FILE (written to FILE)"),
      nullptr, SetSchedule},
     {"--sac", nullptr, OptionKind::Headless,
-     "the schedule by constant amortization (SAC), END mode only", "--schedule", SetSac},
+     TrLater("the schedule by constant amortization (SAC), END mode only"), "--schedule", SetSac},
     {"--cents", nullptr, OptionKind::Headless,
-     "the schedule in whole cents; the last payment takes what is left", "--schedule", SetCents},
-    {"--extra", "P:AMOUNT[,P:AMOUNT...]", OptionKind::Headless,
-     "extra payments, each made right after the payment of period P", "--schedule", SetExtra},
-    {"--extra-mode", "MODE", OptionKind::Headless,
-     "what the extra payments reduce: term (the default: the loan\n"
-     "ends sooner) or payment (the term stays, the payment is\n"
-     "worked out again)",
+     TrLater("the schedule in whole cents; the last payment takes what is left"), "--schedule",
+     SetCents},
+    {"--extra", TrLater("P:AMOUNT[,P:AMOUNT...]"), OptionKind::Headless,
+     TrLater("extra payments, each made right after the payment of period P"), "--schedule",
+     SetExtra},
+    {"--extra-mode", TrLater("MODE"), OptionKind::Headless,
+     TrLater("what the extra payments reduce: term (the default: the loan\n"
+             "ends sooner) or payment (the term stays, the payment is\n"
+             "worked out again)"),
      "--schedule", SetExtraMode},
-    {"--grace", "N[:KIND]", OptionKind::Headless,
-     "N first periods without amortization, their interest paid\n"
-     "(paid, the default) or added to the balance (capitalized);\n"
-     "END mode only",
+    {"--grace", TrLater("N[:paid|capitalized]"), OptionKind::Headless,
+     TrLater("N first periods without amortization, their interest paid\n"
+             "(paid, the default) or added to the balance (capitalized);\n"
+             "END mode only"),
      "--schedule", SetGrace},
-    {"--fee", "AMOUNT", OptionKind::Headless, "costs paid at the start, for the all-in cost (CET)",
-     "--schedule", SetFee},
-    {"--fee-rate", "PERCENT", OptionKind::Headless,
-     "costs paid at the start as a percentage of PV (such as IOF)", "--schedule", SetFeeRate},
-    {"--per-payment", "AMOUNT", OptionKind::Headless,
-     "costs paid with every payment (insurance, fees)", "--schedule", SetPerPayment},
-    {"--rate", "PERCENT", OptionKind::Headless,
-     "print the compound equivalent of a rate in percent per --per PERIOD\n"
-     "for --to PERIOD, 15 significant digits (--to all: every period);\n"
-     "PERIOD: business-day (252 a year), day, month, quarter, half-year\n"
-     "or year",
+    {"--fee", TrLater("AMOUNT"), OptionKind::Headless,
+     TrLater("costs paid at the start, for the all-in cost (CET)"), "--schedule", SetFee},
+    {"--fee-rate", TrLater("PERCENT"), OptionKind::Headless,
+     TrLater("costs paid at the start as a percentage of PV (such as IOF)"), "--schedule",
+     SetFeeRate},
+    {"--per-payment", TrLater("AMOUNT"), OptionKind::Headless,
+     TrLater("costs paid with every payment (insurance, fees)"), "--schedule", SetPerPayment},
+    {"--rate", TrLater("PERCENT"), OptionKind::Headless,
+     TrLater("print the compound equivalent of a rate in percent per --per PERIOD\n"
+             "for --to PERIOD, 15 significant digits (--to all: every period);\n"
+             "PERIOD: business-day (252 a year), day, month, quarter, half-year\n"
+             "or year"),
      nullptr, SetRate},
-    {"--per", "PERIOD", OptionKind::Headless, "the period of the rate of --rate", "--rate", SetPer},
-    {"--to", "PERIOD", OptionKind::Headless, "the period wanted, or all", "--rate", SetTo},
-    {"--days-per-year", "DAYS", OptionKind::Headless,
-     "the calendar days of a year for day: 360 (when not given) or 365", "--rate", SetDaysPerYear},
-    {"--business-days", "FROM TO", OptionKind::Headless,
-     "print the business days from FROM (counted) to TO (not counted):\n"
-     "Monday to Friday less the national holidays and those of\n"
-     "~/.config/numora/feriados.txt; dates in the calculator's order after\n"
-     "the keys (M.DY, D.MY after \"g 4\": 02.01.2027) or ISO (2027-01-02)",
+    {"--per", TrLater("PERIOD"), OptionKind::Headless, TrLater("the period of the rate of --rate"),
+     "--rate", SetPer},
+    {"--to", TrLater("PERIOD"), OptionKind::Headless, TrLater("the period wanted, or all"),
+     "--rate", SetTo},
+    {"--days-per-year", TrLater("DAYS"), OptionKind::Headless,
+     TrLater("the calendar days of a year for day: 360 (when not given) or 365"), "--rate",
+     SetDaysPerYear},
+    {"--business-days", TrLater("FROM TO"), OptionKind::Headless,
+     TrLater("print the business days from FROM (counted) to TO (not counted):\n"
+             "Monday to Friday less the national holidays and those of\n"
+             "~/.config/numora/feriados.txt; dates in the calculator's order after\n"
+             "the keys (M.DY, D.MY after \"g 4\": 02.01.2027) or ISO (2027-01-02)"),
      nullptr, SetBusinessDays},
-    {"--holidays", "FILE", OptionKind::Headless,
-     "the extra holidays of the run, instead of those of feriados.txt", "--business-days",
+    {"--holidays", TrLater("FILE"), OptionKind::Headless,
+     TrLater("the extra holidays of the run, instead of those of feriados.txt"), "--business-days",
      SetHolidays},
     {"-platform", "PLATFORM", OptionKind::Qt, nullptr, nullptr, nullptr},
     {"-style", "STYLE", OptionKind::Qt, nullptr, nullptr, nullptr},
@@ -304,7 +321,7 @@ constexpr OptionRow kOptions[] = {
     {"-qwindowgeometry", "GEOMETRY", OptionKind::Qt, nullptr, nullptr, nullptr},
 };
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = TrLater(
     "usage: numora [--minimized] [--] [FILE]   (the window, opening the state file FILE)\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] [--save FILE] [--print LIST]\n"
     "              [--tape-file FILE] [--timeout SECONDS] [--no-pause]\n"
@@ -317,22 +334,32 @@ constexpr const char* kUsage =
     "       numora --keys -        (tokens read from standard input)\n"
     "       numora --rate PERCENT --per PERIOD --to PERIOD|all [--days-per-year 360|365]\n"
     "       numora [--keys \"TOKENS\"] [--load FILE] --business-days FROM TO [--holidays FILE]\n"
-    "       numora --help | --version\n";
+    "       numora --help | --version\n");
+
+constexpr const char* kNotTogether = TrLater("%1 and %2 cannot be used together");
 
 // The column where the descriptions of --help start.
 constexpr size_t kHelpColumn = 21;
 // The width that the paragraphs of --help fill.
 constexpr size_t kHelpWidth = 88;
 
+// The columns a UTF-8 text takes: one for each character.
+size_t Columns(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 // One option of --help: the name and its value, then its lines in the description column.
 std::string HelpEntry(const OptionRow& row) {
   std::string entry = std::string("  ") + row.name;
-  if (row.value) entry = entry + " " + row.value;
-  if (entry.size() + 2 > kHelpColumn)
+  if (row.value) entry = entry + " " + TrCommandLine(row.value);
+  const size_t columns = Columns(entry);
+  if (columns + 2 > kHelpColumn)
     entry += "\n" + std::string(kHelpColumn, ' ');
   else
-    entry += std::string(kHelpColumn - entry.size(), ' ');
-  for (const char* c = row.help; *c != '\0'; ++c) {
+    entry += std::string(kHelpColumn - columns, ' ');
+  for (const char* c = TrCommandLine(row.help); *c != '\0'; ++c) {
     entry += *c;
     if (*c == '\n') entry += std::string(kHelpColumn, ' ');
   }
@@ -347,7 +374,7 @@ std::string Wrapped(const std::string& text) {
     const size_t end = std::min(text.find(' ', i), text.size());
     word = text.substr(i, end - i);
     i = end + 1;
-    if (!line.empty() && line.size() + 1 + word.size() > kHelpWidth) {
+    if (!line.empty() && Columns(line) + 1 + Columns(word) > kHelpWidth) {
       lines += line + "\n";
       line.clear();
     }
@@ -361,11 +388,10 @@ std::string HeadlessOptionList() {
   std::vector<std::string> names;
   for (const OptionRow& row : kOptions)
     if (row.kind == OptionKind::Headless && row.needs == nullptr) names.push_back(row.name);
-  std::string list;
-  for (size_t k = 0; k < names.size(); ++k) {
-    if (k > 0) list += k + 1 == names.size() ? " and " : ", ";
-    list += names[k];
-  }
+  std::string list = names.empty() ? std::string() : names.front();
+  for (size_t k = 1; k < names.size(); ++k)
+    list = k + 1 == names.size() ? Filled(TrCommandLine("%1 and %2"), {list, names[k]})
+                                 : list + ", " + names[k];
   return list;
 }
 
@@ -380,36 +406,38 @@ bool CheckCombination(const std::vector<const OptionRow*>& given, const Headless
                       OptionError& error) {
   for (const OptionRow* row : given) {
     if (row->needs && !Given(given, row->needs)) {
-      error = {std::string(row->name) + " needs " + row->needs};
+      error = {Filled(TrCommandLine("%1 needs %2"), {row->name, row->needs})};
       return false;
     }
   }
   if (request.haveRate) {
     if (request.rate.per.empty() || request.rate.to.empty()) {
-      error = {"--rate needs --per PERIOD and --to PERIOD"};
+      error = {TrCommandLine("--rate needs --per PERIOD and --to PERIOD")};
       return false;
     }
     for (const OptionRow* row : given) {
       if (row->needs == nullptr && std::string_view(row->name) != "--rate") {
-        error = {std::string("--rate and ") + row->name + " cannot be used together"};
+        error = {Filled(TrCommandLine(kNotTogether), {"--rate", row->name})};
         return false;
       }
     }
   }
   if (request.haveBusinessDays &&
       (request.havePrint || request.haveSchedule || request.listProgram)) {
-    error = {"--business-days prints the count alone: no --print, --schedule or --list-program"};
+    error = {TrCommandLine(
+        "--business-days prints the count alone: no --print, --schedule or --list-program")};
     return false;
   }
   if (!request.haveSchedule) return true;
   if (request.havePrint || request.listProgram) {
-    error = {std::string("--schedule and ") + (request.havePrint ? "--print" : "--list-program") +
-             " cannot be used together"};
+    error = {Filled(TrCommandLine(kNotTogether),
+                    {"--schedule", request.havePrint ? "--print" : "--list-program"})};
     return false;
   }
   if (!KnownScheduleLayout(request.schedule.layout)) {
-    error = {"unknown schedule layout: " + ShownToken(request.schedule.layout) +
-                 " (text, csv, csv-rfc, csv-br or xlsx FILE)",
+    error = {Filled(TrCommandLine("unknown schedule layout: %1 (text, csv, csv-rfc, csv-br or xlsx "
+                                  "FILE)"),
+                    {ShownToken(request.schedule.layout)}),
              false};
     return false;
   }
@@ -435,7 +463,7 @@ const OptionRow* FindOption(std::string_view name) {
 }
 
 std::string UsageText() {
-  return kUsage;
+  return TrCommandLine(kUsage);
 }
 
 std::string VersionText() {
@@ -444,14 +472,17 @@ std::string VersionText() {
 
 std::string HelpText() {
   std::string help =
-      "Numora, an RPN financial calculator.\n\n" + UsageText() + "\n" +
-      Wrapped("Without options the calculator window opens. Any of " + HeadlessOptionList() +
-              " runs the headless mode instead, which needs no display:");
+      TrCommandLine("Numora, an RPN financial calculator.") + std::string("\n\n") + UsageText() +
+      "\n" +
+      Wrapped(Filled(TrCommandLine("Without options the calculator window opens. Any of %1 runs "
+                                   "the headless mode instead, which needs no display:"),
+                     {HeadlessOptionList()}));
   for (const OptionRow& row : kOptions)
     if (row.help) help += HelpEntry(row);
-  return help +
-         "SIGINT and SIGTERM stop a running program; the items are still printed and the file\n"
-         "saved, and the exit status is 128 + the signal.\n";
+  return help + TrCommandLine(
+                    "SIGINT and SIGTERM stop a running program; the items are still "
+                    "printed and the file\nsaved, and the exit status is 128 + the "
+                    "signal.\n");
 }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
@@ -465,7 +496,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     const OptionRow* option = FindOption(arg);
-    if (!option) return {StartMode::UsageError, "unknown option: " + ShownToken(arg)};
+    if (!option)
+      return {StartMode::UsageError,
+              Filled(TrCommandLine("unknown option: %1"), {ShownToken(arg)})};
     switch (option->kind) {
       case OptionKind::Help:
         return {StartMode::Help, {}};
@@ -484,7 +517,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     if (option->value) ++i;
   }
   if (headless) return {StartMode::Headless, {}};  // its own reading judges the rest
-  if (files > 1) return {StartMode::UsageError, "the calculator opens one state file"};
+  if (files > 1)
+    return {StartMode::UsageError, TrCommandLine("the calculator opens one state file")};
   return {StartMode::Window, {}};
 }
 
@@ -495,12 +529,12 @@ bool ReadHeadlessOptions(const std::vector<std::string>& args, std::istream& in,
     const std::string& arg = args[next++];
     const OptionRow* row = FindOption(arg);
     if (!row || row->kind != OptionKind::Headless) {
-      error = {"unknown argument: " + ShownToken(arg)};
+      error = {Filled(TrCommandLine("unknown argument: %1"), {ShownToken(arg)})};
       return false;
     }
     if (row->value) {
       if (next >= args.size()) {
-        error = {arg + " needs an argument"};
+        error = {Filled(TrCommandLine("%1 needs an argument"), {arg})};
         return false;
       }
       ++next;

@@ -8,8 +8,12 @@
 //      none), its kind, its lines of --help, the option it only modifies (or nullptr) and,
 //      for a headless option, the handler that stores its value in the request;
 //   3. act on the field in RunHeadless (headless.cpp);
-//   4. name it in kUsage, in the README's headless synopsis and in packaging/man/numora.1:
-//      the CommandLineTable tests name every one of them that misses it.
+//   4. name it in kUsage, in the README's headless synopsis and in both manual pages
+//      (packaging/man/numora.1 and packaging/man/en/numora.1): the CommandLineTable tests name
+//      every one of them that misses it;
+//   5. give its texts (help lines, placeholder, messages) their Portuguese in po/pt_BR.po and
+//      their English in po/en.po: Catalogues.HoldEveryTextOfTheSourcesInEveryLanguage names a
+//      missing one.
 #pragma once
 
 #include <chrono>

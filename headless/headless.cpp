@@ -13,6 +13,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/key_codes.h"
@@ -83,8 +84,9 @@ bool LoadFile(Engine& engine, const std::string& name, std::ostream& err) {
   if (error != 0) {
     ShowStateFileError(engine, name.c_str(), error);
   } else {
-    err << "numora: cannot read " << name << ": "
-        << (systemError != 0 ? std::strerror(systemError) : "not a regular file") << "\n";
+    const std::string reason =
+        systemError != 0 ? std::strerror(systemError) : TrCommandLine("not a regular file");
+    err << "numora: " << Filled(TrCommandLine("cannot read %1: %2"), {name, reason}) << "\n";
   }
   return false;
 }
@@ -122,7 +124,8 @@ bool AppendTape(const Engine& engine, const Tape& tape, const std::string& file,
   lines.push_front(SessionLine(tape.Now(), engine.state.modes.dateMode));
   std::string reason;
   if (AppendTapeFile(file, lines, reason)) return true;
-  err << "numora: cannot write the tape to " << file << ": " << reason << "\n";
+  err << "numora: " << Filled(TrCommandLine("cannot write the tape to %1: %2"), {file, reason})
+      << "\n";
   return false;
 }
 
@@ -155,7 +158,8 @@ int RunHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
   std::string value;
   for (const std::string& item : items) {
     if (!PrintItem(item, engine, shell, tape, value))
-      return UsageFailure("unknown item to print: " + ShownToken(item), false, err);
+      return UsageFailure(Filled(TrCommandLine("unknown item to print: %1"), {ShownToken(item)}),
+                          false, err);
     // The tape listens only when it is to be printed or kept.
     if (item == "tape") engine.keyRecorder = &tape;
   }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/language.h"
 #include "base/shown_text.h"
 #include "engine/key_codes.h"
 #include "engine/key_names.h"
@@ -100,8 +101,7 @@ bool ParseKeyTokens(std::string_view tokens, std::vector<HeadlessKey>& keys, std
     if (NamedKeyCode(token, code)) {
       keys.push_back({code});
     } else if (!NumberKeys(token, keys)) {
-      error = "unknown key: ";
-      error += ShownToken(token);
+      error = Filled(TrCommandLine("unknown key: %1"), {ShownToken(token)});
       return false;
     }
     i = end;

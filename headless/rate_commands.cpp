@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "base/c_locale.h"
+#include "base/language.h"
 #include "base/math_error.h"
 #include "engine/holiday_file.h"
 #include "functions/business_days.h"
@@ -17,7 +18,7 @@ namespace numora {
 namespace {
 
 constexpr int kUsageStatus = 2;
-constexpr char kPeriodList[] = "business-day, day, month, quarter, half-year or year";
+constexpr const char* kPeriodList = TrLater("business-day, day, month, quarter, half-year or year");
 constexpr int kPeriodColumn = 14;
 
 // A number of the command line: the whole text in the C conventions.
@@ -37,20 +38,21 @@ std::string RateText(Real percent) {
 }
 
 std::string RateFaultText(int code) {
-  if (code == kMathDomain) return "a rate must be above -100 %";
-  return "the equivalent rate is beyond the range of the calculator's numbers";
+  if (code == kMathDomain) return TrCommandLine("a rate must be above -100 %");
+  return TrCommandLine("the equivalent rate is beyond the range of the calculator's numbers");
 }
 
 const char* DateOrderText(int16_t dateMode) {
-  return dateMode == kDateModeDMY ? "D.MY order, day.month.year" : "M.DY order, month.day.year";
+  return dateMode == kDateModeDMY ? TrCommandLine("D.MY order, day.month.year")
+                                  : TrCommandLine("M.DY order, month.day.year");
 }
 
 const char* FileReadReason(const HolidayFileRead& read) {
   switch (read.read) {
     case FileRead::NotRegular:
-      return "not a regular file";
+      return TrCommandLine("not a regular file");
     case FileRead::TooLarge:
-      return "larger than 64 KiB";
+      return TrCommandLine("larger than 64 KiB");
     default:
       return std::strerror(read.error);
   }
@@ -61,8 +63,10 @@ const char* FileReadReason(const HolidayFileRead& read) {
 int PrintEquivalentRates(const RateRequest& request, std::ostream& out, std::ostream& err) {
   const std::optional<Real> rate = ReadNumber(request.rate);
   if (!rate) {
-    err << "numora: --rate needs a number in percent, such as 1.2, not \"" << request.rate
-        << "\"\n";
+    err << "numora: "
+        << Filled(TrCommandLine("--rate needs a number in percent, such as 1.2, not \"%1\""),
+                  {request.rate})
+        << "\n";
     return kUsageStatus;
   }
   const std::optional<RatePeriod> from = PeriodNamed(request.per);
@@ -70,15 +74,22 @@ int PrintEquivalentRates(const RateRequest& request, std::ostream& out, std::ost
   const std::optional<RatePeriod> to =
       all ? std::optional(RatePeriod::Year) : PeriodNamed(request.to);
   if (!from || !to) {
-    err << "numora: unknown period \"" << (from ? request.to : request.per) << "\" (" << kPeriodList
-        << (from ? ", or all" : "") << ")\n";
+    const std::string periods =
+        from ? Filled(TrCommandLine("%1, or all"), {TrCommandLine(kPeriodList)})
+             : TrCommandLine(kPeriodList);
+    err << "numora: "
+        << Filled(TrCommandLine("unknown period \"%1\" (%2)"),
+                  {from ? request.to : request.per, periods})
+        << "\n";
     return kUsageStatus;
   }
   CalendarYear year = CalendarYear::Days360;
   if (request.daysPerYear == "365") {
     year = CalendarYear::Days365;
   } else if (!request.daysPerYear.empty() && request.daysPerYear != "360") {
-    err << "numora: --days-per-year is 360 or 365, not \"" << request.daysPerYear << "\"\n";
+    err << "numora: "
+        << Filled(TrCommandLine("--days-per-year is 360 or 365, not \"%1\""), {request.daysPerYear})
+        << "\n";
     return kUsageStatus;
   }
   try {
@@ -95,7 +106,9 @@ int PrintEquivalentRates(const RateRequest& request, std::ostream& out, std::ost
     out << table;
     return 0;
   } catch (const MathError& fault) {
-    err << "numora: no equivalent of " << request.rate << " %: " << RateFaultText(fault.code)
+    err << "numora: "
+        << Filled(TrCommandLine("no equivalent of %1 %: %2"),
+                  {request.rate, RateFaultText(fault.code)})
         << "\n";
     return kUsageStatus;
   }
@@ -112,12 +125,15 @@ int PrintBusinessDays(const BusinessDaysRequest& request, int16_t dateMode, std:
     const auto otherFrom = ParseDateText(request.from, other);
     const auto otherTo = ParseDateText(request.to, other);
     if (!otherFrom || !otherTo) {
-      err << "numora: not a date: \"" << (from ? request.to : request.from) << "\" ("
-          << DateOrderText(dateMode) << ", years 1582 to 9999, or ISO year-month-day such as "
-          << "2027-01-02)\n";
+      err << "numora: "
+          << Filled(TrCommandLine("not a date: \"%1\" (%2, years 1582 to 9999, or ISO "
+                                  "year-month-day such as 2027-01-02)"),
+                    {from ? request.to : request.from, DateOrderText(dateMode)})
+          << "\n";
       return kUsageStatus;
     }
-    err << "numora: the dates read in " << DateOrderText(other) << "\n";
+    err << "numora: " << Filled(TrCommandLine("the dates read in %1"), {DateOrderText(other)})
+        << "\n";
     from = otherFrom;
     to = otherTo;
   }
@@ -128,13 +144,17 @@ int PrintBusinessDays(const BusinessDaysRequest& request, int16_t dateMode, std:
   // The user's own file may be missing; a file named for the run must be there.
   const bool noUserFile = read.Missing() && request.holidayFile.empty();
   if (read.read != FileRead::Done && !noUserFile) {
-    err << "numora: cannot read the holidays of " << file << ": " << FileReadReason(read) << "\n";
+    err << "numora: "
+        << Filled(TrCommandLine("cannot read the holidays of %1: %2"), {file, FileReadReason(read)})
+        << "\n";
     return kUsageStatus;
   }
   if (!read.badLines.empty()) {
     for (const BadHolidayLine& line : read.badLines)
-      err << "numora: " << file << " line " << line.number << ": not a date: \"" << line.text
-          << "\" (" << DateOrderText(dateMode) << ", or ISO year-month-day)\n";
+      err << "numora: "
+          << Filled(TrCommandLine("%1 line %2: not a date: \"%3\" (%4, or ISO year-month-day)"),
+                    {file, std::to_string(line.number), line.text, DateOrderText(dateMode)})
+          << "\n";
     return kUsageStatus;
   }
   out << calendar.BusinessDays(*from, *to) << "\n";

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "base/language.h"
 #include "engine/errors.h"
 #include "windows/core/schedule_cost.h"
 #include "windows/core/schedule_sheet.h"
@@ -55,7 +56,8 @@ bool WriteSchedule(Engine& engine, const ScheduleRequest& request, std::ostream&
       return true;
     }
     if (!SaveScheduleSheet(sheet, ScheduleFileFormat::Xlsx, request.file, reason)) {
-      err << "numora: cannot write " << request.file << ": " << reason << "\n";
+      err << "numora: " << Filled(TrCommandLine("cannot write %1: %2"), {request.file, reason})
+          << "\n";
       return false;
     }
     return true;

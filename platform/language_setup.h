@@ -19,8 +19,9 @@ inline constexpr const char* kLanguageVariable = "NUMORA_LANGUAGE";
 
 LanguageChoice ReadLanguageChoice(const QString& settingsFile);
 
-// Applies the choice: the catalogues and, with an application, Qt's translations of its own
-// dialogs. A missing catalogue is reported on standard error and the source texts stay.
+// Applies the choice: the catalogues, the language of the command lines' own texts (English
+// under Automático with a C message locale) and, with an application, Qt's translations of its
+// own dialogs. A missing catalogue is reported on standard error and the source texts stay.
 void StartLanguage(LanguageChoice choice, QCoreApplication* app);
 
 }  // namespace numora::platform

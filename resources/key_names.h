@@ -100,9 +100,9 @@ inline constexpr SpokenName kSpokenNames[] = {
     {GLegendText(kKey0), "Média", "x̄"},
     {GLegendText(kKeyPoint), "Desvio padrão", "s"},
     {GLegendText(kKeySigmaPlus), "Somatório menos", "Σ−"},
-    {5000, "Títulos", "BOND"},
-    {5001, "Limpar", "CLEAR"},
-    {5002, "Depreciação", "DEPRECIATION"},
+    {kTextBondSection, "Títulos", "BOND"},
+    {kTextClearSection, "Limpar", "CLEAR"},
+    {kTextDepreciationSection, "Depreciação", "DEPRECIATION"},
     {5003, "Visor", "Visor"},
 };
 

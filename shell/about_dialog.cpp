@@ -47,12 +47,12 @@ std::string FreeMemoryText(std::optional<std::uint64_t> bytes, char thousandsSep
   char grouped[32];
   const std::string digits = std::to_string(*bytes);
   if (!GroupDigits(digits.c_str(), grouped, thousandsSep)) return kUnknownFigure;
-  return std::string(grouped) + LoadText(20023);
+  return std::string(grouped) + LoadText(kTextBytes);
 }
 
 std::string PercentFreeText(std::optional<int> percent) {
   if (!percent) return kUnknownFigure;
-  return std::to_string(*percent) + LoadText(20004);
+  return std::to_string(*percent) + LoadText(kTextPercentFree);
 }
 
 QString DiskFigureFolder() {
@@ -77,7 +77,9 @@ void AboutDialog::FillTexts(char thousandsSep) {
           PercentFreeText(platform::FreeSpacePercent(DiskFigureFolder().toStdString())));
   SetText(*this, kResourcesText, PercentFreeText(platform::FreeDescriptorPercent()));
   SetText(*this, kMemoryText, FreeMemoryText(platform::AvailableMemoryBytes(), thousandsSep));
-  SetText(*this, kCoprocessorText, LoadText(platform::HasFloatingPointUnit() ? 20010 : 20009));
+  SetText(*this, kCoprocessorText,
+          LoadText(platform::HasFloatingPointUnit() ? kTextCoprocessorPresent
+                                                    : kTextCoprocessorAbsent));
   if (auto* version = platform::Control<QLabel>(*this, kVersionText))
     version->setText(
         version->text().replace("%s", QString::fromUtf8(platform::ApplicationVersion())));

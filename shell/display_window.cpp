@@ -35,7 +35,7 @@ QString AnnunciatorText(uint16_t bit) {
     case kAnnG:
       return "g";
     case kAnnBegin:
-      return QString::fromUtf8(LoadText(7006));
+      return QString::fromUtf8(LoadText(kTextBegin));
     case kAnnDmy:
       return "D.MY";
     case kAnnC:

@@ -48,8 +48,10 @@ QFont FitToWidth(QFont font, int pixelHeight, const QStringList& texts, int widt
     return font;
   }
   font.setPixelSize(largest);
-  const int estimate = ProportionalPixelSize(largest, WidestAdvance(font, texts), width);
-  font.setPixelSize(LargestFittingPixelSize(largest, kSmallest, estimate, [&](int pixels) {
+  const int widest = WidestAdvance(font, texts);
+  if (widest <= width) return font;
+  const int estimate = ProportionalPixelSize(largest, widest, width);
+  font.setPixelSize(LargestFittingPixelSize(largest - 1, kSmallest, estimate, [&](int pixels) {
     font.setPixelSize(pixels);
     return AllFit(font, texts, width);
   }));
@@ -143,8 +145,10 @@ QFont FontWithCellHeight(const QFont& pattern, int cellHeight) {
   QFont font = pattern;
   const int largest = std::max(cellHeight, 1);
   font.setPixelSize(largest);
-  const int estimate = ProportionalPixelSize(largest, QFontMetrics(font).height(), cellHeight);
-  font.setPixelSize(LargestFittingPixelSize(largest, 1, estimate, [&](int pixels) {
+  const int height = QFontMetrics(font).height();
+  if (height <= cellHeight) return font;
+  const int estimate = ProportionalPixelSize(largest, height, cellHeight);
+  font.setPixelSize(LargestFittingPixelSize(largest - 1, 1, estimate, [&](int pixels) {
     font.setPixelSize(pixels);
     return QFontMetrics(font).height() <= cellHeight;
   }));
@@ -153,10 +157,10 @@ QFont FontWithCellHeight(const QFont& pattern, int cellHeight) {
 
 int LargestFittingPixelSize(int largest, int smallest, int estimate,
                             const std::function<bool(int)>& fits) {
-  if (largest <= smallest || fits(largest)) return largest;
-  int pixels = std::clamp(estimate, smallest, largest - 1);
+  if (largest <= smallest) return largest;
+  int pixels = std::clamp(estimate, smallest, largest);
   if (fits(pixels)) {
-    while (pixels + 1 < largest && fits(pixels + 1)) ++pixels;
+    while (pixels < largest && fits(pixels + 1)) ++pixels;
     return pixels;
   }
   while (pixels > smallest && !fits(--pixels)) {
@@ -170,7 +174,7 @@ int ProportionalPixelSize(int pixels, double measured, double room) {
 }
 
 QString SigmaPlusKeyText(const PadFonts& fonts) {
-  if (fonts.keySigns == SignEncoding::None) return Text(30014);
+  if (fonts.keySigns == SignEncoding::None) return Text(kTextWordedSigmaPlus);
   return SignText(fonts.keySigns, Sign::Sigma) + "+";
 }
 

@@ -70,7 +70,7 @@ QFont FontWithCellHeight(const QFont& pattern, int cellHeight);
 // when none does), as a scan down from `largest` would find it for a `fits` that holds below
 // some size. Each size tried loads the face anew at that size, with its glyphs' metrics, so
 // the search starts from `estimate` (the size the texts' proportions give) and then steps by
-// one pixel: three sizes are usually tried instead of every size on the way down.
+// one pixel: two sizes are usually tried instead of every size on the way down.
 int LargestFittingPixelSize(int largest, int smallest, int estimate,
                             const std::function<bool(int)>& fits);
 // The estimate for a size whose measure grows in proportion to it: `measured` at `pixels`,

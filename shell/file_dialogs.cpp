@@ -8,6 +8,7 @@
 
 #include "engine/state_file.h"
 #include "engine/texts.h"
+#include "platform/file_dialog.h"
 
 namespace numora {
 namespace {
@@ -38,6 +39,7 @@ QString ChooseFile(QWidget& owner, QFileDialog::AcceptMode mode, const FileDialo
   dialog.setAcceptMode(mode);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (saving) dialog.setDefaultSuffix(kind.suffix);
+  platform::FitColumnTitles(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString file = dialog.selectedFiles().constFirst();
   LastFolder() = QFileInfo(file).absolutePath();

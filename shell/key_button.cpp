@@ -107,8 +107,8 @@ void KeyButton::ShowPressed(bool down, bool paintNow) {
 QString KeyButton::FaceText() const {
   const PadFonts& fonts = objects_.Fonts();
   QString face = text();
-  if (objects_.Kind().twoColour && code_ == kKeyF) face = Text(30010);
-  if (objects_.Kind().twoColour && code_ == kKeyG) face = Text(30011);
+  if (objects_.Kind().twoColour && code_ == kKeyF) face = Text(kTextPlainFFace);
+  if (objects_.Kind().twoColour && code_ == kKeyG) face = Text(kTextPlainGFace);
   if (code_ == kKeySigmaPlus) face = SigmaPlusKeyText(fonts);
   // Tiny key fonts are hard to read in lower case.
   if (QFontMetrics(fonts.key).height() < 8) face = face.toUpper();

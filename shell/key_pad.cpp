@@ -7,7 +7,7 @@
 namespace numora {
 namespace {
 
-constexpr int kSectionLabels[] = {5000, 5002, 5001};
+constexpr int kSectionLabels[] = {kTextBondSection, kTextDepreciationSection, kTextClearSection};
 
 int CodeAt(int row, int column) {
   return 10 * row + (column == 10 ? 0 : column);

@@ -115,11 +115,11 @@ QRect SectionLabelRect(const PadLayout& l, int control) {
                  keys * l.keyWidth + (keys - 1) * l.columnGap, strip);
   };
   switch (control) {
-    case 5000:
+    case kTextBondSection:
       return label(1, 1, 2);  // BOND over PRICE and YTM
-    case 5001:
+    case kTextClearSection:
       return label(2, 2, 5);  // CLEAR over the four clearing functions
-    case 5002:
+    case kTextDepreciationSection:
       return label(3, 1, 3);  // DEPRECIATION over SL, SOYD and DB
     default:
       return QRect();

@@ -37,7 +37,7 @@ QRect KeyRect(const PadLayout& layout, int code);
 // Legends and labels are a third of the row gap high.
 QRect FLegendRect(const PadLayout& layout, int code);
 QRect GLegendRect(const PadLayout& layout, int code);
-// 5000 BOND, 5001 CLEAR, 5002 DEPRECIATION.
+// The labels over groups of keys: kTextBondSection, kTextClearSection, kTextDepreciationSection.
 QRect SectionLabelRect(const PadLayout& layout, int control);
 
 }  // namespace numora

@@ -39,9 +39,9 @@ QString LegendLabel::ShownText() const {
   const bool worded = signs == SignEncoding::None;
   switch (control_) {
     case kStatLegend:
-      return worded ? QString::fromUtf8(LoadText(30012)) : SignText(signs, Sign::Sigma);
+      return worded ? QString::fromUtf8(LoadText(kTextWordedStat)) : SignText(signs, Sign::Sigma);
     case kSigmaMinusLegend:
-      return worded ? QString::fromUtf8(LoadText(30013))
+      return worded ? QString::fromUtf8(LoadText(kTextWordedSigmaMinus))
                     : SignText(signs, Sign::Sigma) + SignText(signs, Sign::Minus);
     case kRootLegend:
       return worded ? QString(kRootWorded) : SignText(signs, Sign::Root) + " x ";

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "resources/codes/text_numbers.h"
+
 namespace numora {
 
 class DrawingObjects;
@@ -36,8 +38,8 @@ class LegendLabel final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool IsSection() const { return control_ >= 5000; }
-  bool IsFLegend() const { return control_ > 4200 && control_ < 4300; }
+  bool IsSection() const { return control_ >= kTextBondSection; }
+  bool IsFLegend() const { return control_ > kTextFLegendBase && control_ < kTextGLegendBase; }
   void PaintSection(QPainter& painter);
   void PaintLegend(QPainter& painter);
   void PaintRoot(QPainter& painter);

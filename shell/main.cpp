@@ -27,7 +27,13 @@ numora::LanguageChoice LanguageChoice() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const numora::CommandLine commandLine = numora::ReadCommandLine(args);
+  numora::CommandLine commandLine = numora::ReadCommandLine(args);
+  // Every answer on the command line (help, usage, headless run) speaks the chosen language;
+  // read again, the mistake of a wrong command line does too.
+  if (commandLine.mode != numora::StartMode::Window) {
+    numora::platform::StartLanguage(LanguageChoice(), nullptr);
+    commandLine = numora::ReadCommandLine(args);
+  }
   switch (commandLine.mode) {
     case numora::StartMode::Help:
       return numora::WriteStandardOutput("numora", numora::HelpText(), 0);
@@ -40,7 +46,6 @@ int main(int argc, char** argv) {
     case numora::StartMode::Headless: {
       // Written once the run has ended, so that a failed write is known with its reason.
       std::ostringstream out;
-      numora::platform::StartLanguage(LanguageChoice(), nullptr);
       numora::StandardStreams standard;
       const int status =
           numora::RunHeadless(args, standard.In(), out, standard.Err(), STDIN_FILENO);

@@ -259,7 +259,9 @@ void MainWindow::BuildMenu() {
       QAction* action = menu->addAction(QString::fromUtf8(Tr(entry->text)));
       action->setData(entry->command);
       if (entry->shortcut) {
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry->shortcut)));
+        // The table writes its keys the portable way ("Ctrl+C"), in every language.
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(entry->shortcut),
+                                                     QKeySequence::PortableText));
         addAction(action);  // the key works while the menu is closed too
       }
       action->setCheckable(FindRoute(entry->command)->checked != nullptr);

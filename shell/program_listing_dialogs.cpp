@@ -12,16 +12,12 @@
 namespace numora {
 namespace {
 
-constexpr int kExportTitleText = 26030;
-constexpr int kImportTitleText = 26031;
-constexpr int kListingFilterText = 26032;
-constexpr int kAllFilesFilterText = 26033;
 constexpr const char* kListingSuffix = "prg";
 
 FileDialogKind ListingDialog(const char* objectName, int title) {
   return {objectName,
-          QString::fromUtf8(LoadText(kListingFilterText)) + ";;" +
-              QString::fromUtf8(LoadText(kAllFilesFilterText)),
+          QString::fromUtf8(LoadText(kTextListingFilter)) + ";;" +
+              QString::fromUtf8(LoadText(kTextAllFilesFilter)),
           kListingSuffix, QString::fromUtf8(LoadText(title))};
 }
 
@@ -37,8 +33,8 @@ void ShowImportFailure(const std::string& message) {
 }  // namespace
 
 void ExportProgramDialog(Engine& engine, QWidget& owner) {
-  const QString file =
-      ChooseFile(owner, QFileDialog::AcceptSave, ListingDialog("ExportProgram", kExportTitleText));
+  const QString file = ChooseFile(owner, QFileDialog::AcceptSave,
+                                  ListingDialog("ExportProgram", kTextListingExportTitle));
   if (file.isEmpty()) return;
   const QByteArray name = QFile::encodeName(file);
   SaveWithRetry(QFileInfo(file).fileName(),
@@ -46,8 +42,8 @@ void ExportProgramDialog(Engine& engine, QWidget& owner) {
 }
 
 void ImportProgramDialog(Engine& engine, QWidget& owner) {
-  const QString file =
-      ChooseFile(owner, QFileDialog::AcceptOpen, ListingDialog("ImportProgram", kImportTitleText));
+  const QString file = ChooseFile(owner, QFileDialog::AcceptOpen,
+                                  ListingDialog("ImportProgram", kTextListingImportTitle));
   if (file.isEmpty()) return;
   std::string message;
   const QByteArray shown = QFileInfo(file).fileName().toUtf8();

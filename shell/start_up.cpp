@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
@@ -40,8 +41,8 @@ QRect ChooseWindowRect(const StoredRect& s, const QSize& screen) {
 
 void ReportStartFailure() {
   QApplication::beep();
-  const QString text =
-      QString::fromUtf8(LoadText(6005)).replace("%s", QString::fromUtf8(kProgramClassName));
+  const QString text = QString::fromUtf8(LoadText(kTextCannotRun))
+                           .replace("%s", QString::fromUtf8(kProgramClassName));
   QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok);
   box.exec();
 }
@@ -119,9 +120,10 @@ QByteArray SecondStartRequest(const QStringList& arguments) {
 }
 
 void ReportBusy() {
-  const char* text =
-      "The calculator already running does not answer: it is busy. Try again in a moment.";
-  std::fprintf(stderr, "numora: %s\n", text);
+  constexpr const char* kBusy =
+      TrLater("The calculator already running does not answer: it is busy. Try again in a moment.");
+  std::fprintf(stderr, "numora: %s\n", TrCommandLine(kBusy));
+  const char* text = Tr(kBusy);
   // A box only where someone can see it.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;

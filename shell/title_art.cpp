@@ -1,14 +1,17 @@
 #include "shell/title_art.h"
 
-#include <QFontMetrics>
+#include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "platform/application_identity.h"
 #include "shell/bevel.h"
-#include "shell/drawing_objects.h"
 
 namespace numora {
 void DrawRaisedFrame(QPainter& painter, const QRect& rect) {
@@ -28,32 +31,66 @@ void DrawShadowedIcon(QPainter& painter, const QRect& area) {
   painter.restore();
 }
 
+namespace {
+
+struct TitleImage {
+  QString file;
+  QSize size;
+};
+
+// The title art's images, smallest first: their sizes come from the files' headers, so the
+// images are decoded only when drawn.
+const std::vector<TitleImage>& TitleImages() {
+  static const std::vector<TitleImage> images = [] {
+    std::vector<TitleImage> found;
+    const QDir folder(QStringLiteral(":/title"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      const QString file = folder.filePath(name);
+      const QSize size = QImageReader(file).size();
+      if (size.isValid()) found.push_back({file, size});
+    }
+    std::sort(found.begin(), found.end(), [](const TitleImage& a, const TitleImage& b) {
+      return a.size.height() < b.size.height();
+    });
+    return found;
+  }();
+  return images;
+}
+
+// The smallest image at least `deviceHeight` pixels high, or the largest there is.
+const QPixmap& TitlePixmap(int deviceHeight) {
+  static std::map<QString, QPixmap> decoded;
+  const std::vector<TitleImage>& images = TitleImages();
+  const TitleImage* chosen = &images.back();
+  for (const TitleImage& image : images) {
+    if (image.size.height() >= deviceHeight) {
+      chosen = &image;
+      break;
+    }
+  }
+  auto [at, added] = decoded.try_emplace(chosen->file);
+  if (added) at->second.load(chosen->file);
+  return at->second;
+}
+
+}  // namespace
+
 void DrawTitle(QPainter& painter, const QRect& area) {
-  const QString title = QStringLiteral("Numora");
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setBold(true);
-  font.setItalic(true);
-  // The largest size whose text fits the area, from the proportions measured at the area's
-  // height.
-  auto fits = [&](int pixels) {
-    font.setPixelSize(pixels);
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) <= area.width() && metrics.height() <= area.height();
-  };
-  constexpr int kSmallest = 6;
-  const int largest = std::max(area.height(), kSmallest);
-  font.setPixelSize(largest);
-  const QFontMetrics probe(font);
-  const int estimate =
-      std::min(ProportionalPixelSize(largest, probe.horizontalAdvance(title), area.width()),
-               ProportionalPixelSize(largest, probe.height(), area.height()));
-  font.setPixelSize(LargestFittingPixelSize(largest, kSmallest, estimate, fits));
+  if (TitleImages().empty() || area.isEmpty()) return;
+  // The title's proportions are the same in every image: it fills the area's width or its
+  // height, whichever it meets first, centred.
+  const QSizeF proportions = TitleImages().back().size;
+  const qreal scale =
+      std::min(area.width() / proportions.width(), area.height() / proportions.height());
+  const QSizeF shown = proportions * scale;
+  const QRectF target(area.x() + (area.width() - shown.width()) / 2,
+                      area.y() + (area.height() - shown.height()) / 2, shown.width(),
+                      shown.height());
+  const qreal deviceScale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QPixmap& image = TitlePixmap(static_cast<int>(std::ceil(shown.height() * deviceScale)));
   painter.save();
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setFont(font);
-  painter.setPen(QColor(20, 40, 110));
-  painter.drawText(area, Qt::AlignCenter, title);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(target, image, QRectF(image.rect()));
   painter.restore();
 }
 

@@ -44,7 +44,6 @@
 namespace numora {
 namespace {
 
-constexpr int kProgramNameText = 11001;
 // The copy button's text while the clipboard does not hold the schedule shown.
 constexpr const char* kCopyText = TrLater("&Copiar p/ Clipboard");
 
@@ -67,7 +66,7 @@ void ReportFault(Engine& engine, int code) {
     engine.shell->Beep(BeepKind::Plain);
     engine.shell->MessageBox(ScheduleFaultText(code), Tr(kErrorCaption), MessageIcon::None);
   } else {
-    engine.shell->MessageBox(ScheduleFaultText(code), LoadText(kProgramNameText),
+    engine.shell->MessageBox(ScheduleFaultText(code), LoadText(kTextProgramName),
                              MessageIcon::None);
   }
 }
@@ -147,14 +146,14 @@ void ScheduleDialog::BuildControls() {
   auto* panel = new QGridLayout;
   panel->setHorizontalSpacing(units.X(6));
   panel->setVerticalSpacing(units.Y(1));
-  columnHeadings_[0] = new QLabel(Text(25007));
-  columnHeadings_[1] = new QLabel(Text(25008));
+  columnHeadings_[0] = new QLabel(Text(kTextScheduleMonthly));
+  columnHeadings_[1] = new QLabel(Text(kTextScheduleAnnual));
   panel->addWidget(columnHeadings_[0], 0, 1);
   panel->addWidget(columnHeadings_[1], 0, 2);
   const char* names[8] = {"value101", "value102", "value103", "value104",
                           "value201", "value202", "value203", "value204"};
   for (int row = 0; row < 4; ++row) {
-    rowCaptions_[row] = new QLabel(Text(25009 + row));
+    rowCaptions_[row] = new QLabel(Text(kTextScheduleTerm + row));
     panel->addWidget(rowCaptions_[row], 1 + row, 0);
   }
   paymentRowLabel_ = rowCaptions_[3];  // the last row: its text follows the system
@@ -182,8 +181,8 @@ void ScheduleDialog::BuildControls() {
   totals->setHorizontalSpacing(units.X(6));
   totalPrincipal_ = ValueLabel(fixed, Qt::AlignLeft, "totalPrincipal");
   totalInterest_ = ValueLabel(fixed, Qt::AlignLeft, "totalInterest");
-  auto* principalCaption = new QLabel(Text(25013));
-  auto* interestCaption = new QLabel(Text(25014));
+  auto* principalCaption = new QLabel(Text(kTextScheduleTotalPrincipal));
+  auto* interestCaption = new QLabel(Text(kTextScheduleTotalInterest));
   totalPrincipal_->SetCaptions({principalCaption});
   totalInterest_->SetCaptions({interestCaption});
   totals->addWidget(principalCaption, 0, 0);
@@ -354,7 +353,7 @@ void ScheduleDialog::Copy() {
   ScheduleSnapshot snapshot{table_.params, MakeScheduleSummary(view_),
                             engine_.state.separators.thousandsSep,
                             engine_.state.separators.decimalSep};
-  if (CopySchedule(snapshot)) copy_->setText(Text(7016));
+  if (CopySchedule(snapshot)) copy_->setText(Text(kTextScheduleCopied));
   RestoreDefaultButton();
 }
 

@@ -171,20 +171,23 @@ GraphDialog::GraphDialog(const ScheduleTable& table, const EngineState& s, QWidg
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(close, 0, 2, Qt::AlignTop | Qt::AlignRight);
-  legend(ScheduleChart::BalanceColor(), SampleShape::Line, LoadText(25005), 1, Qt::AlignTop);
+  legend(ScheduleChart::BalanceColor(), SampleShape::Line, LoadText(kTextScheduleBalance), 1,
+         Qt::AlignTop);
   if (!table.params.extras.empty()) {
     legend(ScheduleChart::ExtraColor(), SampleShape::Dot, Tr(kExtraPaymentMarkText), 1,
            Qt::AlignBottom);
   }
-  legend(ScheduleChart::InterestColor(), SampleShape::Square, LoadText(25002), 2, Qt::AlignTop);
-  legend(ScheduleChart::PrincipalColor(), SampleShape::Square, LoadText(25001), 3, Qt::AlignBottom);
+  legend(ScheduleChart::InterestColor(), SampleShape::Square, LoadText(kTextScheduleInterest), 2,
+         Qt::AlignTop);
+  legend(ScheduleChart::PrincipalColor(), SampleShape::Square, LoadText(kTextSchedulePrincipal), 3,
+         Qt::AlignBottom);
 
   auto* periods = new QGridLayout;
   auto* first = new QLabel(Utf8(axis.firstPeriod));
   auto* last = new QLabel(Utf8(axis.lastPeriod));
   last->setObjectName(QStringLiteral("lastPeriod"));
   last->setAlignment(Qt::AlignRight);
-  auto* title = new QLabel(QString::fromUtf8(LoadText(25000)));
+  auto* title = new QLabel(QString::fromUtf8(LoadText(kTextSchedulePeriod)));
   title->setAlignment(Qt::AlignHCenter);
   periods->addWidget(first, 0, 0);
   periods->addWidget(last, 0, 1);

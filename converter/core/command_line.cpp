@@ -1,11 +1,14 @@
 #include "converter/core/command_line.h"
 
+#include "base/language.h"
+#include "converter/core/utf8_text.h"
+
 namespace mezura {
 namespace {
 
 bool SetMode(Request& request, Mode mode, std::string& error) {
   if (request.mode != Mode::kNone) {
-    error = "give one of --list, --convert and --check";
+    error = numora::TrCommandLine("give one of --list, --convert and --check");
     return false;
   }
   request.mode = mode;
@@ -14,7 +17,7 @@ bool SetMode(Request& request, Mode mode, std::string& error) {
 
 bool ReadData(OptionValues& values, Request& request, std::string& error) {
   if (values.Left() == 0) {
-    error = "--data needs a file name";
+    error = numora::TrCommandLine("--data needs a file name");
     return false;
   }
   request.dataPath = values.Take();
@@ -30,7 +33,7 @@ bool ReadList(OptionValues& values, Request& request, std::string& error) {
 bool ReadConvert(OptionValues& values, Request& request, std::string& error) {
   const bool alone = SetMode(request, Mode::kConvert, error);
   if (values.Left() < 3) {  // the missing values are the first thing to say
-    error = "--convert needs VALUE FROM TO";
+    error = numora::TrCommandLine("--convert needs VALUE FROM TO");
     return false;
   }
   if (!alone) return false;
@@ -53,10 +56,10 @@ bool ReadVersion(OptionValues&, Request& request, std::string& error) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"--list", "[LETTER]", OptionKind::Job, ReadList},
-    {"--convert", "VALUE FROM TO", OptionKind::Job, ReadConvert},
+    {"--list", numora::TrLater("[LETTER]"), OptionKind::Job, ReadList},
+    {"--convert", numora::TrLater("VALUE FROM TO"), OptionKind::Job, ReadConvert},
     {"--check", nullptr, OptionKind::Job, ReadCheck},
-    {"--data", "FILE", OptionKind::Modifier, ReadData},
+    {"--data", numora::TrLater("FILE"), OptionKind::Modifier, ReadData},
     {"--help", nullptr, OptionKind::Info, ReadHelp},
     {"-h", nullptr, OptionKind::Info, ReadHelp},
     {"--version", nullptr, OptionKind::Info, ReadVersion},
@@ -73,7 +76,9 @@ std::string ModifierUsage() {
   std::string usage;
   for (const OptionRow& row : kOptions) {
     if (row.kind != OptionKind::Modifier) continue;
-    usage = usage + " [" + row.name + (row.value ? std::string(" ") + row.value : "") + "]";
+    usage += std::string(" [") + row.name;
+    if (row.value) usage = usage + " " + numora::TrCommandLine(row.value);
+    usage += "]";
   }
   return usage;
 }
@@ -90,15 +95,18 @@ bool IsOption(std::string_view arg) {
 }
 
 std::string UsageText() {
+  // "usage:" and the lines under it, the program's name in one column.
+  const std::string first = numora::TrCommandLine("usage:") + std::string(" mezura ");
+  const std::string next = std::string(CharacterCount(first) - 7, ' ') + "mezura ";
   std::string usage;
   for (const OptionRow& row : kOptions) {
     if (row.kind != OptionKind::Job) continue;
-    usage += usage.empty() ? "usage: mezura " : "       mezura ";
+    usage += usage.empty() ? first : next;
     usage += row.name;
-    if (row.value) usage = usage + " " + row.value;
+    if (row.value) usage = usage + " " + numora::TrCommandLine(row.value);
     usage += ModifierUsage() + "\n";
   }
-  return usage + "       mezura --help | --version\n";
+  return usage + next + "--help | --version\n";
 }
 
 bool ReadArguments(const std::vector<std::string>& args, const std::string& dataPath,
@@ -108,14 +116,14 @@ bool ReadArguments(const std::vector<std::string>& args, const std::string& data
     const std::string& arg = args[next++];
     const OptionRow* row = FindOption(arg);
     if (!row) {
-      error = "unknown argument \"" + arg + "\"";
+      error = numora::Filled(numora::TrCommandLine("unknown argument \"%1\""), {arg});
       return false;
     }
     OptionValues values(args, next);
     if (!row->apply(values, request, error)) return false;
   }
   if (request.mode != Mode::kNone) return true;
-  error = "nothing to do";
+  error = numora::TrCommandLine("nothing to do");
   return false;
 }
 

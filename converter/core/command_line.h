@@ -3,8 +3,9 @@
 //
 // To add an option: give Request a field for what it asks, add its row to kOptions (name,
 // the placeholder of its values in the usage, kind, the handler that reads them), act on it in
-// RunHeadless (headless.cpp), and describe it in packaging/man/mezura.1 and the README: the
-// CommandLineTable tests name a page that misses it.
+// RunHeadless (headless.cpp), and describe it in both manual pages (packaging/man/mezura.1,
+// packaging/man/en/mezura.1) and the README: the CommandLineTable tests name a page that misses
+// it. Its placeholder and messages need their entries in po/pt_BR.po and po/en.po.
 #pragma once
 
 #include <span>

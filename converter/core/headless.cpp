@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/c_locale.h"
+#include "base/language.h"
 #include "converter/core/categories.h"
 #include "converter/core/command_line.h"
 #include "converter/core/conversion.h"
@@ -21,7 +22,8 @@ namespace {
 bool LoadAll(const std::string& path, UnitTable& table, std::ostream& err,
              LoadReport* report = nullptr) {
   if (LoadUnits(path, UnitFilter{}, table, report)) return true;
-  err << "mezura: cannot read the data file \"" << path << "\"\n";
+  err << "mezura: "
+      << numora::Filled(numora::TrCommandLine("cannot read the data file \"%1\""), {path}) << "\n";
   return false;
 }
 
@@ -31,8 +33,10 @@ int ListUnits(const Request& request, std::ostream& out, std::ostream& err) {
     letter = request.letter.size() == 1 ? request.letter[0] : '?';
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (!IsCategoryLetter(letter)) {
-      err << "mezura: \"" << request.letter << "\" is not a category letter (one of "
-          << kCategoryLetters << ")\n";
+      err << "mezura: "
+          << numora::Filled(numora::TrCommandLine("\"%1\" is not a category letter (one of %2)"),
+                            {request.letter, kCategoryLetters})
+          << "\n";
       return 2;
     }
   }
@@ -67,7 +71,7 @@ std::optional<std::pair<const UnitRecord*, const UnitRecord*>> ResolvePair(const
   const std::vector<UnitMatch> to = MatchUnits(table, request.to);
   for (const auto& [written, found] : {std::pair{&request.from, &from}, {&request.to, &to}}) {
     if (found->empty()) {
-      error = "unknown unit \"" + *written + "\"";
+      error = numora::Filled(numora::TrCommandLine("unknown unit \"%1\""), {*written});
       return std::nullopt;
     }
   }
@@ -84,7 +88,8 @@ std::optional<std::pair<const UnitRecord*, const UnitRecord*>> ResolvePair(const
     }
   }
   if (pairs.empty()) {
-    error = "\"" + request.from + "\" and \"" + request.to + "\" are not units of one category";
+    error = numora::Filled(numora::TrCommandLine("\"%1\" and \"%2\" are not units of one category"),
+                           {request.from, request.to});
     return std::nullopt;
   }
   const auto best = std::min_element(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
@@ -102,8 +107,9 @@ std::optional<std::pair<const UnitRecord*, const UnitRecord*>> ResolvePair(const
     }
   }
   const bool sourceAmbiguous = sources.size() > 1;
-  error = "\"" + (sourceAmbiguous ? request.from : request.to) +
-          "\" is ambiguous: " + NameList(sourceAmbiguous ? sources : targets);
+  error = numora::Filled(
+      numora::TrCommandLine("\"%1\" is ambiguous: %2"),
+      {sourceAmbiguous ? request.from : request.to, NameList(sourceAmbiguous ? sources : targets)});
   return std::nullopt;
 }
 
@@ -118,20 +124,31 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
   }
   const auto [source, target] = *pair;
   if (CategoryNameOf(source->category) == nullptr) {
-    err << "mezura: \"" << source->name << "\" has no named category and does not convert\n";
+    err << "mezura: "
+        << numora::Filled(
+               numora::TrCommandLine("\"%1\" has no named category and does not convert"),
+               {source->name})
+        << "\n";
     return 2;
   }
   // The dialog's field reads no more than this; a longer value would be cut without a word.
   if (CharacterCount(request.value) > kValueFieldCharacters) {
-    err << "mezura: the value \"" << request.value << "\" is longer than the "
-        << kValueFieldCharacters << " characters the value field takes\n";
+    err << "mezura: "
+        << numora::Filled(numora::TrCommandLine("the value \"%1\" is longer than the %2 "
+                                                "characters the value field takes"),
+                          {request.value, std::to_string(kValueFieldCharacters)})
+        << "\n";
     return 2;
   }
   const Separators separators;
   Real value;
   if (!ReadValueField(request.value, separators, value)) {
-    err << "mezura: cannot read the value \"" << request.value
-        << "\" (digits, one '.' as decimal point, ',' between thousands, sign, E exponent)\n";
+    err << "mezura: "
+        << numora::Filled(numora::TrCommandLine("cannot read the value \"%1\" (digits, one '.' as "
+                                                "decimal point, ',' between thousands, sign, E "
+                                                "exponent)"),
+                          {request.value})
+        << "\n";
     return 2;
   }
   const ConversionTexts texts = *ConvertSelection(source, target, request.value, separators);
@@ -145,9 +162,13 @@ int ConvertValue(const Request& request, std::ostream& out, std::ostream& err) {
   // The weight of a substance gives a result only against a density written as mass/volume;
   // the dialog then leaves the result blank, a script gets the reason.
   if (texts.path == ConversionPath::kWeight && texts.resultText.empty()) {
-    err << "mezura: \"" << source->name << "\" and \"" << target->name
-        << "\" do not convert: the weight of a substance converts only to and from a density "
-           "unit written as mass/volume, such as kg/m³\n";
+    err << "mezura: "
+        << numora::Filled(numora::TrCommandLine(
+                              "\"%1\" and \"%2\" do not convert: the weight of a substance "
+                              "converts only to and from a density unit written as mass/volume, "
+                              "such as kg/m³"),
+                          {source->name, target->name})
+        << "\n";
     return 2;
   }
   out << texts.explanation << '\n' << texts.result << '\n';
@@ -163,14 +184,15 @@ void NoteDuplicates(const UnitTable& table, std::ostream& out, int& problems) {
     const UnitRecord& unit = table[i];
     const auto [name, newName] = names.emplace(FoldCase(unit.name), &unit);
     if (!newName) {
-      out << "duplicate name: \"" << unit.name << "\"\n";
+      out << numora::Filled(numora::TrCommandLine("duplicate name: \"%1\""), {unit.name}) << "\n";
       ++problems;
     }
     for (const std::string& symbol : UnitSymbolsOf(unit.name)) {
       const auto [it, newSymbol] = symbols.emplace(std::pair{unit.category, symbol}, &unit);
       if (!newSymbol) {
-        out << "symbol \"" << symbol << "\" names both \"" << it->second->name << "\" and \""
-            << unit.name << "\"\n";
+        out << numora::Filled(numora::TrCommandLine("symbol \"%1\" names both \"%2\" and \"%3\""),
+                              {symbol, it->second->name, unit.name})
+            << "\n";
         ++problems;
       }
     }
@@ -184,12 +206,15 @@ void NoteSteeringNames(const UnitTable& table, std::ostream& out, int& problems)
     const UnitRecord& unit = table[i];
     const size_t marker = SourceNameOf(unit).find(kWeightMarker);
     if (marker != std::string::npos && (marker != 0 || unit.category != 'D')) {
-      out << "\"" << unit.name << "\" contains \"" << kWeightMarker
-          << "\" but is no density weight unit (a name starting with it)\n";
+      out << numora::Filled(numora::TrCommandLine("\"%1\" contains \"%2\" but is no density weight "
+                                                  "unit (a name starting with it)"),
+                            {unit.name, kWeightMarker})
+          << "\n";
       ++problems;
     }
     if (unit.category == 'T' && TemperatureScaleOf(SourceNameOf(unit)) == TemperatureScale::kNone) {
-      out << "\"" << unit.name << "\" names no temperature scale\n";
+      out << numora::Filled(numora::TrCommandLine("\"%1\" names no temperature scale"), {unit.name})
+          << "\n";
       ++problems;
     }
   }
@@ -202,16 +227,22 @@ int CheckFile(const Request& request, std::ostream& out, std::ostream& err) {
   int problems = 0;
   for (const LineNote& note : report.notes) {
     out << request.dataPath << ':' << note.lineNumber << ": " << VerdictText(note.verdict)
-        << (note.continuation ? " (past the first 199 characters of the line)" : "") << ": "
-        << note.text << '\n';
+        << (note.continuation
+                ? numora::TrCommandLine(" (past the first 199 characters of the line)")
+                : "")
+        << ": " << note.text << '\n';
     ++problems;
   }
   NoteDuplicates(table, out, problems);
   NoteSteeringNames(table, out, problems);
   std::set<char> categories;
   for (size_t i = 0; i < table.size(); ++i) categories.insert(table[i].category);
-  out << table.size() << " units in " << categories.size() << " categories, " << problems
-      << (problems == 1 ? " problem" : " problems") << '\n';
+  const char* summary = problems == 1
+                            ? numora::TrCommandLine("%1 units in %2 categories, %3 problem")
+                            : numora::TrCommandLine("%1 units in %2 categories, %3 problems");
+  out << numora::Filled(summary, {std::to_string(table.size()), std::to_string(categories.size()),
+                                  std::to_string(problems)})
+      << '\n';
   return problems == 0 ? 0 : 1;
 }
 

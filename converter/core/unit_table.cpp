@@ -141,23 +141,24 @@ LineVerdict JudgeUnitLine(const UnitLine& line, std::string_view rawLine, const 
 const char* VerdictText(LineVerdict verdict) {
   switch (verdict) {
     case LineVerdict::kTaken:
-      return "taken";
+      return numora::TrCommandLine("taken");
     case LineVerdict::kComment:
-      return "comment";
+      return numora::TrCommandLine("comment");
     case LineVerdict::kNoName:
-      return "no unit name";
+      return numora::TrCommandLine("no unit name");
     case LineVerdict::kUnknownCategory:
-      return "unknown category letter";
+      return numora::TrCommandLine("unknown category letter");
     case LineVerdict::kCategoryNotACode:
-      return "category field goes on after its letter without the archaic mark A (a tab missing?)";
+      return numora::TrCommandLine(
+          "category field goes on after its letter without the archaic mark A (a tab missing?)");
     case LineVerdict::kNotInFilter:
-      return "category not in the filter";
+      return numora::TrCommandLine("category not in the filter");
     case LineVerdict::kArchaicOff:
-      return "archaic unit while archaic units are off";
+      return numora::TrCommandLine("archaic unit while archaic units are off");
     case LineVerdict::kBadFactor:
-      return "factor is not a finite positive number with a finite inverse";
+      return numora::TrCommandLine("factor is not a finite positive number with a finite inverse");
     case LineVerdict::kTableFull:
-      return "unit table full";
+      return numora::TrCommandLine("unit table full");
   }
   return "";
 }

@@ -1,8 +1,11 @@
 // The numbers that name the keys and the commands, for every table and every part of the
 // program: the key codes (ten times the row plus the column, column 10 written as 0) and the
 // commands of the menu and of the keyboard map. The numbers keep their values: state files,
-// stored programs, program listings and the help's context numbers hold them.
+// stored programs, program listings and the help's context numbers hold them. The numbers of
+// the texts are named beside them, in text_numbers.h.
 #pragma once
+
+#include "resources/codes/text_numbers.h"
 
 namespace numora {
 
@@ -80,16 +83,5 @@ inline constexpr int kCmdStackViewer = 7003;
 inline constexpr int kCmdFinRegViewer = 7004;
 inline constexpr int kCmdTape = 7005;
 inline constexpr int kCmdRates = 7006;
-
-// String-table numbers of a key's face and of its f and g legends.
-inline constexpr int KeyLabelText(int code) {
-  return code;
-}
-inline constexpr int FLegendText(int code) {
-  return 4200 + code;
-}
-inline constexpr int GLegendText(int code) {
-  return 4300 + code;
-}
 
 }  // namespace numora

@@ -82,26 +82,75 @@ TEST(Layers, EveryIncludeFollowsTheLayerList) {
   EXPECT_GT(filesRead, 50);  // the tree was found
 }
 
-// Key codes and command numbers are named in resources/codes/codes.h only: a name given to one
-// of those numbers anywhere else would be a second source that can drift from the first.
+// Key codes and command numbers are named in resources/codes/codes.h only, text numbers in
+// resources/codes/text_numbers.h only: a name given to one of those numbers anywhere else would
+// be a second source that can drift from the first.
 TEST(Codes, KeyAndCommandNumbersAreNamedInOnePlace) {
   const fs::path root = fs::path(NUMORA_TEST_DIR).parent_path();
-  const std::regex naming(R"((constexpr int|^\s*) *k(Cmd|Key)\w+ = \d)");
+  const std::regex codeNaming(R"((constexpr int|^\s*) *k(Cmd|Key)\w+ = \d)");
+  const std::regex textNaming(R"((constexpr int|^\s*) *kText\w+ = \d)");
   for (const auto& [layer, allowed] : AllowedIncludes()) {
     const fs::path folder = root / layer;
     if (!fs::exists(folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       const std::string relative = fs::relative(entry.path(), root).generic_string();
-      if (relative == "resources/codes/codes.h" || LayerOf(relative) != layer) continue;
+      if (LayerOf(relative) != layer) continue;
       const std::string extension = entry.path().extension().string();
       if (extension != ".h" && extension != ".cpp") continue;
+      const bool codesSource = relative == "resources/codes/codes.h";
+      const bool textsSource = relative == "resources/codes/text_numbers.h";
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
-        EXPECT_FALSE(std::regex_search(line, naming)) << relative << ":" << number << ": " << line;
+        const std::string where = relative + ":" + std::to_string(number) + ": " + line;
+        if (!codesSource) {
+          EXPECT_FALSE(std::regex_search(line, codeNaming)) << where;
+        }
+        if (!textsSource) {
+          EXPECT_FALSE(std::regex_search(line, textNaming)) << where;
+        }
       }
     }
   }
+}
+
+// The files whose texts are still asked for by bare number; each is listed until it asks by
+// name.
+bool TextNumbersPending(const std::string& relative) {
+  return relative == "windows/schedule_print.cpp";  // pending: its texts are not named yet
+}
+
+// Texts are asked for by name and the string tables give their entries by name: a bare number
+// (a text fetched or an entry written as digits) anywhere in the program, its tests, its
+// benchmarks or its fuzz targets would be a second source of the number.
+TEST(Codes, TextNumbersAreNamedInOnePlace) {
+  const fs::path root = fs::path(NUMORA_TEST_DIR).parent_path();
+  const std::regex bareFetch(R"((^|[^\w])(LoadText|SourceText|Text)\(\s*\d)");
+  const std::regex bareEntry(R"(^\s*\{\s*\d)");
+  int tablesRead = 0;
+  for (const char* top : {"base", "functions", "engine", "keys", "windows", "headless", "converter",
+                          "platform", "shell", "resources", "tests", "bench", "fuzz"}) {
+    const fs::path folder = root / top;
+    if (!fs::exists(folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string relative = fs::relative(entry.path(), root).generic_string();
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp" && extension != ".inc") continue;
+      if (relative == "resources/codes/text_numbers.h" || TextNumbersPending(relative)) continue;
+      const bool table = relative.rfind("resources/strings/", 0) == 0;
+      tablesRead += table;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = relative + ":" + std::to_string(number) + ": " + line;
+        EXPECT_FALSE(std::regex_search(line, bareFetch)) << where;
+        if (table) {
+          EXPECT_FALSE(std::regex_search(line, bareEntry)) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tablesRead, 0);  // the string tables were found
 }
 
 }  // namespace

@@ -200,15 +200,15 @@ TEST(Errors, AMathErrorStopsTheProgramAndResetsTheCounter) {
 }
 
 TEST(Errors, TextsOfTheTable) {
-  EXPECT_STREQ(ErrorText(15028), "Impossível Calcular i");
-  EXPECT_STREQ(ErrorText(4), "Underflow");
-  EXPECT_STREQ(ErrorText(131), "Divisão por Zero");
-  EXPECT_STREQ(ErrorText(129), "Operação Inválida");
+  EXPECT_STREQ(ErrorText(kErrCannotSolveI), "Impossível Calcular i");
+  EXPECT_STREQ(ErrorText(kMathUnderflow), "Underflow");
+  EXPECT_STREQ(ErrorText(kFpeZeroDivide), "Divisão por Zero");
+  EXPECT_STREQ(ErrorText(kFpeInvalid), "Operação Inválida");
   EXPECT_STREQ(ErrorText(999), "Erro Desconhecido");
   Calculator c;
-  ShowError(c.engine, 4);
+  ShowError(c.engine, kMathUnderflow);
   EXPECT_EQ(c.Text(), "ERROR: Underflow");
-  ShowError(c.engine, 15030);
+  ShowError(c.engine, kErrTooManySteps);
   EXPECT_EQ(c.Text(), "ERROR: Muitos Grupos");
   ShowError(c.engine, 9999);
   EXPECT_EQ(c.Text(), "Erro Desconhecido");
@@ -422,20 +422,33 @@ TEST(Display, SeparatorsChangeInPlace) {
   EXPECT_EQ(c.engine.state.separators.decimalSep, ',');
 }
 
-// While the display is re-read, the old separators are parked as '$' (thousands) and '#'
-// (decimal point): a new separator that is itself a parking character would be swapped with
-// them, so the re-reading stops there and the display keeps its text.
-TEST(Display, ANewSeparatorThatIsAParkingCharacterEndsTheRereading) {
-  struct Case {
-    char thousands, decimal;          // what the system now says
-    char keptThousands, keptDecimal;  // the separators afterwards
+// What the system says, as the shell reads it: a separator it cannot give as one plain
+// character (the no-break space of pt_PT and fr_FR, say) comes back as the current one.
+// Whatever it says, the display never shows one character for both separators (10,000,00 or
+// 10.000.00), nor a digit, a letter, the minus sign or a blank as one.
+TEST(Display, TheTwoSeparatorsNeverBecomeOne) {
+  constexpr char kUnreadable = 0;
+  const struct Case {
+    char thousands, decimal;  // what the system says
+    const char* shown;        // 1234.5 ENTER afterwards, and 10000 ENTER
+    const char* tenThousand;
+  } cases[] = {
+      {'.', ',', " 1.234,50", " 10.000,00"},
+      {kUnreadable, ',', " 1.234,50", " 10.000,00"},  // pt_PT: the decimal comma alone
+      {'.', kUnreadable, " 1,234.50", " 10,000.00"},  // the thousands dot alone
+      {',', ',', " 1.234,50", " 10.000,00"},
+      {'.', '.', " 1,234.50", " 10,000.00"},
+      {'\'', '.', " 1'234.50", " 10'000.00"},  // de_CH
+      {'$', '#', " 1$234#50", " 10$000#00"},   // any sign of punctuation
+      {'5', ',', " 1.234,50", " 10.000,00"},   // a digit is no separator
+      {' ', '-', " 1,234.50", " 10,000.00"},   // nor a blank or the minus sign
   };
-  const Case cases[] = {{'$', ',', ',', '.'}, {'.', '#', '.', '.'}};
   for (const Case& k : cases) {
     struct IntlShell : Shell {
       char thousands, decimal;
       char IntlChar(IntlKey key, char current) override {
-        return key == IntlKey::Thousand ? thousands : key == IntlKey::Decimal ? decimal : current;
+        const char said = key == IntlKey::Thousand ? thousands : decimal;
+        return key == IntlKey::Currency || said == kUnreadable ? current : said;
       }
     } shell;
     shell.thousands = k.thousands;
@@ -444,10 +457,31 @@ TEST(Display, ANewSeparatorThatIsAParkingCharacterEndsTheRereading) {
     c.engine.AttachShell(&shell);
     c.Keys("1234.5 ENTER");
     ReadSeparators(c.engine);
-    EXPECT_EQ(c.Text(), " 1,234.50") << k.thousands << k.decimal;
-    EXPECT_EQ(c.engine.state.separators.thousandsSep, k.keptThousands);
-    EXPECT_EQ(c.engine.state.separators.decimalSep, k.keptDecimal);
+    const std::string label = std::string("system: ") + k.thousands + " " + k.decimal;
+    EXPECT_EQ(c.Text(), k.shown) << label;  // the shown text rewritten in place
+    c.Keys("10000 ENTER");
+    EXPECT_EQ(c.Text(), k.tenThousand) << label;
+    EXPECT_NE(c.engine.state.separators.thousandsSep, c.engine.state.separators.decimalSep);
   }
+}
+
+// Read again, the separators trade places in the shown text: 1.234,50 becomes 1,234.50.
+TEST(Display, SeparatorsReadAgainTradePlaces) {
+  struct IntlShell : Shell {
+    bool english = false;
+    char IntlChar(IntlKey key, char current) override {
+      if (key == IntlKey::Currency) return current;
+      return (key == IntlKey::Thousand) == english ? ',' : '.';
+    }
+  } shell;
+  Calculator c;
+  c.engine.AttachShell(&shell);
+  c.Keys("1234.5 ENTER");
+  ReadSeparators(c.engine);
+  EXPECT_EQ(c.Text(), " 1.234,50");
+  shell.english = true;
+  ReadSeparators(c.engine);
+  EXPECT_EQ(c.Text(), " 1,234.50");
 }
 
 TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
@@ -470,9 +504,9 @@ TEST(OutOfMemory, AsksTheUserAndRetriesTheAllocation) {
 }
 
 TEST(Texts, MissingAndZero) {
-  EXPECT_STREQ(LoadText(0), "");
-  EXPECT_STREQ(LoadText(12345), "");
-  EXPECT_STREQ(LoadText(48), "•");
+  for (const int missing : {0, kTextSunday - 1, TextNumbers().back() + 1})
+    EXPECT_STREQ(LoadText(missing), "") << missing;
+  EXPECT_STREQ(LoadText(KeyLabelText(kKeyPoint)), "•");
   EXPECT_STREQ(LoadText(GLegendText(kKeyI)), "12 ÷");
 }
 

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,11 +22,45 @@
 #include "resources/about_dialogs.h"
 #include "shell/about_dialog.h"
 #include "shell/splash_window.h"
+#include "shell/title_art.h"
 #include "tests/support/modal_dialogs.h"
 #include "window_fixture.h"
 
 namespace numora {
 namespace {
+
+// The ink's bounds in an image: the pixels that are not transparent.
+QRect InkOf(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 64) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// The title art fills its place's width or height, centred, at 1x and 2x and in a place
+// taller or wider than the title.
+TEST(TitleArt, FillsItsPlaceCentredAtEveryScale) {
+  for (const qreal scale : {1.0, 2.0}) {
+    for (const QSize place : {QSize(105, 49), QSize(300, 40), QSize(60, 80)}) {
+      QImage image(place * scale, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      DrawTitle(painter, QRect(QPoint(), place));
+      painter.end();
+      const QRect ink = InkOf(image);
+      const QSize device = place * scale;
+      ASSERT_FALSE(ink.isEmpty()) << scale;
+      EXPECT_TRUE(ink.width() >= device.width() * 85 / 100 ||
+                  ink.height() >= device.height() * 60 / 100)
+          << scale << " " << place.width() << "x" << place.height() << ": " << ink.width() << "x"
+          << ink.height();
+      EXPECT_NEAR(ink.center().x(), device.width() / 2.0, 3 * scale) << place.width();
+      EXPECT_NEAR(ink.center().y(), device.height() / 2.0, 0.2 * device.height()) << place.height();
+    }
+  }
+}
 
 using namespace resources;
 

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
@@ -21,6 +24,7 @@
 #include "converter/core/conversion.h"
 #include "engine/texts.h"
 #include "platform/help_window.h"
+#include "platform/language_setup.h"
 #include "resources/about_dialogs.h"
 #include "resources/editor_dialogs.h"
 #include "resources/menu_table.h"
@@ -201,7 +205,7 @@ TEST(Language, EachCatalogueGivesItsTextsToTheCoreAndTheWindows) {
   ASSERT_EQ(UseLanguage(Language::kEnglish, NUMORA_CATALOGUE_DIR), "");
   EXPECT_STREQ(Tr("&Arquivo"), "&File");
   EXPECT_STREQ(Tr(mezura::kUnableToConvert), "Unable to convert...");
-  EXPECT_STREQ(LoadText(11001), "NUMORA");
+  EXPECT_STREQ(LoadText(kTextProgramName), "NUMORA");
   EXPECT_STREQ(Tr(""), "");
   ASSERT_EQ(UseLanguage(Language::kPortuguese, NUMORA_CATALOGUE_DIR), "");
   EXPECT_STREQ(Tr("&Help no Help"), "&Ajuda sobre a Ajuda");
@@ -229,13 +233,28 @@ TEST(Language, UnderACLocaleTheSystemsOwnMessagesStayAsTheCLocaleGivesThem) {
   std::setlocale(LC_MESSAGES, before.c_str());
 }
 
+// Qt's own texts (the buttons of a message box, a text field's menu) come from Qt's catalogue,
+// read when Qt first asks for one of them.
+TEST(Language, QtsOwnTextsFollowThePortugueseChoice) {
+  SourceTextsAfterwards restore;
+  ASSERT_TRUE(
+      QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm").isFile());
+  platform::StartLanguage(LanguageChoice::kEnglish, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  platform::StartLanguage(LanguageChoice::kPortuguese, qApp);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  qDeleteAll(qApp->findChildren<QTranslator*>());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 TEST(Language, AMissingCatalogueIsAnErrorAndLeavesTheSourceTexts) {
   SourceTextsAfterwards restore;
   QTemporaryDir empty;
   const std::string problem = UseLanguage(Language::kEnglish, empty.path().toStdString());
   EXPECT_NE(problem.find("en/LC_MESSAGES/numora.mo"), std::string::npos) << problem;
   EXPECT_STREQ(Tr("&Arquivo"), "&Arquivo");
-  EXPECT_STREQ(LoadText(11001), "NUMORA");
+  EXPECT_STREQ(LoadText(kTextProgramName), "NUMORA");
 }
 
 TEST(HelpPages, TheEnglishSetFallsBackToThePortuguesePage) {

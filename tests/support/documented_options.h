@@ -2,6 +2,7 @@
 // test can hold them against the program's table of options.
 #pragma once
 
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -11,26 +12,44 @@
 
 namespace numora::test {
 
-// The terms of the manual page's OPÇÕES section: the first word of each line after ".TP",
-// with the page's "\-" read as '-'.
-inline std::set<std::string> ManualPageOptions(const std::string& page) {
-  std::set<std::string> options;
+// The terms of the manual page's options section (OPÇÕES, or OPTIONS in the English page):
+// for the first word of each line after ".TP", the placeholder written after it ("" when
+// none), with the page's "\-" read as '-' and its font changes dropped.
+inline std::map<std::string, std::string> ManualPageTerms(const std::string& page) {
+  std::map<std::string, std::string> terms;
   std::istringstream lines(ReadFile(page));
   std::string line;
   bool inOptions = false;
   bool term = false;
+  auto plain = [](std::string text) {
+    for (const char* mark : {"\\-", "\\fI", "\\fR", "\\fB", "\""}) {
+      const std::string written = std::string(mark) == "\\-" ? "-" : "";
+      for (size_t at; (at = text.find(mark)) != std::string::npos;)
+        text.replace(at, std::string(mark).size(), written);
+    }
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
   while (std::getline(lines, line)) {
-    if (line.starts_with(".SH")) inOptions = line == ".SH OPÇÕES";
+    if (line.starts_with(".SH")) inOptions = line == ".SH OPÇÕES" || line == ".SH OPTIONS";
     if (!inOptions) continue;
     if (term) {
       std::istringstream words(line);
-      std::string macro, name;
+      std::string macro, name, rest;
       words >> macro >> name;
-      for (size_t at; (at = name.find("\\-")) != std::string::npos;) name.erase(at, 1);
-      options.insert(name);
+      std::getline(words, rest);
+      terms[plain(name)] = plain(rest);
     }
     term = line == ".TP";
   }
+  return terms;
+}
+
+// The options that the manual page describes.
+inline std::set<std::string> ManualPageOptions(const std::string& page) {
+  std::set<std::string> options;
+  for (const auto& [name, placeholder] : ManualPageTerms(page)) options.insert(name);
   return options;
 }
 

@@ -17,9 +17,6 @@
 namespace numora {
 namespace {
 
-constexpr int kBadAnnuityDataText = 30005;
-constexpr int kPaymentText = 25012;
-
 // FormatNumber's text and exponent as strings.
 std::string Formatted(Real v, int fixedLimit, int decimals, char group, char decimal,
                       std::string* exponent) {
@@ -202,13 +199,17 @@ std::string ScheduleListLine(const ScheduleTable& table, int32_t k, const Schedu
 
 std::vector<ScheduleColumn> ScheduleColumns(const ScheduleLayout& layout, bool extras) {
   const ScheduleWidths& w = layout.widths;
-  std::vector<ScheduleColumn> columns = {
-      {ScheduleColumn::Period, LoadText(25000), LoadText(25015), w.period}};
+  std::vector<ScheduleColumn> columns = {{ScheduleColumn::Period, LoadText(kTextSchedulePeriod),
+                                          LoadText(kTextScheduleBlankHeading), w.period}};
   if (layout.wide)
-    columns.push_back({ScheduleColumn::BalanceBefore, LoadText(25006), LoadText(25004), w.balance});
-  columns.push_back({ScheduleColumn::Principal, LoadText(25003), LoadText(25001), w.part});
-  columns.push_back({ScheduleColumn::Interest, LoadText(25003), LoadText(25002), w.part});
-  columns.push_back({ScheduleColumn::BalanceAfter, LoadText(25006), LoadText(25005), w.balance});
+    columns.push_back({ScheduleColumn::BalanceBefore, LoadText(kTextScheduleBalanceHeading),
+                       LoadText(kTextScheduleEffective), w.balance});
+  columns.push_back({ScheduleColumn::Principal, LoadText(kTextSchedulePaymentHeading),
+                     LoadText(kTextSchedulePrincipal), w.part});
+  columns.push_back({ScheduleColumn::Interest, LoadText(kTextSchedulePaymentHeading),
+                     LoadText(kTextScheduleInterest), w.part});
+  columns.push_back({ScheduleColumn::BalanceAfter, LoadText(kTextScheduleBalanceHeading),
+                     LoadText(kTextScheduleBalance), w.balance});
   if (extras)
     columns.push_back(
         {ScheduleColumn::Extra, Tr(kExtraHeadingTop), Tr(kExtraHeadingBottom), w.part});
@@ -317,7 +318,7 @@ void AddPanelRows(SchedulePanel& panel, const ScheduleTable& table, char group, 
 SchedulePanel PanelOfPeriodsAndRates(const ScheduleParams& p, char group, char decimal) {
   const int32_t n = p.periods;
   SchedulePanel panel;
-  panel.paymentLabel = LoadText(kPaymentText);
+  panel.paymentLabel = LoadText(kTextSchedulePayment);
   panel.periodsMonthly = GroupedCount(n, group);
   panel.periodsAnnual = YearsText(n);
   panel.nominalMonthly = RateText(CheckedMultiply(p.i, 100), group, decimal);
@@ -398,7 +399,7 @@ ScheduleViewTexts MakeScheduleViewTexts(const ScheduleTable& table, const Machin
 
 const char* ScheduleFaultText(int code) {
   if (code >= kMathDomain && code <= kMathStackOverflow) return ErrorText(code);
-  return LoadText(kBadAnnuityDataText);
+  return LoadText(kTextBadAnnuityData);
 }
 
 }  // namespace numora

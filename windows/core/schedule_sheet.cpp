@@ -56,7 +56,7 @@ SheetCell YearsCell(int32_t n) {
 std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real registerN) {
   const ScheduleParams& p = table.params;
   SheetCell first, second;
-  std::string paymentLabel = LoadText(25012);
+  std::string paymentLabel = LoadText(kTextSchedulePayment);
   const bool cents = p.cents;
   if (p.kind == AmortizationKind::ConstantAmortization) {
     paymentLabel = Tr(kFirstAndLastPaymentText);
@@ -72,7 +72,8 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
   }
   const ScheduleTotals totals = SumSchedule(table);
   std::vector<std::vector<SheetCell>> rows = {
-      {TextCell(""), TextCell(LoadText(25007), true), TextCell(LoadText(25008), true)},
+      {TextCell(""), TextCell(LoadText(kTextScheduleMonthly), true),
+       TextCell(LoadText(kTextScheduleAnnual), true)},
       {Label(25009), CountCell(p.periods), YearsCell(p.periods)},
       {Label(25010), PercentCell(p.i), PercentCell(CheckedMultiply(p.i, 12))},
       {Label(25011), PercentCell(p.i), PercentCell(EffectiveRate(p.i, 12))},
@@ -106,14 +107,14 @@ std::vector<std::vector<SheetCell>> PanelRows(const ScheduleTable& table, Real r
 }
 
 std::vector<SheetCell> HeadingRow(bool extras) {
-  const std::string balance = LoadText(25006);
-  const std::string payment = LoadText(25003);
-  std::vector<SheetCell> row = {TextCell(LoadText(25000), true),
-                                TextCell(balance + " " + LoadText(25004), true),
-                                TextCell(payment + " " + LoadText(25001), true),
-                                TextCell(payment + " " + LoadText(25002), true),
+  const std::string balance = LoadText(kTextScheduleBalanceHeading);
+  const std::string payment = LoadText(kTextSchedulePaymentHeading);
+  std::vector<SheetCell> row = {TextCell(LoadText(kTextSchedulePeriod), true),
+                                TextCell(balance + " " + LoadText(kTextScheduleEffective), true),
+                                TextCell(payment + " " + LoadText(kTextSchedulePrincipal), true),
+                                TextCell(payment + " " + LoadText(kTextScheduleInterest), true),
                                 TextCell(payment, true),
-                                TextCell(LoadText(25005), true)};
+                                TextCell(LoadText(kTextScheduleBalance), true)};
   if (extras) row.push_back(TextCell(Tr(kExtraPaymentsText), true));
   return row;
 }

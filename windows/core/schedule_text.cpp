@@ -39,10 +39,14 @@ void AppendSummary(std::string& out, const ScheduleSummary& summary, bool csv, c
 // Saldo Saldo from the top: the dialog's two lines in the other order.
 // A schedule with extra payments adds their column on the right.
 void AppendHeading(std::string& out, bool csv, char separator, bool extras) {
-  std::vector<std::string> first = {LoadText(25000), LoadText(25006), LoadText(25003),
-                                    LoadText(25003), LoadText(25006)};
-  std::vector<std::string> second = {LoadText(25015), LoadText(25004), LoadText(25001),
-                                     LoadText(25002), LoadText(25005)};
+  std::vector<std::string> first = {
+      LoadText(kTextSchedulePeriod), LoadText(kTextScheduleBalanceHeading),
+      LoadText(kTextSchedulePaymentHeading), LoadText(kTextSchedulePaymentHeading),
+      LoadText(kTextScheduleBalanceHeading)};
+  std::vector<std::string> second = {
+      LoadText(kTextScheduleBlankHeading), LoadText(kTextScheduleEffective),
+      LoadText(kTextSchedulePrincipal), LoadText(kTextScheduleInterest),
+      LoadText(kTextScheduleBalance)};
   const ScheduleWidths& w = kTextExportWidths;
   std::vector<int> widths = {w.period, w.balance, w.part, w.part, w.balance};
   if (extras) {
@@ -132,13 +136,14 @@ void AppendInputs(std::string& out, const ScheduleParams& p, char group, char de
 
 ScheduleSummary MakeScheduleSummary(const ScheduleViewTexts& view) {
   const SchedulePanel& p = view.panel;
-  ScheduleSummary summary = {{"", LoadText(25007), LoadText(25008)},
-                             {LoadText(25009), p.periodsMonthly, p.periodsAnnual},
-                             {LoadText(25010), p.nominalMonthly, p.nominalAnnual},
-                             {LoadText(25011), p.effectiveMonthly, p.effectiveAnnual},
-                             {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
-                             {LoadText(25013), view.totalPrincipal, ""},
-                             {LoadText(25014), view.totalInterest, ""}};
+  ScheduleSummary summary = {
+      {"", LoadText(kTextScheduleMonthly), LoadText(kTextScheduleAnnual)},
+      {LoadText(kTextScheduleTerm), p.periodsMonthly, p.periodsAnnual},
+      {LoadText(kTextScheduleNominalRate), p.nominalMonthly, p.nominalAnnual},
+      {LoadText(kTextScheduleEffectiveRate), p.effectiveMonthly, p.effectiveAnnual},
+      {p.paymentLabel, p.paymentMonthly, p.paymentAnnual},
+      {LoadText(kTextScheduleTotalPrincipal), view.totalPrincipal, ""},
+      {LoadText(kTextScheduleTotalInterest), view.totalInterest, ""}};
   if (p.paymentLabel.empty()) summary.erase(summary.begin() + 4);  // a payment that falls
   if (!view.totalExtra.empty()) summary.push_back({Tr(kTotalExtraText), view.totalExtra, ""});
   for (const SchedulePanelRow& row : p.more) summary.push_back(row);

@@ -15,8 +15,6 @@
 namespace numora {
 namespace {
 
-constexpr int kBeginText = 7006;
-constexpr int kEndText = 7007;
 constexpr const char* kSwitchedOn = TrLater(" ligado");
 constexpr const char* kSwitchedOff = TrLater(" desligado");
 constexpr const char* kErrorFallback = TrLater("ERROR");
@@ -315,7 +313,7 @@ void Tape::WriteModeChanges(const KeyReport& from, const Engine& e) {
   if (from.fixDigits != s.modes.fixDigits || from.sciDisplay != s.modes.sciDisplay)
     Write((s.modes.sciDisplay ? "SCI " : "FIX ") + std::to_string(s.modes.fixDigits));
   if (from.beginMode != s.modes.beginMode)
-    Write(LoadText(s.modes.beginMode ? kBeginText : kEndText));
+    Write(LoadText(s.modes.beginMode ? kTextBegin : kTextEnd));
   if (from.dateMode != s.modes.dateMode)
     Write(ShownKeyName(GLegendText(s.modes.dateMode ? kKey5 : kKey4)));
   if (from.cFlag != s.modes.cFlag)

@@ -16,9 +16,6 @@
 namespace numora {
 namespace {
 
-constexpr int kNotRegularText = 26020;
-constexpr int kTooLargeText = 27001;
-constexpr int kNotATapeText = 27002;
 constexpr char kFieldSeparator = '\t';
 constexpr size_t kStampLength = 19;  // "2027-01-02 10:21:05"
 
@@ -135,17 +132,17 @@ TapeFileStatus ReadTapeFile(const std::string& path, std::deque<TapeLine>& lines
       reason = std::strerror(error);
       return TapeFileStatus::Refused;
     case FileRead::NotRegular:
-      reason = LoadText(kNotRegularText);
+      reason = LoadText(kTextNotRegularFile);
       return TapeFileStatus::Refused;
     case FileRead::TooLarge:
-      reason = LoadText(kTooLargeText);
+      reason = LoadText(kTextTapeTooLarge);
       return TapeFileStatus::Refused;
     case FileRead::ReadFailed:
       reason = std::strerror(error);
       return TapeFileStatus::Refused;
   }
   if (!ParseTapeFile(text, lines)) {
-    reason = LoadText(kNotATapeText);
+    reason = LoadText(kTextNotATape);
     return TapeFileStatus::Refused;
   }
   return TapeFileStatus::Read;
@@ -160,12 +157,12 @@ bool AppendTapeFile(const std::string& path, const std::deque<TapeLine>& lines,
   // Never waits for a FIFO's reader, and writes to nothing but a regular file.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
-    reason = errno == ENXIO ? LoadText(kNotRegularText) : std::strerror(errno);
+    reason = errno == ENXIO ? LoadText(kTextNotRegularFile) : std::strerror(errno);
     return false;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    reason = LoadText(kNotRegularText);
+    reason = LoadText(kTextNotRegularFile);
     ::close(fd);
     return false;
   }

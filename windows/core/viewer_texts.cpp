@@ -8,9 +8,6 @@
 namespace numora {
 namespace {
 
-constexpr int kBeginText = 7006;
-constexpr int kEndText = 7007;
-
 // Display text, a blank, and the exponent when there is one; the suffix follows.
 std::string JoinParts(const char* text, const char* exponent, const char* suffix) {
   std::string line = text;
@@ -80,7 +77,7 @@ std::array<std::string, kFinRegRows> FinRegViewerLines(const MachineState& m,
           DisplayForm(s, m.finPV),
           DisplayForm(s, m.finPMT),
           DisplayForm(s, m.finFV),
-          std::string(LoadText(s.modes.beginMode ? kBeginText : kEndText)) + ' '};
+          std::string(LoadText(s.modes.beginMode ? kTextBegin : kTextEnd)) + ' '};
 }
 
 std::array<std::string, kStatRows> StatViewerLines(const MachineState& m, const EngineState& s) {

@@ -115,7 +115,8 @@ TEST(SacSchedule, PanelShowsFirstAndLastPaymentAndChartShowsThePaymentFall) {
   EXPECT_EQ(panel.more[1], (SchedulePanelRow{kLastPaymentText, "-1,010.00", ""}));
   const ScheduleSummary summary =
       MakeScheduleSummary(MakeScheduleViewTexts(t, m, EngineState{}, 60));
-  for (const auto& row : summary) EXPECT_NE(row[0], LoadText(25012)) << "no payment row";
+  for (const auto& row : summary)
+    EXPECT_NE(row[0], LoadText(kTextSchedulePayment)) << "no payment row";
   EXPECT_EQ(panel.periodsAnnual, "10");
 
   const std::vector<int> totals = PaymentTotalHeights(t);
