@@ -1,7 +1,7 @@
 #include "shell/title_art.h"
 
 #include <QDir>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -38,16 +38,17 @@ struct TitleImage {
   QSize size;
 };
 
-// The title art's images, smallest first: their sizes come from the files' headers, so the
-// images are decoded only when drawn.
+// The title art's images, smallest first, with the sizes their names give
+// ("numora-title-222x57.png"), so that only the image drawn is ever read.
 const std::vector<TitleImage>& TitleImages() {
   static const std::vector<TitleImage> images = [] {
     std::vector<TitleImage> found;
     const QDir folder(QStringLiteral(":/title"));
     for (const QString& name : folder.entryList(QDir::Files)) {
-      const QString file = folder.filePath(name);
-      const QSize size = QImageReader(file).size();
-      if (size.isValid()) found.push_back({file, size});
+      const QString base = QFileInfo(name).completeBaseName();
+      const QStringList size = base.mid(base.lastIndexOf('-') + 1).split('x');
+      const QSize parsed = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+      if (!parsed.isEmpty()) found.push_back({folder.filePath(name), parsed});
     }
     std::sort(found.begin(), found.end(), [](const TitleImage& a, const TitleImage& b) {
       return a.size.height() < b.size.height();

@@ -1,5 +1,5 @@
 // Draws the title art, the program's name in a bold italic serif, into PNG images of several
-// heights: resources/title/numora-title-<height>.png. The splash and About windows scale the
+// sizes: resources/title/numora-title-<width>x<height>.png. The splash and About windows scale the
 // nearest larger image to their title's place, so that starting the calculator loads no face
 // for one word. Run it again (cmake --build build --target numora_title_art) after changing
 // the title's face or colour.
@@ -38,7 +38,11 @@ int main(int argc, char** argv) {
     painter.setPen(ink);
     painter.drawText(QPointF(-box.left(), -box.top()), title);
     painter.end();
-    const QString file = QStringLiteral("%1/numora-title-%2.png").arg(argv[1]).arg(image.height());
+    // The name carries the size, so that the program picks an image without reading any.
+    const QString file = QStringLiteral("%1/numora-title-%2x%3.png")
+                             .arg(argv[1])
+                             .arg(image.width())
+                             .arg(image.height());
     if (!image.save(file)) {
       std::fprintf(stderr, "title_art: cannot write %s\n", qPrintable(file));
       return 1;
