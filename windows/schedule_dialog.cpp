@@ -32,6 +32,7 @@
 #include "engine/texts.h"
 #include "platform/config_paths.h"
 #include "platform/dialog_template.h"
+#include "platform/file_dialog.h"
 #include "platform/profile.h"
 #include "windows/core/schedule_choices.h"
 #include "windows/core/schedule_cost.h"
@@ -639,10 +640,18 @@ void ScheduleDialog::Save() {
   QString filter = xlsx;
   QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dir.isEmpty()) dir = QDir::homePath();
-  QString path =
-      QFileDialog::getSaveFileName(this, QString::fromUtf8(Tr("Salvar Esquema de Amortização")),
-                                   QDir(dir).filePath(QStringLiteral("esquema.xlsx")),
-                                   xlsx + ";;" + csvRfc + ";;" + csvBr, &filter);
+  QFileDialog dialog(this, QString::fromUtf8(Tr("Salvar Esquema de Amortização")),
+                     QDir(dir).filePath(QStringLiteral("esquema.xlsx")),
+                     xlsx + ";;" + csvRfc + ";;" + csvBr);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.selectNameFilter(filter);
+  platform::FitColumnTitles(dialog);
+  QString path;
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    path = dialog.selectedFiles().constFirst();
+    filter = dialog.selectedNameFilter();
+  }
   if (!path.isEmpty()) {
     const ScheduleFileFormat format = filter == csvRfc  ? ScheduleFileFormat::CsvRfc4180
                                       : filter == csvBr ? ScheduleFileFormat::CsvPortuguese

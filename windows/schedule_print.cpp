@@ -19,8 +19,6 @@
 namespace numora {
 namespace {
 
-constexpr int kProgramNameText = 11001;
-
 QString Formatted(int text, int a, int b) {
   char line[160];
   std::snprintf(line, sizeof line, LoadText(text), a, b);
@@ -49,7 +47,7 @@ class PrintProgress final : public QDialog {
     connect(this, &QDialog::rejected, this, [this] { cancelled_ = true; });
   }
   void ShowPage(int page, int pages) {
-    page_->setText(Formatted(7003, page, pages));
+    page_->setText(Formatted(kTextSchedulePrintingPage, page, pages));
     QApplication::processEvents();
   }
   bool Cancelled() const { return cancelled_; }
@@ -91,11 +89,11 @@ int WidestLine(const QString& text) {
 
 PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot) {
   char name[160];
-  std::snprintf(name, sizeof name, LoadText(7002), LoadText(kProgramNameText));
+  std::snprintf(name, sizeof name, LoadText(kTextSchedulePrintJob), LoadText(kTextProgramName));
   PrintHeadings headings;
   headings.docName = QString::fromUtf8(name);
   headings.title = QStringLiteral("%1   Esquema de Amortização: %2")
-                       .arg(QString::fromUtf8(LoadText(kProgramNameText)),
+                       .arg(QString::fromUtf8(LoadText(kTextProgramName)),
                             QString::fromUtf8(AmortizationKindName(snapshot.params.kind)));
   return headings;
 }
@@ -123,14 +121,15 @@ bool PrintScheduleText(Printer& printer, const std::string& utf8, QWidget* owner
   const QStringList lines = PrintedLines(text, perLine);
   const int pages = std::max(1, (static_cast<int>(lines.size()) + perPage - 1) / perPage);
 
-  PrintProgress progress(owner,
-                         printerLine.isEmpty() ? QString::fromUtf8(LoadText(7001)) : printerLine);
+  PrintProgress progress(owner, printerLine.isEmpty()
+                                    ? QString::fromUtf8(LoadText(kTextSchedulePrinting))
+                                    : printerLine);
   progress.show();
   bool ok = true;
   int next = 0;
   for (int p = 1; p <= pages && ok; ++p) {
     progress.ShowPage(p, pages);
-    QString footer = Formatted(7017, p, pages);
+    QString footer = Formatted(kTextSchedulePage, p, pages);
     if (!headings.footerDate.isEmpty())
       footer = headings.footerDate + QStringLiteral("   ") + footer;
     painter.drawText(page.width() / 2 - footer.size() * charWidth / 2,
@@ -162,14 +161,14 @@ void PrintSchedule(QWidget* owner, const ScheduleSnapshot& snapshot) {
   if (text.empty()) return;
   QString line = printer->Name();
   if (!line.isEmpty() && !printer->OutputFileName().isEmpty())
-    line += QString::fromUtf8(LoadText(7000)) + printer->OutputFileName();
+    line += QString::fromUtf8(LoadText(kTextSchedulePrintingOn)) + printer->OutputFileName();
   if (owner) owner->setEnabled(false);
   const bool printed = PrintScheduleText(*printer, text, owner, line, ScheduleHeadings(snapshot));
   if (owner) owner->setEnabled(true);
   if (!printed) {
     QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QString(), QString::fromUtf8(LoadText(7004)),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QString::fromUtf8(LoadText(kTextSchedulePrintFailed)), QMessageBox::Ok, owner);
     box.exec();
   }
 }

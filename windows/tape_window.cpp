@@ -18,6 +18,7 @@
 #include "base/atomic_file.h"
 #include "base/language.h"
 #include "engine/texts.h"
+#include "platform/file_dialog.h"
 #include "windows/core/tape.h"
 #include "windows/core/tape_file.h"
 #include "windows/print_loader.h"
@@ -28,7 +29,6 @@ namespace numora {
 namespace {
 
 constexpr char kCaption[] = "Fita";
-constexpr int kProgramNameText = 11001;
 constexpr char kSaveCaption[] = "Salvar Fita";
 constexpr char kTextFilter[] = "Texto (*.txt)";
 constexpr char kCsvFilter[] = "CSV (*.csv)";
@@ -154,7 +154,7 @@ bool TapeWindow::PrintTo(Printer& printer) {
   if (line.isEmpty()) line = printer.OutputFileName();
   const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
   PrintHeadings headings;
-  headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kProgramNameText)),
+  headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kTextProgramName)),
                                                  QString::fromUtf8(kCaption));
   headings.footerDate = date;
   return PrintScheduleText(printer, tape_.Text(), this, line, headings);
@@ -170,6 +170,7 @@ void TapeWindow::AskAndSave() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.selectFile(QString::fromUtf8(Tr(kDefaultFileName)));
+  platform::FitColumnTitles(dialog);
   // The suffix added to a bare name follows the form chosen.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csvFilter](const QString& f) {
     dialog.setDefaultSuffix(f == csvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));

@@ -114,12 +114,6 @@ TEST(Codes, KeyAndCommandNumbersAreNamedInOnePlace) {
   }
 }
 
-// The files whose texts are still asked for by bare number; each is listed until it asks by
-// name.
-bool TextNumbersPending(const std::string& relative) {
-  return relative == "windows/schedule_print.cpp";  // pending: its texts are not named yet
-}
-
 // Texts are asked for by name and the string tables give their entries by name: a bare number
 // (a text fetched or an entry written as digits) anywhere in the program, its tests, its
 // benchmarks or its fuzz targets would be a second source of the number.
@@ -136,7 +130,7 @@ TEST(Codes, TextNumbersAreNamedInOnePlace) {
       const std::string relative = fs::relative(entry.path(), root).generic_string();
       const std::string extension = entry.path().extension().string();
       if (extension != ".h" && extension != ".cpp" && extension != ".inc") continue;
-      if (relative == "resources/codes/text_numbers.h" || TextNumbersPending(relative)) continue;
+      if (relative == "resources/codes/text_numbers.h") continue;
       const bool table = relative.rfind("resources/strings/", 0) == 0;
       tablesRead += table;
       std::ifstream in(entry.path());
