@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cmath>
+
 #include "engine/key_codes.h"
 #include "engine/texts.h"
 #include "shell/key_button.h"
@@ -170,7 +172,9 @@ int LargestFittingPixelSize(int largest, int smallest, int estimate,
 
 int ProportionalPixelSize(int pixels, double measured, double room) {
   if (measured <= 0) return pixels;
-  return static_cast<int>(pixels * room / measured);
+  // Rounded to the nearest size: measures are whole pixels, so the proportion is off by a
+  // fraction either way.
+  return static_cast<int>(std::lround(pixels * room / measured));
 }
 
 QString SigmaPlusKeyText(const PadFonts& fonts) {
