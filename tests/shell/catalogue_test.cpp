@@ -385,6 +385,47 @@ TEST(Catalogues, HoldEveryPortugueseTextTheSourcesWrite) {
   EXPECT_GT(portuguese, 40);  // the tables' texts were found, so the scan reads them
 }
 
+// The letter after the single & of a menu text, lower-cased; 0 when it has none.
+std::string AccessKey(const std::string& text) {
+  for (size_t k = 0; k + 1 < text.size(); ++k) {
+    if (text[k] != '&') continue;
+    if (text[k + 1] == '&') {
+      ++k;
+      continue;
+    }
+    const size_t length = static_cast<unsigned char>(text[k + 1]) >= 0xC0 ? 2 : 1;
+    return QString::fromUtf8(text.substr(k + 1, length)).toLower().toStdString();
+  }
+  return {};
+}
+
+// Alt and a letter reach one item: no two items of a menu (nor two menus of the bar) share
+// their access key in any language.
+TEST(Catalogues, KeepTheAccessKeysOfEachMenuApartInEveryLanguage) {
+  for (const std::string& language : Languages()) {
+    const auto catalogue = ReadCatalogue(std::string(NUMORA_PO_DIR) + "/" + language + ".po");
+    auto shown = [&](const char* text) {
+      const auto entry = catalogue.find(text);
+      return entry == catalogue.end() || entry->second.empty() ? std::string(text) : entry->second;
+    };
+    std::map<int, std::vector<std::string>> menus;  // -1 is the menu bar
+    for (const char* popup : resources::kMenuPopups) menus[-1].push_back(shown(popup));
+    for (const resources::MenuEntry& entry : resources::kMenuEntries)
+      if (entry.text != nullptr) menus[entry.popup].push_back(shown(entry.text));
+    menus[resources::kLanguagePopup].push_back(shown(resources::kLanguageMenuText));
+    for (const auto& [menu, texts] : menus) {
+      std::map<std::string, std::string> taken;
+      for (const std::string& text : texts) {
+        const std::string key = AccessKey(text);
+        if (key.empty()) continue;
+        const auto [earlier, added] = taken.emplace(key, text);
+        EXPECT_TRUE(added) << language << ": \"" << text << "\" and \"" << earlier->second
+                           << "\" share the access key " << key;
+      }
+    }
+  }
+}
+
 // The printf conversions in order, and the set of Qt's %1..%9: a translation that changes them
 // reads the wrong argument or none.
 std::pair<std::string, std::set<std::string>> Directives(const std::string& text) {
