@@ -403,11 +403,13 @@ class EnglishTapeWindowTest : public TapeWindowTest {
   }
 };
 
-// Its caption, the Save dialog's title, filters and proposed name, and the print job's name.
+// Its caption, its CSV headings, the Save dialog's title, filters and proposed name, and the
+// print job's name.
 TEST_F(EnglishTapeWindowTest, ShowsEveryTextInEnglish) {
   window->OnCommand(kCmdTape, CommandOrigin::Menu);
   KeyLoan();
   EXPECT_EQ(Tape()->windowTitle(), "Tape");
+  EXPECT_EQ(TapeCsv({}), "Date and time,Number,Key or result,Tape\r\n");
   test::WithModal([&] { Click("saveButton"); },
                   [](QWidget* modal) {
                     auto* dialog = qobject_cast<QFileDialog*>(modal);
