@@ -7,7 +7,7 @@ PACKAGES   := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libg
               fonts-liberation2 xvfb xauth xdotool libasound2-dev locales poppler-utils \
               desktop-file-utils appstream lintian groff dpkg-dev fakeroot file \
               libxlsxwriter-dev python3-openpyxl python3-fonttools dbus-daemon at-spi2-core \
-              python3-pyatspi gettext \
+              python3-pyatspi gettext lld \
               qt6-translations-l10n
 PREFIX     ?= /usr/local
 

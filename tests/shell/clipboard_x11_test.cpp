@@ -15,6 +15,7 @@
 #include "shell/converter_start.h"
 #include "shell/main_window.h"
 #include "shell/start_up.h"
+#include "tests/support/xdotool.h"
 
 namespace numora {
 namespace {
@@ -108,10 +109,10 @@ TEST_F(X11Clipboard, TheConvertersCopyOutlivesTheConverter) {
   ASSERT_TRUE(xdotool.waitForFinished(20000));
   // The result as the converter shows it, with the separators of the C.UTF-8 locale.
   const QString result = "1,609.34";
-  QProcess::execute("xdotool", {"key", "alt+c"});
+  test::Xdotool({"key", "alt+c"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::clipboard()->text() == result; }, 10000));
   EXPECT_FALSE(QApplication::clipboard()->ownsClipboard());  // the converter owns it
-  QProcess::execute("xdotool", {"key", "Escape"});
+  test::Xdotool({"key", "Escape"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Converter().Running(); }, 10000));
   qputenv("XDG_RUNTIME_DIR", saved);
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <memory>
 
 #include "engine/engine.h"
@@ -18,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/start_up.h"
 #include "tests/support/modal_dialogs.h"
+#include "tests/support/xdotool.h"
 
 namespace numora {
 namespace {
@@ -68,7 +70,7 @@ xcb_window_t FindWindow(const QString& name) {
 
 void Keys(const QStringList& keys) {
   for (const QString& key : keys) {
-    QProcess::execute("xdotool", {"key", key});
+    test::Xdotool({"key", key});
     QTest::qWait(300);
   }
 }
@@ -88,11 +90,11 @@ TEST(WindowsOnX11, AlwaysOnTopKeepsTheWindowAndTheTapeStaysAbove) {
   ASSERT_TRUE(calculator.waitForStarted());
   const xcb_window_t main = FindWindow("Numora");
   ASSERT_NE(main, 0u);
-  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(main)});
+  test::Xdotool({"windowfocus", "--sync", QString::number(main)});
   Keys({"alt+m", "f"});
   const xcb_window_t tape = FindWindow("Fita");
   ASSERT_NE(tape, 0u);
-  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(main)});
+  test::Xdotool({"windowfocus", "--sync", QString::number(main)});
   Keys({"alt+o", "s"});
   EXPECT_EQ(FindWindow("Numora"), main);
   EXPECT_GT(StackPlace(tape), StackPlace(main));
@@ -164,20 +166,27 @@ TEST(WindowsOnX11, TheConvertersFilterOpensOverTheConverter) {
   ASSERT_EQ(instance.ClaimOrActivate(), platform::SingleInstance::Claim::Serving);
   ServeCalculator(instance, window);
   window.Converter().Start(MEZURA_EXECUTABLE);
+  // However the test ends, no converter outlives it holding the run's output open.
+  struct StopConverter {
+    ConverterStarter& converter;
+    ~StopConverter() {
+      if (converter.Running()) ::kill(static_cast<pid_t>(converter.ProcessId()), SIGKILL);
+    }
+  } stopConverter{window.Converter()};
   ASSERT_TRUE(QTest::qWaitFor([&] { return instance.ConverterAttached(); }, 10000));
   const xcb_window_t converter = FindWindow("Mezura");
   ASSERT_NE(converter, 0u);
-  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(converter)});
-  QProcess::execute("xdotool", {"key", "alt+f"});
+  test::Xdotool({"windowfocus", "--sync", QString::number(converter)});
+  test::Xdotool({"key", "alt+f"});
   const xcb_window_t filter = FindWindow("Filtro...");
   ASSERT_NE(filter, 0u);
   QTest::qWait(300);
   const Geometry c = GeometryOf(converter), f = GeometryOf(filter);
   EXPECT_TRUE(f.x > c.x && f.y > c.y && f.x < c.x + c.width && f.y < c.y + c.height)
       << "filter at " << f.x << "," << f.y << ", converter at " << c.x << "," << c.y;
-  QProcess::execute("xdotool", {"key", "Escape"});
+  test::Xdotool({"key", "Escape"});
   QTest::qWait(300);
-  QProcess::execute("xdotool", {"key", "Escape"});
+  test::Xdotool({"key", "Escape"});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Converter().Running(); }, 10000));
   qputenv("XDG_RUNTIME_DIR", saved);
 }

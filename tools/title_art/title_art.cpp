@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString title = QStringLiteral("Numora");
   const QColor ink(20, 40, 110);
-  for (int pixels : {16, 24, 32, 48, 64, 96, 128, 192}) {
+  for (int pixels : {24, 48, 96, 192}) {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
