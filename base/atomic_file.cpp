@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/language.h"
+
 namespace numora {
 namespace {
 
@@ -222,15 +224,15 @@ bool WriteThrough(const std::string& target, const FillTemporary& fill, int& err
 // written through.
 int RefusalOf(const struct stat& st, const char*& words) {
   if (S_ISDIR(st.st_mode)) {
-    words = "it is a folder";
+    words = TrCommandLine("it is a folder");
     return EISDIR;
   }
   if (S_ISSOCK(st.st_mode)) {
-    words = "it is a socket, not a file";
+    words = TrCommandLine("it is a socket, not a file");
     return ENXIO;
   }
   if (S_ISBLK(st.st_mode)) {
-    words = "it is a disk device, not a file";
+    words = TrCommandLine("it is a disk device, not a file");
     return EPERM;
   }
   return 0;
@@ -249,7 +251,8 @@ bool Replace(const std::string& name, const FillTemporary& fill, int& error, con
     error = RefusalOf(old, refusal);
     if (error != 0) return false;
     if (WriteThrough(target, fill, error)) return true;
-    if (error == ENXIO && S_ISFIFO(old.st_mode)) refusal = "no program reads from the FIFO";
+    if (error == ENXIO && S_ISFIFO(old.st_mode))
+      refusal = TrCommandLine("no program reads from the FIFO");
     return false;
   }
   RemoveStaleTemporaries(target);

@@ -30,8 +30,8 @@ class ToolkitTranslator final : public QTranslator {
       return QStringLiteral("LTR");
     std::call_once(loaded_, [this] {
       if (!catalogue_.load(kCatalogue, directory_))
-        std::fprintf(stderr, "Qt's catalogue %s was not read from %s\n", kCatalogue.data(),
-                     qPrintable(directory_));
+        std::fprintf(stderr, TrCommandLine("Qt's catalogue %s was not read from %s\n"),
+                     kCatalogue.data(), qPrintable(directory_));
     });
     return catalogue_.translate(context, sourceText, disambiguation, n);
   }

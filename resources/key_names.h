@@ -55,7 +55,7 @@ inline constexpr SpokenName kSpokenNames[] = {
     {KeyLabelText(kKey0), "Zero", "0"},
     {KeyLabelText(kKeyPoint), "Ponto decimal", "."},
     {KeyLabelText(kKeySigmaPlus), "Somatório mais", "Σ+"},
-    {FLegendText(kKeyN), "Amortização", "AMORT"},
+    {FLegendText(kKeyN), "Amortizar", "AMORT"},
     {FLegendText(kKeyI), "Juros simples", "INT"},
     {FLegendText(kKeyPV), "Valor presente líquido", "NPV"},
     {FLegendText(kKeyPMT), "Arredondar", "RND"},

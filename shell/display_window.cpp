@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "base/language.h"
 #include "engine/machine_state.h"
 #include "engine/texts.h"
 #include "resources/key_pad_tables.h"
@@ -152,7 +153,7 @@ DisplayWindow::DisplayWindow(DrawingObjects& objects, QWidget* parent)
     return true;
   }();
   (void)factoryInstalled;
-  setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(kDisplayControl)));
+  setAccessibleName(QString::fromUtf8(Tr(resources::SpokenNameOf(kDisplayControl))));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "base/language.h"
 #include "engine/key_codes.h"
 #include "engine/texts.h"
 #include "resources/key_pad_tables.h"
@@ -64,7 +65,7 @@ QString EnterKeyText(const QFontMetrics& metrics, const QSize& face) {
 KeyButton::KeyButton(int code, DrawingObjects& objects, QWidget* parent)
     : QAbstractButton(parent), code_(code), objects_(objects) {
   setObjectName(QString("key%1").arg(code));
-  setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(code)));
+  setAccessibleName(QString::fromUtf8(Tr(resources::SpokenNameOf(code))));
   setToolTip(ToolTipOf(code));
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "base/language.h"
 #include "engine/texts.h"
 #include "resources/key_pad_tables.h"
 #include "shell/drawing_objects.h"
@@ -29,7 +30,7 @@ constexpr const char* kRootWorded = "SQRT x";
 LegendLabel::LegendLabel(int control, DrawingObjects& objects, QWidget* parent)
     : QWidget(parent), control_(control), objects_(objects) {
   setObjectName(QString("legend%1").arg(control));
-  setAccessibleName(QString::fromUtf8(resources::SpokenNameOf(control)));
+  setAccessibleName(QString::fromUtf8(Tr(resources::SpokenNameOf(control))));
   setToolTip(ToolTipOf(control));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "base/language.h"
 #include "engine/state_file.h"
 #include "engine/texts.h"
 #include "platform/config_paths.h"
@@ -175,8 +176,8 @@ void StateKeeper::TakeSleepDelay() {
   if (sleepDelayLock_ >= 0) return;
   QDBusMessage call =
       QDBusMessage::createMethodCall(kLogin1Service, kLogin1Path, kLogin1Manager, "Inhibit");
-  call << QString("sleep") << QString("Numora") << QString("Saving the calculator's state")
-       << QString("delay");
+  call << QString("sleep") << QString("Numora")
+       << QString::fromUtf8(Tr("Salvando o estado da calculadora")) << QString("delay");
   auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
     const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;

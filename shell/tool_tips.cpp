@@ -1,5 +1,6 @@
 #include "shell/tool_tips.h"
 
+#include "base/language.h"
 #include "engine/key_codes.h"
 #include "resources/key_pad_tables.h"
 #include "shell/key_pad.h"
@@ -10,7 +11,7 @@ namespace {
 // "PV — valor presente": the written face, a dash, and the spoken name as words in a sentence.
 QString Described(int control) {
   const QString shown = QString::fromUtf8(resources::ShownNameOf(control));
-  QString spoken = QString::fromUtf8(resources::SpokenNameOf(control));
+  QString spoken = QString::fromUtf8(Tr(resources::SpokenNameOf(control)));
   if (shown.isEmpty() || spoken.isEmpty()) return QString();
   spoken[0] = spoken[0].toLower();
   return shown + QString::fromUtf8(" — ") + spoken;

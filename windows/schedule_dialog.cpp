@@ -219,7 +219,7 @@ void ScheduleDialog::BuildControls() {
   cells_ = new ScheduleTableModel(this);
   list_ = new QTableView;
   list_->setObjectName(QStringLiteral("periods"));
-  list_->setAccessibleName(QStringLiteral("Períodos"));
+  list_->setAccessibleName(QString::fromUtf8(Tr("Períodos")));
   list_->setFont(fixed);
   list_->setModel(cells_);
   list_->setShowGrid(false);

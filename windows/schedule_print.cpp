@@ -92,7 +92,7 @@ PrintHeadings ScheduleHeadings(const ScheduleSnapshot& snapshot) {
   std::snprintf(name, sizeof name, LoadText(kTextSchedulePrintJob), LoadText(kTextProgramName));
   PrintHeadings headings;
   headings.docName = QString::fromUtf8(name);
-  headings.title = QStringLiteral("%1   Esquema de Amortização: %2")
+  headings.title = QString::fromUtf8(Tr("%1   Esquema de Amortização: %2"))
                        .arg(QString::fromUtf8(LoadText(kTextProgramName)),
                             QString::fromUtf8(AmortizationKindName(snapshot.params.kind)));
   return headings;

@@ -28,14 +28,14 @@
 namespace numora {
 namespace {
 
-constexpr char kCaption[] = "Fita";
-constexpr char kSaveCaption[] = "Salvar Fita";
-constexpr char kTextFilter[] = "Texto (*.txt)";
-constexpr char kCsvFilter[] = "CSV (*.csv)";
-constexpr char kAllFilesFilter[] = "Todos os arquivos (*)";
-constexpr char kDefaultFileName[] = "fita.txt";
-constexpr char kSaveFailed[] = "Não foi possível salvar a fita em %1:\n%2";
-constexpr char kPrintFailed[] = "Não foi possível imprimir a fita.";
+constexpr const char* kCaption = TrLater("Fita");
+constexpr const char* kSaveCaption = TrLater("Salvar Fita");
+constexpr const char* kTextFilter = TrLater("Texto (*.txt)");
+constexpr const char* kCsvFilter = TrLater("CSV (*.csv)");
+constexpr const char* kAllFilesFilter = TrLater("Todos os arquivos (*)");
+constexpr const char* kDefaultFileName = TrLater("fita.txt");
+constexpr const char* kSaveFailed = TrLater("Não foi possível salvar a fita em %1:\n%2");
+constexpr const char* kPrintFailed = TrLater("Não foi possível imprimir a fita.");
 constexpr int kVisibleColumns = 30;  // characters of the widest line seen without scrolling
 constexpr int kVisibleLines = 20;
 // New lines wait this long at most; a person sees them at once, a program's burst is one refresh.
@@ -155,7 +155,7 @@ bool TapeWindow::PrintTo(Printer& printer) {
   const QString date = QString::fromStdString(TapeDate(tape_.Now(), tape_.DateOrder()));
   PrintHeadings headings;
   headings.docName = QStringLiteral("%1 %2").arg(QString::fromUtf8(LoadText(kTextProgramName)),
-                                                 QString::fromUtf8(kCaption));
+                                                 QString::fromUtf8(Tr(kCaption)));
   headings.footerDate = date;
   return PrintScheduleText(printer, tape_.Text(), this, line, headings);
 }

@@ -139,8 +139,10 @@ TypedUnit FindTypedUnit(const UnitTable& table, std::string_view typed, char cat
     }
   }
   const char* categoryName = CategoryNameOf(category);
-  const std::string among = categoryName ? std::string(" de ") + categoryName : std::string();
-  return {nullptr, numora::Tr("Nenhuma unidade") + among + numora::Tr(" se chama ") + quoted + "."};
+  if (categoryName == nullptr)
+    return {nullptr, numora::Filled(numora::Tr("Nenhuma unidade se chama %1."), {quoted})};
+  return {nullptr,
+          numora::Filled(numora::Tr("Nenhuma unidade de %1 se chama %2."), {categoryName, quoted})};
 }
 
 }  // namespace mezura

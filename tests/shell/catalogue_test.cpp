@@ -8,10 +8,12 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -27,6 +29,7 @@
 #include "platform/language_setup.h"
 #include "resources/about_dialogs.h"
 #include "resources/editor_dialogs.h"
+#include "resources/key_names.h"
 #include "resources/menu_table.h"
 #include "resources/mezura_dialogs.h"
 #include "resources/viewer_dialogs.h"
@@ -108,8 +111,8 @@ bool HasWords(const std::string& text) {
   return false;
 }
 
-// Every text the program shows: the table of numbered texts, the menus, the dialogs, and
-// what the code marks for the catalogue.
+// Every text the program shows: the table of numbered texts, the menus, the key names, the dialogs,
+// and what the code marks for the catalogue.
 std::set<std::string> SourceTexts() {
   std::set<std::string> texts;
   for (const int number : TextNumbers())
@@ -121,6 +124,7 @@ std::set<std::string> SourceTexts() {
   texts.insert(resources::kLanguageMenuTip);
   for (const resources::LanguageEntry& entry : resources::kLanguageEntries)
     texts.insert(entry.text);
+  for (const resources::SpokenName& entry : resources::kSpokenNames) texts.insert(entry.name);
   for (const resources::DialogTemplate* dialog :
        {&resources::kSplashDialog, &resources::kAboutDialog, &resources::kEditRegDialog,
         &resources::kEditCfDialog, &resources::kStackDialog, &resources::kFinRegDialog,
@@ -142,6 +146,282 @@ TEST(Catalogues, HoldEveryTextOfTheSourcesInEveryLanguage) {
       const auto entry = catalogue.find(text);
       EXPECT_TRUE(entry != catalogue.end() && !entry->second.empty())
           << language << ".po lacks \"" << text << "\"";
+    }
+  }
+}
+
+// One piece of a source file, as far as the texts are concerned.
+struct Token {
+  enum Kind { kName, kText, kSign } kind;
+  std::string text;  // a text's contents with its escapes read
+  size_t line;
+  bool marked =
+      false;  // a text written inside Tr(...), TrLater(...), TrCommandLine(...), TrUnit(...)
+};
+
+size_t SkipQuoted(const std::string& source, size_t k, char quote, std::string* text) {
+  for (++k; k < source.size() && source[k] != quote; ++k) {
+    if (source[k] == '\\' && k + 1 < source.size()) {
+      const char next = source[++k];
+      if (text) *text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    } else if (text) {
+      *text += source[k];
+    }
+  }
+  return k + 1;
+}
+
+// The names, texts and signs of a C++ source, without its comments and preprocessor lines.
+std::vector<Token> Tokens(const std::string& source) {
+  std::vector<Token> tokens;
+  size_t line = 1;
+  auto lineAt = [&, counted = size_t{0}](size_t at) mutable {
+    line += std::count(source.begin() + counted, source.begin() + at, '\n');
+    counted = at;
+    return line;
+  };
+  bool lineStart = true;
+  for (size_t k = 0; k < source.size();) {
+    const char c = source[k];
+    if (c == '\n') lineStart = true;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++k;
+      continue;
+    }
+    const bool directive = lineStart && c == '#';
+    lineStart = false;
+    if (directive || source.compare(k, 2, "//") == 0) {
+      do k = source.find('\n', k + 1);
+      while (directive && k != std::string::npos && source[k - 1] == '\\');
+      k = std::min(k, source.size());
+    } else if (source.compare(k, 2, "/*") == 0) {
+      k = std::min(source.find("*/", k + 2), source.size() - 2) + 2;
+    } else if (c == '"') {
+      Token token{Token::kText, "", lineAt(k)};
+      k = SkipQuoted(source, k, '"', &token.text);
+      tokens.push_back(token);
+    } else if (c == '\'') {
+      k = SkipQuoted(source, k, '\'', nullptr);
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      while (k < source.size() && (std::isalnum(static_cast<unsigned char>(source[k])) ||
+                                   source[k] == '.' || source[k] == '\'' || source[k] == '_'))
+        ++k;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      const size_t start = k;
+      while (k < source.size() &&
+             (std::isalnum(static_cast<unsigned char>(source[k])) || source[k] == '_'))
+        ++k;
+      const std::string name = source.substr(start, k - start);
+      const bool quoted = k < source.size() && source[k] == '"';
+      const bool raw = name == "R" || name == "u8R" || name == "uR" || name == "UR" || name == "LR";
+      const bool prefix = name == "u8" || name == "u" || name == "U" || name == "L";
+      if (quoted && raw) {
+        const size_t open = source.find('(', k);
+        const std::string close = ")" + source.substr(k + 1, open - k - 1) + "\"";
+        const size_t end = source.find(close, open);
+        tokens.push_back({Token::kText, source.substr(open + 1, end - open - 1), lineAt(k)});
+        k = end + close.size();
+      } else if (!(quoted && prefix)) {
+        tokens.push_back({Token::kName, name, lineAt(start)});
+      }
+    } else {
+      tokens.push_back({Token::kSign, std::string(1, c), lineAt(k)});
+      ++k;
+    }
+  }
+  // A text is marked when the innermost bracket around it opens a translation call.
+  std::vector<bool> opened;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Token& token = tokens[k];
+    if (token.kind == Token::kSign &&
+        (token.text == "(" || token.text == "{" || token.text == "[")) {
+      opened.push_back(token.text == "(" && k > 0 && tokens[k - 1].kind == Token::kName &&
+                       (tokens[k - 1].text == "Tr" || tokens[k - 1].text == "TrLater" ||
+                        tokens[k - 1].text == "TrCommandLine" || tokens[k - 1].text == "TrUnit"));
+    } else if (token.kind == Token::kSign &&
+               (token.text == ")" || token.text == "}" || token.text == "]")) {
+      if (!opened.empty()) opened.pop_back();
+    } else if (token.kind == Token::kText) {
+      tokens[k].marked = !opened.empty() && opened.back();
+    }
+  }
+  return tokens;
+}
+
+// The program's sources (not the tests), by their path from the source root.
+std::map<std::string, std::vector<Token>> ProgramSources() {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::vector<Token>> sources;
+  for (const char* folder : {"base", "functions", "engine", "keys", "headless", "windows",
+                             "converter", "platform", "shell", "resources"}) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(NUMORA_SOURCE_DIR) / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      sources[fs::relative(entry.path(), NUMORA_SOURCE_DIR).generic_string()] = Tokens(text.str());
+    }
+  }
+  return sources;
+}
+
+bool IsConstantName(const std::string& name) {
+  return name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
+}
+
+// The texts written in the definitions of a constant (kName = ..., kName[] = {...}) in a file.
+std::vector<Token> DefinedTexts(const std::vector<Token>& tokens, const std::string& name) {
+  std::vector<Token> texts;
+  for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (tokens[k].kind != Token::kName || tokens[k].text != name) continue;
+    if (k > 0 && std::string(".>:(,").find(tokens[k - 1].text) != std::string::npos) continue;
+    size_t at = k + 1;
+    if (tokens[at].text == "[")
+      while (at < tokens.size() && tokens[at].text != "]") ++at;
+    if (tokens[at].text == "]") ++at;
+    if (at >= tokens.size() || (tokens[at].text != "=" && tokens[at].text != "{")) continue;
+    if (tokens[at].text == "=" && tokens[at + 1].text == "=") continue;
+    int depth = 0;
+    for (at += tokens[at].text == "=" ? 1 : 0; at < tokens.size(); ++at) {
+      const Token& token = tokens[at];
+      if (token.kind == Token::kSign && (token.text == "(" || token.text == "{")) ++depth;
+      if (token.kind == Token::kSign && (token.text == ")" || token.text == "}") && --depth < 0)
+        break;
+      if (token.kind == Token::kSign && (token.text == ";" || token.text == ",") && depth == 0)
+        break;
+      if (token.kind == Token::kText) texts.push_back(token);
+    }
+  }
+  return texts;
+}
+
+// A text translated at its use through a constant's name, Tr(kCaption) or Tr(kNames[i]), is
+// marked where the constant is defined (or sits in a table the catalogue test walks), or the
+// catalogues never see it and an English reader gets the Portuguese.
+TEST(Catalogues, SeeTheTextsOfEveryConstantShownThroughATranslation) {
+  const auto sources = ProgramSources();
+  ASSERT_GT(sources.size(), 100u);
+  const std::set<std::string> walked = SourceTexts();
+  int checked = 0;
+  for (const auto& [path, tokens] : sources) {
+    for (size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (tokens[k].kind != Token::kName ||
+          (tokens[k].text != "Tr" && tokens[k].text != "TrCommandLine") ||
+          tokens[k + 1].text != "(")
+        continue;
+      size_t at = k + 2;  // past the namespaces of resources::kName
+      while (at + 3 < tokens.size() && tokens[at].kind == Token::kName &&
+             tokens[at + 1].text == ":")
+        at += 3;
+      const std::string& name = tokens[at].text;
+      if (!IsConstantName(name) || (tokens[at + 1].text != ")" && tokens[at + 1].text != "["))
+        continue;
+      // The definition in the same file comes first; else the one of a header.
+      std::vector<std::pair<std::string, Token>> defined;
+      for (const Token& text : DefinedTexts(tokens, name)) defined.emplace_back(path, text);
+      if (defined.empty())
+        for (const auto& [other, otherTokens] : sources)
+          for (const Token& text : DefinedTexts(otherTokens, name))
+            defined.emplace_back(other, text);
+      ++checked;
+      for (const auto& [where, text] : defined)
+        EXPECT_TRUE(text.marked || walked.count(text.text))
+            << path << ':' << tokens[k].line << " shows " << name << ", whose text \"" << text.text
+            << "\" (" << where << ':' << text.line << ") is not marked with TrLater";
+    }
+  }
+  EXPECT_GT(checked, 50);  // the scan found the translated constants
+}
+
+// Portuguese in the sources: a letter with an accent, or one of the small words of every
+// Portuguese sentence.
+bool LooksPortuguese(const std::string& text) {
+  for (size_t k = 0; k + 1 < text.size(); ++k) {
+    const auto lead = static_cast<unsigned char>(text[k]);
+    const auto next = static_cast<unsigned char>(text[k + 1]);
+    if (lead == 0xC3 && next >= 0x80 && next != 0x97 && next != 0xB7) return true;  // not × ÷
+  }
+  static const std::regex kSmallWords(
+      R"((^|[^A-Za-z])(de|da|do|das|dos|em|para|com|por|uma|os|ao|pelo|pela|sem)[ ,.:;])");
+  return std::regex_search(text, kSmallWords);
+}
+
+// Texts written in Portuguese on purpose and never translated.
+struct KnownUntranslated {
+  const char* path;
+  const char* text;  // the text starts with this
+};
+constexpr KnownUntranslated kUntranslated[] = {
+    // The report of a missing catalogue, which no catalogue can give, is in both languages.
+    {"base/language.cpp", " is missing / falta o catálogo de textos "},
+};
+
+bool IsKnownUntranslated(const std::string& path, const std::string& text) {
+  for (const KnownUntranslated& known : kUntranslated)
+    if (path == known.path && text.rfind(known.text, 0) == 0) return true;
+  return false;
+}
+
+// A Portuguese text the sources write is one of the catalogues' texts: marked for them, in a
+// table they walk, or a converter unit's name. Else it reaches the user untranslated.
+TEST(Catalogues, HoldEveryPortugueseTextTheSourcesWrite) {
+  std::set<std::string> known = SourceTexts();
+  for (const auto& [id, unused] : ReadCatalogue(NUMORA_PO_DIR "/mezura-units/en.po"))
+    known.insert(id);
+  int portuguese = 0;
+  for (const auto& [path, tokens] : ProgramSources()) {
+    for (const Token& token : tokens) {
+      if (token.kind != Token::kText || token.marked || !LooksPortuguese(token.text) ||
+          IsKnownUntranslated(path, token.text))
+        continue;
+      ++portuguese;
+      EXPECT_TRUE(known.count(token.text))
+          << path << ':' << token.line << " writes \"" << token.text
+          << "\", which no catalogue holds: mark it with Tr or TrLater";
+    }
+  }
+  EXPECT_GT(portuguese, 40);  // the tables' texts were found, so the scan reads them
+}
+
+// The letter after the single & of a menu text, lower-cased; 0 when it has none.
+std::string AccessKey(const std::string& text) {
+  for (size_t k = 0; k + 1 < text.size(); ++k) {
+    if (text[k] != '&') continue;
+    if (text[k + 1] == '&') {
+      ++k;
+      continue;
+    }
+    const size_t length = static_cast<unsigned char>(text[k + 1]) >= 0xC0 ? 2 : 1;
+    return QString::fromUtf8(text.substr(k + 1, length)).toLower().toStdString();
+  }
+  return {};
+}
+
+// Alt and a letter reach one item: no two items of a menu (nor two menus of the bar) share
+// their access key in any language.
+TEST(Catalogues, KeepTheAccessKeysOfEachMenuApartInEveryLanguage) {
+  for (const std::string& language : Languages()) {
+    const auto catalogue = ReadCatalogue(std::string(NUMORA_PO_DIR) + "/" + language + ".po");
+    auto shown = [&](const char* text) {
+      const auto entry = catalogue.find(text);
+      return entry == catalogue.end() || entry->second.empty() ? std::string(text) : entry->second;
+    };
+    std::map<int, std::vector<std::string>> menus;  // -1 is the menu bar
+    for (const char* popup : resources::kMenuPopups) menus[-1].push_back(shown(popup));
+    for (const resources::MenuEntry& entry : resources::kMenuEntries)
+      if (entry.text != nullptr) menus[entry.popup].push_back(shown(entry.text));
+    menus[resources::kLanguagePopup].push_back(shown(resources::kLanguageMenuText));
+    for (const auto& [menu, texts] : menus) {
+      std::map<std::string, std::string> taken;
+      for (const std::string& text : texts) {
+        const std::string key = AccessKey(text);
+        if (key.empty()) continue;
+        const auto [earlier, added] = taken.emplace(key, text);
+        EXPECT_TRUE(added) << language << ": \"" << text << "\" and \"" << earlier->second
+                           << "\" share the access key " << key;
+      }
     }
   }
 }

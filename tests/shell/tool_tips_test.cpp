@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "base/language.h"
 #include "engine/key_codes.h"
 #include "shell/key_pad.h"
 #include "shell/legend_label.h"
@@ -21,6 +22,15 @@ TEST_F(ToolTips, AKeyNamesItsThreeFunctions) {
             QString::fromUtf8("x↔y — trocar X e Y; f: CLEAR FIN; g: x≤y"));
   EXPECT_EQ(key(kKeySigmaPlus).toolTip(), QString::fromUtf8("Σ+ — somatório mais; g: Σ−"));
   EXPECT_EQ(key(kKeyF).toolTip(), QString::fromUtf8("f — prefixo f"));
+}
+
+// The spoken names come from the catalogue of the language in use; the faces stay as printed.
+TEST(ToolTipText, SpeaksTheLanguageInUse) {
+  ASSERT_EQ(UseLanguage(Language::kEnglish, NUMORA_CATALOGUE_DIR), "");
+  EXPECT_EQ(ToolTipOf(kKeyPV), QString::fromUtf8("PV — present value; f: NPV; g: CFo"));
+  EXPECT_EQ(ToolTipOf(kKeyN), QString::fromUtf8("n — number of periods; f: AMORT; g: 12×"));
+  UseLanguage(Language::kPortuguese, "/nonexistent");  // the source texts again
+  EXPECT_EQ(ToolTipOf(kKeyPV), QString::fromUtf8("PV — valor presente; f: NPV; g: CFo"));
 }
 
 TEST_F(ToolTips, EveryKeyLegendAndLabelHasOne) {

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "engine/key_codes.h"
 #include "platform/modules.h"
@@ -387,6 +388,50 @@ TEST_F(TapeWindowTest, SaveButtonAsksForTheFileAndReportsAFailure) {
   test::WithModal([&] { Click("saveButton"); }, choose(dir.filePath("dia.txt/x.txt")));
   EXPECT_TRUE(shown.startsWith("Não foi possível salvar a fita em ")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("x.txt")) << shown.toStdString();
+}
+
+// The tape window of an English calculator, made after the language is chosen.
+class EnglishTapeWindowTest : public TapeWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(UseLanguage(Language::kEnglish, NUMORA_CATALOGUE_DIR), "");
+    TapeWindowTest::SetUp();
+  }
+  void TearDown() override {
+    window.reset();
+    UseLanguage(Language::kPortuguese, "/nonexistent");  // the source texts again
+  }
+};
+
+// Its caption, its CSV headings, the Save dialog's title, filters and proposed name, and the
+// print job's name.
+TEST_F(EnglishTapeWindowTest, ShowsEveryTextInEnglish) {
+  window->OnCommand(kCmdTape, CommandOrigin::Menu);
+  KeyLoan();
+  EXPECT_EQ(Tape()->windowTitle(), "Tape");
+  EXPECT_EQ(TapeCsv({}), "Date and time,Number,Key or result,Tape\r\n");
+  test::WithModal([&] { Click("saveButton"); },
+                  [](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->windowTitle(), "Save Tape");
+                    EXPECT_EQ(dialog->nameFilters(),
+                              (QStringList{"Text (*.txt)", "CSV (*.csv)", "All files (*)"}));
+                    EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "tape.txt");
+                    dialog->reject();
+                  });
+  if (std::string(PDFINFO).empty()) GTEST_SKIP() << "pdfinfo is not installed (make deps)";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("tape.pdf");
+  const std::unique_ptr<Printer> printer = test::PdfPrinter(pdf);
+  ASSERT_TRUE(printer);
+  ASSERT_TRUE(Tape()->PrintTo(*printer));
+  QProcess info;
+  info.start(PDFINFO, {pdf});
+  ASSERT_TRUE(info.waitForFinished(10000));
+  const QString title = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(title.contains(QRegularExpression("Title:\\s+NUMORA Tape\\n")))
+      << title.toStdString();
 }
 
 // Open when the calculator closes, open at the next start; closed by its own button, closed.

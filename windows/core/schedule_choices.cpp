@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/language.h"
 
 namespace numora {
 namespace {
@@ -40,8 +41,9 @@ bool ReadExtraList(std::string_view text, const NumberSeparators& separators,
     if (colon != std::string_view::npos && ReadPeriod(item.substr(0, colon), e.period))
       amount = ParseNumberText(Trimmed(item.substr(colon + 1)), separators);
     if (!amount || !Trimmed(item.substr(colon + 1)).size()) {
-      error = "Não foi possível ler \"" + std::string(item) +
-              "\": escreva período: valor, separados por \";\" (por exemplo 12: 5000; 24: 3000).";
+      error = Filled(Tr("Não foi possível ler \"%1\": escreva período: valor, separados por \";\" "
+                        "(por exemplo 12: 5000; 24: 3000)."),
+                     {item});
       return false;
     }
     e.amount = *amount;

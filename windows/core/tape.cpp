@@ -246,7 +246,7 @@ void Tape::ValuePasted(const Engine& e, const KeyReport& before) {
   dateOrder_ = e.state.modes.dateMode;
   if (before.entryState == kDigitEntry && !typed_.empty())
     Write(typed_, KeyedNumberC(typed_, e.state), std::string());
-  Write(TapeNumberText(e.state, e.machine.x) + Tr(kPastedText), NumberC(e.machine.x), "Colar");
+  Write(TapeNumberText(e.state, e.machine.x) + Tr(kPastedText), NumberC(e.machine.x), Tr("Colar"));
   if (listener_) listener_();
 }
 

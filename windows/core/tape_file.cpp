@@ -181,7 +181,7 @@ std::string TapeCsv(const std::deque<TapeLine>& lines) {
   Sheet sheet;
   sheet.name = Tr("Fita");
   sheet.rows.push_back({TextCell(Tr("Data e hora")), TextCell(Tr("Número")),
-                        TextCell(Tr("Tecla ou resultado")), TextCell("Fita")});
+                        TextCell(Tr("Tecla ou resultado")), TextCell(Tr("Fita"))});
   for (const TapeLine& line : lines)
     sheet.rows.push_back(
         {TextCell(line.stamp), TextCell(line.number), TextCell(line.words), TextCell(line.text)});

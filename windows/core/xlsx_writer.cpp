@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "base/atomic_file.h"
+#include "base/language.h"
 #include "windows/core/spreadsheet.h"
 
 namespace numora {
@@ -61,7 +62,7 @@ const Xlsx* LoadXlsx(std::string& reason) {
   if (!library.loadedName.empty() && library.loadedName == library.name) return &library.xlsx;
   void* handle = dlopen(library.name.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    reason = library.name + " não encontrada";
+    reason = Filled(Tr("%1 não encontrada"), {library.name});
     return nullptr;
   }
   Xlsx x{};
@@ -79,7 +80,7 @@ const Xlsx* LoadXlsx(std::string& reason) {
   Resolve(handle, "lxw_strerror", x.lxw_strerror, missing);
   if (!missing.empty()) {
     dlclose(handle);
-    reason = library.name + " sem a função " + missing;
+    reason = Filled(Tr("%1 sem a função %2"), {library.name, missing});
     return nullptr;
   }
   library.xlsx = x;
