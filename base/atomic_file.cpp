@@ -74,7 +74,9 @@ constexpr const char* kTemporaryMark = ".tmp-";
 std::string TemporaryPrefix(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  return "." + base.substr(0, 160) + kTemporaryMark;
+  std::string prefix(1, '.');
+  prefix.append(base, 0, 160);
+  return prefix + kTemporaryMark;
 }
 
 // A save killed between creating its temporary file and the rename leaves the file behind.

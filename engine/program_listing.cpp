@@ -110,7 +110,9 @@ std::vector<std::string_view> Words(std::string_view line) {
 // A text from the file as a message shows it, in quotes: control bytes and bytes that are no
 // UTF-8 escaped, cut short (not inside a character).
 std::string Quoted(std::string_view t) {
-  return "\"" + ShownText(t, kQuotedMax) + "\"";
+  std::string quoted(1, '"');
+  quoted += ShownText(t, kQuotedMax);
+  return quoted += '"';
 }
 
 std::string Joined(const std::vector<std::string_view>& words) {

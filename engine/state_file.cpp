@@ -325,7 +325,7 @@ std::string KeepDamagedFile(const char* fileName) {
   constexpr int kMostCopies = 1000;
   for (int n = 1; n <= kMostCopies; ++n) {
     std::string kept = std::string(fileName) + ".damaged";
-    if (n > 1) kept += "." + std::to_string(n);
+    if (n > 1) kept.append(".").append(std::to_string(n));
     if (RenameNoReplace(fileName, kept.c_str())) return kept;
     if (errno != EEXIST) return std::string();
   }

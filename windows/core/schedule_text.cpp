@@ -83,7 +83,7 @@ std::string CsvAmount(Real v, bool cents) {
 void AppendCsvRow(std::string& out, const ScheduleTable& table, int32_t k) {
   const ScheduleRow& row = table.rows[k];
   const bool cents = table.params.cents;
-  out += "\"" + std::to_string(k) + "\"";
+  out.append("\"").append(std::to_string(k)).append("\"");
   for (Real v : {table.BalanceBefore(k), row.principal, row.interest, row.balance})
     out += ",\"" + CsvAmount(v, cents) + "\"";
   if (!table.params.extras.empty()) out += ",\"" + CsvAmount(row.extra, cents) + "\"";
